@@ -30,7 +30,8 @@ struct BenchPart {
     int Group = 3;
     std::string PartName = "\xE8\xBD\xA6\xE8\xBA\xAB";
     int CostValue = 1200;
-    std::map<std::string, int> AllScoreDic{{"AccelerationScore", 1}, {"ControlScore", 2}, {"TopspeedScore", 3}};
+    std::map<std::string, int> AllScoreDic{
+        {"AccelerationScore", 1}, {"ControlScore", 2}, {"TopspeedScore", 3}};
 };
 struct BenchCar {
     bool IsAlerts = true, IsNew = true, IsSelect = false, IsECD = false, IsBroken = false;
@@ -56,10 +57,11 @@ struct engine::json::Members<BenchOpe> {
 };
 template <>
 struct engine::json::Members<BenchPart> {
-    static constexpr auto list = std::make_tuple(
-        Member("IsClean", &BenchPart::IsClean), Member("Type", &BenchPart::Type), Member("Id", &BenchPart::Id),
-        Member("Group", &BenchPart::Group), Member("PartName", &BenchPart::PartName),
-        Member("CostValue", &BenchPart::CostValue), Member("AllScoreDic", &BenchPart::AllScoreDic));
+    static constexpr auto list =
+        std::make_tuple(Member("IsClean", &BenchPart::IsClean), Member("Type", &BenchPart::Type),
+                        Member("Id", &BenchPart::Id), Member("Group", &BenchPart::Group),
+                        Member("PartName", &BenchPart::PartName), Member("CostValue", &BenchPart::CostValue),
+                        Member("AllScoreDic", &BenchPart::AllScoreDic));
 };
 template <>
 struct engine::json::Members<BenchCar> {
@@ -104,9 +106,12 @@ private:
 void FillStore(engine::KeyValueStore& store, int keys) {
     for (int i = 0; i < keys; ++i) {
         const std::string key = "key_" + std::to_string(i);
-        if (i % 3 == 0) store.SetInt(key, i);
-        else if (i % 3 == 1) store.SetFloat(key, static_cast<float>(i) * 1.37f);
-        else store.SetString(key, "value \xE6\xB0\xB4 " + std::to_string(i));
+        if (i % 3 == 0)
+            store.SetInt(key, i);
+        else if (i % 3 == 1)
+            store.SetFloat(key, static_cast<float>(i) * 1.37f);
+        else
+            store.SetString(key, "value \xE6\xB0\xB4 " + std::to_string(i));
     }
 }
 
@@ -167,6 +172,12 @@ void BM_RecordToJsonThenWrite200Records(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(engine::json::WriteJson(engine::json::ToJson(cars)));
 }
 BENCHMARK(BM_RecordToJsonThenWrite200Records)->Unit(benchmark::kMicrosecond);
+
+void BM_ParseJson200Records(benchmark::State& state) {
+    const std::string text = engine::json::ToText(Cars(200));
+    for (auto _ : state) benchmark::DoNotOptimize(engine::json::ParseJson(text));
+}
+BENCHMARK(BM_ParseJson200Records)->Unit(benchmark::kMicrosecond);
 
 void BM_RecordFromText200Records(benchmark::State& state) {
     const std::string text = engine::json::ToText(Cars(200));

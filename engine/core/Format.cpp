@@ -160,42 +160,27 @@ void AppendGeneral(std::string& out, const Decimal& d, int precision, char expCh
     out += std::to_string(e);
 }
 
-struct Spec {
+struct NumberFormat {
     char letter = 0;     // 0: no format
     int precision = -1;  // -1: none given
     bool valid = true;
 };
 
-Spec ParseSpec(std::string_view spec) {
-    Spec s;
-    if (spec.empty()) return s;
-    s.letter = spec[0];
-    if (spec.size() > 1) {
+NumberFormat ParseNumberFormat(std::string_view format) {
+    NumberFormat s;
+    if (format.empty()) return s;
+    s.letter = format[0];
+    if (format.size() > 1) {
         int p = 0;
-        auto r = std::from_chars(spec.data() + 1, spec.data() + spec.size(), p);
-        if (r.ec != std::errc() || r.ptr != spec.data() + spec.size() || spec.size() > 3 || spec[1] == '-') {
+        auto r = std::from_chars(format.data() + 1, format.data() + format.size(), p);
+        if (r.ec != std::errc() || r.ptr != format.data() + format.size() || format.size() > 3 ||
+            format[1] == '-') {
             s.valid = false;
         } else {
             s.precision = p;
         }
     }
-    switch (s.letter) {
-        case 'F':
-        case 'f':
-        case 'N':
-        case 'n':
-        case 'P':
-        case 'p':
-        case 'D':
-        case 'd':
-        case 'G':
-        case 'g':
-        case 'R':
-        case 'r':
-            break;
-        default:
-            s.valid = false;
-    }
+    if (std::string_view("FfNnPpDdGgRr").find(s.letter) == std::string_view::npos) s.valid = false;
     return s;
 }
 
@@ -249,7 +234,7 @@ void AppendDefault(std::string& out, const FormatArg& v) {
     }
 }
 
-void AppendNumber(std::string& out, const FormatArg& v, const Spec& s) {
+void AppendNumber(std::string& out, const FormatArg& v, const NumberFormat& s) {
     const char upper = static_cast<char>(s.letter & ~0x20);
     if (upper == 'R' || (upper == 'G' && s.precision <= 0)) {
         AppendDefault(out, v);
@@ -294,28 +279,28 @@ void AppendNumber(std::string& out, const FormatArg& v, const Spec& s) {
 
 }  // namespace
 
-void AppendFormatted(std::string& out, const FormatArg& value, std::string_view spec) {
+void AppendFormatted(std::string& out, const FormatArg& value, std::string_view numberFormat) {
     if (IsFloating(value.kind()) && !std::isfinite(value.AsDouble())) {
         const double x = value.AsDouble();
         out += std::isnan(x) ? "NaN" : (x < 0 ? "-Infinity" : "Infinity");
         return;
     }
-    const Spec s = ParseSpec(spec);
-    if (s.letter == 0 || !IsNumber(value.kind())) {  // texts and flags ignore a format, as before
+    const NumberFormat s = ParseNumberFormat(numberFormat);
+    if (s.letter == 0 || !IsNumber(value.kind())) {
         AppendDefault(out, value);
         return;
     }
     if (!s.valid) {
-        LogError("Format: unknown number format \"" + std::string(spec) + "\"");
+        LogError("Format: unknown number format \"" + std::string(numberFormat) + "\"");
         AppendDefault(out, value);
         return;
     }
     AppendNumber(out, value, s);
 }
 
-std::string FormatValue(const FormatArg& value, std::string_view spec) {
+std::string FormatValue(const FormatArg& value, std::string_view numberFormat) {
     std::string out;
-    AppendFormatted(out, value, spec);
+    AppendFormatted(out, value, numberFormat);
     return out;
 }
 
@@ -326,14 +311,14 @@ struct Placeholder {
     std::size_t end = 0;  // index of the closing '}'
     std::size_t index = 0;
     int width = 0;  // negative: left-aligned
-    std::string_view spec;
+    std::string_view format;
 };
 
 void SkipSpaces(std::string_view f, std::size_t& i) {
     while (i < f.size() && f[i] == ' ') ++i;
 }
 
-// Reads "{index[,width][:spec]}" starting at the '{' at `start`.
+// Reads "{index[,width][:format]}" starting at the '{' at `start`.
 Placeholder ReadPlaceholder(std::string_view f, std::size_t start) {
     Placeholder p;
     std::size_t i = start + 1;
@@ -361,9 +346,9 @@ Placeholder ReadPlaceholder(std::string_view f, std::size_t start) {
         SkipSpaces(f, i);
     }
     if (i < f.size() && f[i] == ':') {
-        const std::size_t specAt = ++i;
+        const std::size_t formatAt = ++i;
         while (i < f.size() && f[i] != '}' && f[i] != '{') ++i;
-        p.spec = f.substr(specAt, i - specAt);
+        p.format = f.substr(formatAt, i - formatAt);
     }
     if (i >= f.size() || f[i] != '}') return p;
     p.end = i;
@@ -415,7 +400,7 @@ std::string FormatList(std::string_view format, std::span<const FormatArg> args)
             continue;
         }
         const std::size_t before = out.size();
-        AppendFormatted(out, args[p.index], p.spec);
+        AppendFormatted(out, args[p.index], p.format);
         int written = 0;  // characters, not bytes: names and texts are UTF-8
         for (std::size_t k = before; k < out.size(); ++k)
             if ((static_cast<unsigned char>(out[k]) & 0xC0) != 0x80) ++written;

@@ -64,11 +64,11 @@ private:
     std::string_view text_;
 };
 
-// Appends `value` written with a standard format `spec` ("", "F0", "N2", "D3", "P0", "G7", "R").
-// An unknown spec logs an error and writes the value as "{0}" would.
-void AppendFormatted(std::string& out, const FormatArg& value, std::string_view spec);
+// Appends `value` written with a standard number format ("", "F0", "N2", "D3", "P0", "G7", "R"); texts and
+// flags ignore it. An unknown format logs an error and writes the value as "{0}" would.
+void AppendFormatted(std::string& out, const FormatArg& value, std::string_view numberFormat);
 
-std::string FormatValue(const FormatArg& value, std::string_view spec = {});
+std::string FormatValue(const FormatArg& value, std::string_view numberFormat = {});
 
 // Placeholders whose index has no argument stay in the result as written, and an error is logged;
 // so do malformed placeholders and a lone '}'.

@@ -1,7 +1,9 @@
 #include "engine/json/JsonWriter.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "engine/core/Log.h"
@@ -13,8 +15,12 @@ constexpr char kHex[] = "0123456789ABCDEF";
 constexpr char32_t kReplacement = 0xFFFD;
 
 void AppendUnit(std::string& out, unsigned unit) {
-    const char esc[6] = {'\\', 'u', kHex[(unit >> 12) & 0xF], kHex[(unit >> 8) & 0xF],
-                         kHex[(unit >> 4) & 0xF], kHex[unit & 0xF]};
+    const char esc[6] = {'\\',
+                         'u',
+                         kHex[(unit >> 12) & 0xF],
+                         kHex[(unit >> 8) & 0xF],
+                         kHex[(unit >> 4) & 0xF],
+                         kHex[unit & 0xF]};
     out.append(esc, sizeof esc);
 }
 
@@ -73,12 +79,24 @@ struct Writer {
     void Value(const Json& v) {
         switch (v.type()) {
             case Json::value_t::null:
-            case Json::value_t::discarded: out += "null"; break;
-            case Json::value_t::boolean: out += v.get_ref<const Json::boolean_t&>() ? "true" : "false"; break;
-            case Json::value_t::number_integer: Integer(v.get_ref<const Json::number_integer_t&>()); break;
-            case Json::value_t::number_unsigned: Integer(v.get_ref<const Json::number_unsigned_t&>()); break;
-            case Json::value_t::number_float: AppendJsonDouble(out, v.get_ref<const Json::number_float_t&>()); break;
-            case Json::value_t::string: String(v.get_ref<const Json::string_t&>()); break;
+            case Json::value_t::discarded:
+                out += "null";
+                break;
+            case Json::value_t::boolean:
+                out += v.get_ref<const Json::boolean_t&>() ? "true" : "false";
+                break;
+            case Json::value_t::number_integer:
+                Integer(v.get_ref<const Json::number_integer_t&>());
+                break;
+            case Json::value_t::number_unsigned:
+                Integer(v.get_ref<const Json::number_unsigned_t&>());
+                break;
+            case Json::value_t::number_float:
+                AppendJsonDouble(out, v.get_ref<const Json::number_float_t&>());
+                break;
+            case Json::value_t::string:
+                String(v.get_ref<const Json::string_t&>());
+                break;
             case Json::value_t::array: {
                 out += '[';
                 bool first = true;
@@ -144,14 +162,36 @@ bool AppendJsonString(std::string& out, std::string_view text) {
         if (i >= text.size()) break;
         const unsigned char c = static_cast<unsigned char>(text[i]);
         switch (c) {
-            case '"': out += "\\\""; ++i; continue;
-            case '\\': out += "\\\\"; ++i; continue;
-            case '\b': out += "\\b"; ++i; continue;
-            case '\f': out += "\\f"; ++i; continue;
-            case '\n': out += "\\n"; ++i; continue;
-            case '\r': out += "\\r"; ++i; continue;
-            case '\t': out += "\\t"; ++i; continue;
-            default: break;
+            case '"':
+                out += "\\\"";
+                ++i;
+                continue;
+            case '\\':
+                out += "\\\\";
+                ++i;
+                continue;
+            case '\b':
+                out += "\\b";
+                ++i;
+                continue;
+            case '\f':
+                out += "\\f";
+                ++i;
+                continue;
+            case '\n':
+                out += "\\n";
+                ++i;
+                continue;
+            case '\r':
+                out += "\\r";
+                ++i;
+                continue;
+            case '\t':
+                out += "\\t";
+                ++i;
+                continue;
+            default:
+                break;
         }
         if (c < 0x80) {
             AppendUnit(out, c);
@@ -183,6 +223,10 @@ double FloatAsJsonNumber(float value) {
     auto r = std::to_chars(buf, buf + sizeof buf, value);
     double d = 0;
     std::from_chars(buf, r.ptr, d);
+    // Rarely (7.038531e-26f) the short text lands on a double that rounds to the neighbouring
+    // float; the exact double then prints longer but stays exact.
+    if (std::bit_cast<std::uint32_t>(static_cast<float>(d)) != std::bit_cast<std::uint32_t>(value))
+        return static_cast<double>(value);
     return d;
 }
 
@@ -209,7 +253,9 @@ std::string WriteJson(const Json& value) {
 }
 
 namespace detail {
-void ReportBadUtf8() { LogWarning("WriteJson: a string held invalid UTF-8; written as U+FFFD"); }
+void ReportBadUtf8() {
+    LogWarning("WriteJson: a string held invalid UTF-8; written as U+FFFD");
+}
 }  // namespace detail
 
 std::optional<Json> ParseJson(std::string_view text) {

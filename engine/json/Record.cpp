@@ -21,7 +21,8 @@ void ReadContext::WrongType(const PathNode* at, const char* expected, const Json
 void ReadContext::Report() const {
     if (count_ == 0) return;
     LogWarning("JSON read: " + std::to_string(count_) +
-               (count_ == 1 ? " value of the wrong type kept its default: " : " values of the wrong type kept their defaults, the first: ") +
+               (count_ == 1 ? " value of the wrong type kept its default: "
+                            : " values of the wrong type kept their defaults, the first: ") +
                first_);
 }
 

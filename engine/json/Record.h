@@ -22,8 +22,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,7 +42,9 @@ template <class T>
 struct Members;
 
 template <class T>
-concept Record = requires { Members<T>::list; };
+concept Record = requires {
+    Members<T>::list;
+};
 
 // ---- Member descriptors ---------------------------------------------------------------------
 
@@ -96,7 +98,7 @@ constexpr auto Property(const char* name, G get, S set = nullptr) {
 }
 
 template <class V>
-constexpr StaticVarDesc<V> Static(const char* name, V* var) {
+requires(!std::is_function_v<V>) constexpr StaticVarDesc<V> Static(const char* name, V* var) {
     return {name, var};
 }
 
@@ -129,19 +131,26 @@ concept MapLike = !std::is_same_v<T, std::string> && requires(T m) {
     typename T::key_type;
     typename T::mapped_type;
     m.emplace(std::declval<typename T::key_type>(), std::declval<typename T::mapped_type>());
-} && (std::is_same_v<typename T::key_type, std::string> || std::is_integral_v<typename T::key_type>);
+}
+&&(std::is_same_v<typename T::key_type, std::string> || std::is_integral_v<typename T::key_type>);
 
 template <class T>
 concept Integer = std::is_integral_v<T> && !std::is_same_v<T, bool>;
 
 template <class T>
 constexpr const char* ExpectedName() {
-    if constexpr (std::is_same_v<T, bool>) return "boolean";
-    else if constexpr (Integer<T> || std::is_enum_v<T>) return "integer";
-    else if constexpr (std::is_floating_point_v<T>) return "number";
-    else if constexpr (std::is_same_v<T, std::string>) return "string";
-    else if constexpr (IsVector<T>::value) return "array";
-    else return "object";
+    if constexpr (std::is_same_v<T, bool>)
+        return "boolean";
+    else if constexpr (Integer<T> || std::is_enum_v<T>)
+        return "integer";
+    else if constexpr (std::is_floating_point_v<T>)
+        return "number";
+    else if constexpr (std::is_same_v<T, std::string>)
+        return "string";
+    else if constexpr (IsVector<T>::value)
+        return "array";
+    else
+        return "object";
 }
 
 // Where in the document a value sits; the text is only built when something is wrong.
@@ -171,8 +180,10 @@ struct TextSink {
 };
 template <class K>
 std::string KeyText(const K& key) {
-    if constexpr (std::is_same_v<K, std::string>) return key;
-    else return std::to_string(key);
+    if constexpr (std::is_same_v<K, std::string>)
+        return key;
+    else
+        return std::to_string(key);
 }
 
 template <class K>
@@ -248,16 +259,19 @@ struct RecordTable {
 
     static constexpr auto names = []<size_t... I>(std::index_sequence<I...>) {
         return std::array<std::string_view, size>{std::string_view(std::get<I>(list).name)...};
-    }(std::make_index_sequence<size>{});
+    }
+    (std::make_index_sequence<size>{});
 
     static constexpr auto readers = []<size_t... I>(std::index_sequence<I...>) {
         return std::array<Reader, size>{&ReadAt<I>...};
-    }(std::make_index_sequence<size>{});
+    }
+    (std::make_index_sequence<size>{});
 };
 
 template <class T>
 void ReadRecord(const Json& j, T& obj, ReadContext& ctx, const PathNode* at) {
     using Table = RecordTable<T>;
+    if constexpr (Table::size == 0) return;
     // Files come in declaration order, so the next member is almost always the one after the last.
     size_t next = 0;
     for (const auto& [key, value] : j.get_ref<const Json::object_t&>()) {
@@ -331,8 +345,10 @@ void AppendValue(TextSink& sink, const V& value) {
     } else if constexpr (std::is_same_v<V, std::string>) {
         sink.String(value);
     } else if constexpr (IsOptional<V>::value || IsPointer<V>::value) {
-        if (value) AppendValue(sink, *value);
-        else out += "null";
+        if (value)
+            AppendValue(sink, *value);
+        else
+            out += "null";
     } else if constexpr (IsVector<V>::value) {
         out += '[';
         bool first = true;
@@ -348,8 +364,10 @@ void AppendValue(TextSink& sink, const V& value) {
         for (const auto& [k, v] : value) {
             if (!first) out += ',';
             first = false;
-            if constexpr (std::is_same_v<typename V::key_type, std::string>) sink.String(k);
-            else sink.String(KeyText(k));
+            if constexpr (std::is_same_v<typename V::key_type, std::string>)
+                sink.String(k);
+            else
+                sink.String(KeyText(k));
             out += ':';
             AppendValue(sink, v);
         }
@@ -503,8 +521,10 @@ bool FromJson(const Json& j, T& record) {
     bool ok;
     if constexpr (Record<T>) {
         ok = j.is_object();
-        if (ok) detail::ReadRecord(j, record, ctx, nullptr);
-        else ctx.WrongType(nullptr, "object", j);
+        if (ok)
+            detail::ReadRecord(j, record, ctx, nullptr);
+        else
+            ctx.WrongType(nullptr, "object", j);
     } else {
         ok = detail::Decode(j, record, ctx, nullptr);
     }

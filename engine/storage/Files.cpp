@@ -27,7 +27,9 @@ bool Injected(Files::WriteStep step, const std::string& path) {
     return true;
 }
 
-std::string ErrnoText() { return std::strerror(errno); }
+std::string ErrnoText() {
+    return std::strerror(errno);
+}
 
 // Unique among processes (pid) and among writes of this process (counter), so two writers never
 // share a temp file.
@@ -192,6 +194,8 @@ bool Files::MatchesPattern(std::string_view name, std::string_view pattern) {
     return p == pattern.size();
 }
 
-void Files::SetWriteFault(WriteFault fault) { Fault() = std::move(fault); }
+void Files::SetWriteFault(WriteFault fault) {
+    Fault() = std::move(fault);
+}
 
 }  // namespace engine

@@ -124,8 +124,7 @@ bool KeyValueStore::Load(const std::string& path) {
         Put(key, std::move(*value));
     }
     dirty_ = false;
-    if (bad > 0)
-        return damaged(std::to_string(bad) + " unreadable entries, the first \"" + firstBad + "\"");
+    if (bad > 0) return damaged(std::to_string(bad) + " unreadable entries, the first \"" + firstBad + "\"");
     return true;
 }
 
@@ -134,7 +133,9 @@ const KeyValueStore::Value* KeyValueStore::Find(std::string_view key) const {
     return it == index_.end() ? nullptr : &entries_[it->second].value;
 }
 
-bool KeyValueStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
+bool KeyValueStore::HasKey(std::string_view key) const {
+    return Find(key) != nullptr;
+}
 
 void KeyValueStore::DeleteKey(std::string_view key) {
     auto it = index_.find(key);
@@ -169,9 +170,15 @@ std::string KeyValueStore::GetString(std::string_view key, const std::string& de
     return s ? *s : def;
 }
 
-void KeyValueStore::SetInt(std::string_view key, std::int32_t value) { Put(key, value); }
-void KeyValueStore::SetFloat(std::string_view key, float value) { Put(key, value); }
-void KeyValueStore::SetString(std::string_view key, std::string value) { Put(key, std::move(value)); }
+void KeyValueStore::SetInt(std::string_view key, std::int32_t value) {
+    Put(key, value);
+}
+void KeyValueStore::SetFloat(std::string_view key, float value) {
+    Put(key, value);
+}
+void KeyValueStore::SetString(std::string_view key, std::string value) {
+    Put(key, std::move(value));
+}
 
 void KeyValueStore::Put(std::string_view key, Value value) {
     auto it = index_.find(key);

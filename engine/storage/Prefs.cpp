@@ -10,7 +10,9 @@ KeyValueStore*& Bound() {
 
 }  // namespace
 
-void Prefs::Bind(KeyValueStore* store) { Bound() = store; }
+void Prefs::Bind(KeyValueStore* store) {
+    Bound() = store;
+}
 
 void Prefs::Unbind(const KeyValueStore* store) {
     if (Bound() == store) Bound() = nullptr;

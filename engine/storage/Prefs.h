@@ -23,7 +23,9 @@ public:
     static void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
     static void DeleteAll() { Store().DeleteAll(); }
 
-    static std::int32_t GetInt(std::string_view key, std::int32_t def = 0) { return Store().GetInt(key, def); }
+    static std::int32_t GetInt(std::string_view key, std::int32_t def = 0) {
+        return Store().GetInt(key, def);
+    }
     static float GetFloat(std::string_view key, float def = 0.0f) { return Store().GetFloat(key, def); }
     static std::string GetString(std::string_view key, const std::string& def = "") {
         return Store().GetString(key, def);
@@ -31,7 +33,9 @@ public:
 
     static void SetInt(std::string_view key, std::int32_t value) { Store().SetInt(key, value); }
     static void SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
-    static void SetString(std::string_view key, std::string value) { Store().SetString(key, std::move(value)); }
+    static void SetString(std::string_view key, std::string value) {
+        Store().SetString(key, std::move(value));
+    }
 
     static bool Save() { return Store().Save(); }
     static bool FlushIfDirty() { return Store().FlushIfDirty(); }

@@ -21,8 +21,8 @@ TEST(JsonWriterTest, StringEscapesFollowTheSaveFileRules) {
         {"say \"hi\" \\ done", R"("say \"hi\" \\ done")"},
         {"\b\t\n\f\r", R"("\b\t\n\f\r")"},
         {std::string("\x00\x01\x1F\x7F", 4), R"("\u0000\u0001\u001F\u007F")"},
-        {"\xC3\xA9", R"("\u00E9")"},                        // two-byte UTF-8
-        {"\xF0\x9F\x98\x80", R"("\uD83D\uDE00")"},          // emoji: surrogate pair
+        {"\xC3\xA9", R"("\u00E9")"},                // two-byte UTF-8
+        {"\xF0\x9F\x98\x80", R"("\uD83D\uDE00")"},  // emoji: surrogate pair
         {"\xEF\xBF\xBF", R"("\uFFFF")"},
         {"", R"("")"},
     };
@@ -31,12 +31,16 @@ TEST(JsonWriterTest, StringEscapesFollowTheSaveFileRules) {
 
 TEST(JsonWriterTest, InvalidUtf8BecomesReplacementWithOneWarning) {
     const char* cases[][2] = {
-        {"a\xFF" "b", R"("a\uFFFDb")"},
-        {"\xC0\xAF", R"("\uFFFD\uFFFD")"},        // overlong
-        {"\xED\xA0\x80", R"("\uFFFD")"},          // encoded surrogate
-        {"\xE6\xB0", R"("\uFFFD")"},              // cut short at the end
-        {"\xE6\xB0" "A", R"("\uFFFDA")"},         // cut short before ASCII
-        {"\xF4\x90\x80\x80", R"("\uFFFD")"},      // past U+10FFFF
+        {"a\xFF"
+         "b",
+         R"("a\uFFFDb")"},
+        {"\xC0\xAF", R"("\uFFFD\uFFFD")"},  // overlong
+        {"\xED\xA0\x80", R"("\uFFFD")"},    // encoded surrogate
+        {"\xE6\xB0", R"("\uFFFD")"},        // cut short at the end
+        {"\xE6\xB0"
+         "A",
+         R"("\uFFFDA")"},                     // cut short before ASCII
+        {"\xF4\x90\x80\x80", R"("\uFFFD")"},  // past U+10FFFF
     };
     for (const auto& c : cases) {
         LogCapture log;
@@ -99,7 +103,8 @@ TEST(JsonWriterTest, WrittenTextParsesBackToTheSameValue) {
 }
 
 TEST(JsonWriterTest, ParseFailuresGiveNothing) {
-    const char* bad[] = {"", "{", R"({"a":1)", R"({"a":1}x)", "[1,]", "{'a':1}", "\"\xFF\"", R"("\ud800")", "nul"};
+    const char* bad[] = {"",        "{",        R"({"a":1)",   R"({"a":1}x)", "[1,]",
+                         "{'a':1}", "\"\xFF\"", R"("\ud800")", "nul"};
     for (const char* text : bad) EXPECT_EQ(ParseJson(text), std::nullopt) << text;
     EXPECT_EQ(ParseJson(" [1] "), Json::array({1}));
 }

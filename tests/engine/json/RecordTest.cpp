@@ -46,6 +46,16 @@ struct Root {
     std::map<std::string, std::unique_ptr<Car>> AllSellCarDic;
 };
 
+// A value reached only through accessors.
+class Gauge {
+public:
+    int Get() const { return raw_; }
+    void Set(int v) { raw_ = v; }
+
+private:
+    int raw_ = 0;
+};
+
 // A class-wide counter kept outside the record, as the message counter is kept in the store.
 int gMessageCounter = 0;
 
@@ -66,30 +76,40 @@ struct engine::json::Members<Ope> {
 };
 template <>
 struct engine::json::Members<Wear> {
-    static constexpr auto list = std::make_tuple(Property("DesKey", &Wear::DesKey), Member("attrition", &Wear::attrition),
-                                                 Member("SellCarPriceRange", &Wear::SellCarPriceRange));
+    static constexpr auto list =
+        std::make_tuple(Property("DesKey", &Wear::DesKey), Member("attrition", &Wear::attrition),
+                        Member("SellCarPriceRange", &Wear::SellCarPriceRange));
+};
+template <>
+struct engine::json::Members<Gauge> {
+    static constexpr auto list = std::make_tuple(
+        Property("Value", &Gauge::Get, &Gauge::Set),
+        Property<Gauge>(
+            "Percent", [](const Gauge& g) { return g.Get() * 10; }, [](Gauge& g, int v) { g.Set(v / 10); }));
 };
 template <>
 struct engine::json::Members<Car> {
     static constexpr auto list = std::make_tuple(
         Static("StaticColor", &Car::StaticColor), Member("IsAlerts", &Car::IsAlerts),
         Member("BrokenName", &Car::BrokenName), Member("Type", &Car::Type), Member("Stamp", &Car::Stamp),
-        Member("Ratio", &Car::Ratio), Member("Speed", &Car::Speed), Member("carAttrition", &Car::carAttrition),
-        Member("AllOpeList", &Car::AllOpeList), Member("BodyHeight", &Car::BodyHeight),
-        Member("AllScoreDic", &Car::AllScoreDic));
+        Member("Ratio", &Car::Ratio), Member("Speed", &Car::Speed),
+        Member("carAttrition", &Car::carAttrition), Member("AllOpeList", &Car::AllOpeList),
+        Member("BodyHeight", &Car::BodyHeight), Member("AllScoreDic", &Car::AllScoreDic));
 };
 template <>
 struct engine::json::Members<Root> {
-    static constexpr auto list =
-        std::make_tuple(Member("ShouldSave", &Root::ShouldSave), Member("AllCarDic", &Root::AllCarDic),
-                        Member("MarketCarDic", &Root::MarketCarDic), Member("AllSellCarDic", &Root::AllSellCarDic));
+    static constexpr auto list = std::make_tuple(
+        Member("ShouldSave", &Root::ShouldSave), Member("AllCarDic", &Root::AllCarDic),
+        Member("MarketCarDic", &Root::MarketCarDic), Member("AllSellCarDic", &Root::AllSellCarDic));
 };
 template <>
 struct engine::json::Members<Message> {
     static constexpr auto list = std::make_tuple(
-        Static("CurMessageIndex", [] { return gMessageCounter; }, [](int v) { gMessageCounter = v; }),
-        Member("Index", &Message::Index), Member("IsNew", &Message::IsNew), Member("SelfCar", &Message::SelfCar),
-        Member("TempCars", &Message::TempCars), Member("ByNumber", &Message::ByNumber));
+        Static(
+            "CurMessageIndex", [] { return gMessageCounter; }, [](int v) { gMessageCounter = v; }),
+        Member("Index", &Message::Index), Member("IsNew", &Message::IsNew),
+        Member("SelfCar", &Message::SelfCar), Member("TempCars", &Message::TempCars),
+        Member("ByNumber", &Message::ByNumber));
 };
 
 namespace engine::json {
@@ -183,7 +203,8 @@ TEST(RecordTest, RoundTripKeepsEveryValueAndNulls) {
 TEST(RecordTest, UnknownMembersSkippedMissingMembersKeepDefaults) {
     Car car;
     LogCapture log;
-    ASSERT_TRUE(FromText(R"({"Future":{"deep":[1,{"x":2}]},"BodyHeight":120,"Extra":null,"IsAlerts":false})", car));
+    ASSERT_TRUE(
+        FromText(R"({"Future":{"deep":[1,{"x":2}]},"BodyHeight":120,"Extra":null,"IsAlerts":false})", car));
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_EQ(car.BodyHeight, 120);
     EXPECT_FALSE(car.IsAlerts);
@@ -277,10 +298,22 @@ TEST(RecordTest, StaticsAreSetByReadingAndTheLastOneWins) {
     Car::StaticColor = 0;
 }
 
-TEST(RecordTest, ReadOnlyPropertyIsReadAndIgnored) {
+TEST(RecordTest, PropertiesGoThroughTheirAccessorsAndReadOnlyOnesAreIgnored) {
     Wear wear;
     ASSERT_TRUE(FromText(R"({"DesKey":"txt_des_99","attrition":2})", wear));
     EXPECT_EQ(wear.DesKey(), "txt_des_2");
+
+    Gauge gauge;
+    gauge.Set(3);
+    EXPECT_EQ(ToText(gauge), R"({"Value":3,"Percent":30})");
+    ASSERT_TRUE(FromText(R"({"Value":5})", gauge));
+    EXPECT_EQ(gauge.Get(), 5);
+    ASSERT_TRUE(FromText(R"({"Value":5,"Percent":70})", gauge));
+    EXPECT_EQ(gauge.Get(), 7) << "members are set in file order";
+    LogCapture log;
+    ASSERT_TRUE(FromText(R"({"Percent":"x"})", gauge));
+    EXPECT_EQ(gauge.Get(), 7);
+    EXPECT_EQ(log.Lines().size(), 1u);
 }
 
 TEST(RecordTest, DamagedOrMistypedRootLeavesTheTargetUntouched) {
@@ -288,7 +321,8 @@ TEST(RecordTest, DamagedOrMistypedRootLeavesTheTargetUntouched) {
         const char* text;
         bool logs;
     };
-    const Case cases[] = {{R"({"ShouldSave":true,"AllCarDic":{"1":{)", false}, {"[]", true}, {"null", true}, {"", false}};
+    const Case cases[] = {
+        {R"({"ShouldSave":true,"AllCarDic":{"1":{)", false}, {"[]", true}, {"null", true}, {"", false}};
     for (const auto& c : cases) {
         Root root;
         root.AllCarDic["keep"];

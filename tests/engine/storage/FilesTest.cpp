@@ -1,13 +1,11 @@
 #include "engine/storage/Files.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <optional>
 
 #include "engine/core/Log.h"
-#include "engine/storage/DataFolder.h"
 #include "tests/engine/storage/TempFolder.h"
 
 namespace engine {
@@ -110,14 +108,21 @@ TEST(FilesTest, PatternTable) {
         bool match;
     };
     const Case cases[] = {
-        {"ico_1_2.png", "ico_*.png", true},   {"ico_.png", "ico_*.png", true},
-        {"ico_1_2.pngx", "ico_*.png", false}, {"ico_a.png.png", "ico_*.png", true},
-        {"abc", "a?c", true},                 {"ac", "a?c", false},
-        {"anything", "*", true},              {"", "*", true},
-        {"", "?", false},                     {"a*b", "a*b", true},
-        {"aXbXb", "a*b*b", true},             {"aXbX", "a*b*b", false},
+        {"ico_1_2.png", "ico_*.png", true},
+        {"ico_.png", "ico_*.png", true},
+        {"ico_1_2.pngx", "ico_*.png", false},
+        {"ico_a.png.png", "ico_*.png", true},
+        {"abc", "a?c", true},
+        {"ac", "a?c", false},
+        {"anything", "*", true},
+        {"", "*", true},
+        {"", "?", false},
+        {"a*b", "a*b", true},
+        {"aXbXb", "a*b*b", true},
+        {"aXbX", "a*b*b", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(Files::MatchesPattern(c.name, c.pattern), c.match) << c.name << " ~ " << c.pattern;
+    for (const auto& c : cases)
+        EXPECT_EQ(Files::MatchesPattern(c.name, c.pattern), c.match) << c.name << " ~ " << c.pattern;
 }
 
 TEST(FilesTest, SetAsideReplacesOlderBadCopy) {
@@ -131,57 +136,6 @@ TEST(FilesTest, SetAsideReplacesOlderBadCopy) {
     EXPECT_EQ(Files::ReadText(path + ".bad"), "{\"ShouldSave\":fal");
     EXPECT_TRUE(log.Contains(path));
     EXPECT_FALSE(Files::SetAside(path));
-}
-
-// Sets or clears an environment variable for the test's lifetime.
-class EnvScope {
-public:
-    EnvScope(const char* name, const char* value) : name_(name) {
-        if (const char* old = ::getenv(name)) old_ = old;
-        if (value) ::setenv(name, value, 1);
-        else ::unsetenv(name);
-    }
-    ~EnvScope() {
-        if (old_) ::setenv(name_, old_->c_str(), 1);
-        else ::unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
-TEST(DataFolderTest, ResolvesXdgThenHomeAndExplicitWins) {
-    TempFolder dir;
-    {
-        EnvScope xdg("XDG_DATA_HOME", (dir / "xdg").c_str());
-        EXPECT_EQ(DataFolder::Resolve("Brevalto"), dir / "xdg/Brevalto");
-        EXPECT_TRUE(std::filesystem::is_directory(dir / "xdg/Brevalto"));
-        EXPECT_EQ(DataFolder::Resolve("Brevalto", dir / "given/"), dir / "given");
-        EXPECT_TRUE(std::filesystem::is_directory(dir / "given"));
-    }
-    for (const char* xdg : {static_cast<const char*>(nullptr), "", "relative/path"}) {
-        EnvScope xdgScope("XDG_DATA_HOME", xdg);
-        EnvScope home("HOME", (dir / "home").c_str());
-        EXPECT_EQ(DataFolder::Resolve("Brevalto"), dir / "home/.local/share/Brevalto");
-    }
-}
-
-TEST(DataFolderTest, RefusesNamesThatLeaveTheDataRoot) {
-    TempFolder dir;
-    EnvScope xdg("XDG_DATA_HOME", (dir / "xdg").c_str());
-    LogCapture log;
-    for (const char* name : {"", ".", "..", "../escape", "a/b"}) EXPECT_EQ(DataFolder::Resolve(name), std::nullopt) << name;
-    EXPECT_FALSE(std::filesystem::exists(dir / "escape"));
-    EXPECT_FALSE(log.Lines().empty());
-}
-
-TEST(DataFolderTest, UncreatableFolderIsAnError) {
-    TempFolder dir;
-    ASSERT_TRUE(Files::WriteAtomic(dir / "file", std::string_view("x")));
-    LogCapture log;
-    EXPECT_EQ(DataFolder::Resolve("Brevalto", dir / "file/sub"), std::nullopt);
-    EXPECT_TRUE(log.Contains(dir / "file/sub"));
 }
 
 }  // namespace

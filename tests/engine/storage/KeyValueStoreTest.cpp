@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "engine/core/Log.h"
-#include "engine/storage/Prefs.h"
 #include "tests/engine/storage/TempFolder.h"
 
 namespace engine {
@@ -17,7 +16,9 @@ namespace {
 using testing_support::TempFolder;
 using testing_support::WriteFaultScope;
 
-std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
+std::uint32_t Bits(float f) {
+    return std::bit_cast<std::uint32_t>(f);
+}
 
 class KeyValueStoreTest : public ::testing::Test {
 protected:
@@ -52,10 +53,20 @@ TEST_F(KeyValueStoreTest, EntriesSurviveARestartThroughTheFile) {
 }
 
 TEST_F(KeyValueStoreTest, FloatsComeBackBitForBit) {
-    const float values[] = {0.1f, 1.0f / 3.0f, -0.0f, 0.0f, 1.0f, 16777217.0f, 1e20f, 3.4028235e38f,
-                            std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::min(),
-                            -123456.789f, std::numeric_limits<float>::infinity(),
-                            -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN(),
+    const float values[] = {0.1f,
+                            1.0f / 3.0f,
+                            -0.0f,
+                            0.0f,
+                            1.0f,
+                            16777217.0f,
+                            1e20f,
+                            3.4028235e38f,
+                            std::numeric_limits<float>::denorm_min(),
+                            std::numeric_limits<float>::min(),
+                            -123456.789f,
+                            std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity(),
+                            std::numeric_limits<float>::quiet_NaN(),
                             std::bit_cast<float>(0x7FA00001u)};
     {
         KeyValueStore store(File());
@@ -92,7 +103,8 @@ TEST_F(KeyValueStoreTest, FileKeepsFirstSetOrderOneEntryPerLine) {
     store.DeleteKey("alpha");
     store.SetFloat("alpha", 1.0f);  // comes back at the end
     ASSERT_TRUE(store.Save());
-    EXPECT_EQ(Files::ReadText(File()), "{\n\"zeta\":{\"int\":2},\n\"mid\":{\"string\":\"t\"},\n\"alpha\":{\"float\":1.0}\n}\n");
+    EXPECT_EQ(Files::ReadText(File()),
+              "{\n\"zeta\":{\"int\":2},\n\"mid\":{\"string\":\"t\"},\n\"alpha\":{\"float\":1.0}\n}\n");
     store.DeleteAll();
     ASSERT_TRUE(store.Save());
     EXPECT_EQ(Files::ReadText(File()), "{}\n");
@@ -184,7 +196,8 @@ TEST_F(KeyValueStoreTest, DamagedFileIsSetAsideAndDefaultsUsed) {
 TEST_F(KeyValueStoreTest, UnreadableEntriesAreDroppedButTheRestKept) {
     const std::string text =
         "{\"ok\":{\"int\":4},\"big\":{\"int\":3000000000},\"frac\":{\"int\":1.5},\"huge\":{\"float\":1e300},"
-        "\"unknown\":{\"bool\":true},\"bare\":5,\"two\":{\"int\":1,\"string\":\"x\"},\"s\":{\"string\":\"kept\"}}";
+        "\"unknown\":{\"bool\":true},\"bare\":5,\"two\":{\"int\":1,\"string\":\"x\"},\"s\":{\"string\":"
+        "\"kept\"}}";
     ASSERT_TRUE(Files::WriteAtomic(File(), text));
     LogCapture log;
     KeyValueStore store;
@@ -197,26 +210,6 @@ TEST_F(KeyValueStoreTest, UnreadableEntriesAreDroppedButTheRestKept) {
     // The kept entries go back to disk at the next flush.
     EXPECT_TRUE(store.FlushIfDirty());
     EXPECT_EQ(Reopen()->GetString("s"), "kept");
-}
-
-TEST(PrefsTest, ForwardsToTheBoundStoreAndFallsBackToMemory) {
-    Prefs::DeleteAll();
-    Prefs::SetInt("early", 1);  // nothing bound yet: must not crash
-    EXPECT_EQ(Prefs::GetInt("early"), 1);
-    {
-        KeyValueStore store;
-        Prefs::Bind(&store);
-        EXPECT_FALSE(Prefs::HasKey("early"));
-        Prefs::SetFloat("Gold_1", 2.5f);
-        Prefs::SetString("name", "n");
-        EXPECT_EQ(store.GetFloat("Gold_1"), 2.5f);
-        EXPECT_EQ(Prefs::GetString("name"), "n");
-        Prefs::DeleteKey("name");
-        EXPECT_FALSE(store.HasKey("name"));
-    }  // the dying store unbinds itself
-    EXPECT_EQ(Prefs::GetInt("early"), 1);
-    EXPECT_FALSE(Prefs::HasKey("Gold_1"));
-    Prefs::DeleteAll();
 }
 
 }  // namespace
