@@ -95,6 +95,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
         for (auto& c : components_) {
             if (c.get() == transform_) {
                 c->MarkDead();
+                Runtime::Current().ForgetComponent(c.get());
                 c = std::move(t);
                 break;
             }

@@ -191,6 +191,14 @@ void Runtime::RegisterComponent(Component* c) {
     pendingStart_.emplace_back(c);
 }
 
+void Runtime::ForgetComponent(Component* c) {
+    auto it = std::find(components_.rbegin(), components_.rend(), c);
+    if (it != components_.rend()) {
+        *it = nullptr;
+        ++deadComponents_;
+    }
+}
+
 GameObject* Runtime::NewObject(std::string name, Transform* parent) {
     auto go = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
     GameObject* raw = go.get();

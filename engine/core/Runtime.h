@@ -110,6 +110,8 @@ public:
     void DetachRoot(GameObject* go);
     int RootSiblingIndex(GameObject* go) const;
     void RegisterComponent(Component* c);
+    // Drops a component freed outside the destroy path (a plain transform replaced by a rect transform).
+    void ForgetComponent(Component* c);
     void Destroy(Object* o, double delay);
     void DestroyImmediate(Object* o);
     void DontDestroyOnLoad(GameObject* go);

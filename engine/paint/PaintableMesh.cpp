@@ -1,0 +1,59 @@
+#include "engine/paint/PaintableMesh.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/paint/PaintSystem.h"
+#include "engine/paint/PaintableTexture.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+
+namespace engine {
+
+PaintableMesh::PaintableMesh() {
+    PaintSystem::Get().AddPaintable(this);
+}
+
+PaintableMesh::~PaintableMesh() {
+    if (auto* s = PaintSystem::Find()) s->RemovePaintable(this);
+}
+
+std::shared_ptr<Mesh> PaintableMesh::PaintMesh() const {
+    if (auto* smr = gameObject()->GetComponent<SkinnedMeshRenderer>(); smr && smr->sharedMesh)
+        return smr->sharedMesh;
+    if (auto* f = gameObject()->GetComponent<MeshFilter>()) return f->sharedMesh;
+    return nullptr;
+}
+
+std::vector<float> PaintableMesh::Weights() const {
+    auto* smr = gameObject()->GetComponent<SkinnedMeshRenderer>();
+    return smr ? smr->blendShapeWeights() : std::vector<float>{};
+}
+
+Renderer* PaintableMesh::renderer() const {
+    return gameObject()->GetComponent<Renderer>();
+}
+
+std::vector<PaintableTexture*> PaintableMesh::textures() const {
+    return gameObject()->GetComponents<PaintableTexture>();
+}
+
+Bounds PaintableMesh::worldBounds() const {
+    auto mesh = PaintMesh();
+    if (!mesh) return Bounds(transform()->position(), glm::vec3(0.0f));
+    // Blend shapes move vertices, so take the posed surface when there are weights.
+    Bounds local = mesh->bounds();
+    const auto w = Weights();
+    if (!w.empty()) {
+        std::vector<glm::vec3> pos;
+        mesh->Bake(w, pos);
+        for (const auto& p : pos) local.Encapsulate(p);
+    }
+    return local.Transformed(transform()->localToWorldMatrix());
+}
+
+std::shared_ptr<TexelMap> PaintableMesh::Map(int width, int height) const {
+    auto mesh = PaintMesh();
+    if (!mesh) return nullptr;
+    return TexelMap::For(*mesh, width, height);
+}
+
+}  // namespace engine

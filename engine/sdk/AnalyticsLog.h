@@ -1,0 +1,41 @@
+#pragma once
+// "analytics.log" in the data folder: one JSON object per line for every call the SDK stand-ins receive,
+// kept across runs. Lines collect during a frame and the file is rewritten whole (temp file and rename)
+// at the end of the frame, so a crash never leaves half a line behind.
+
+#include <string>
+
+#include "engine/core/Runtime.h"
+#include "engine/json/JsonWriter.h"
+
+namespace engine {
+
+class AnalyticsLog : public RuntimeModule {
+public:
+    static constexpr const char* kFileName = "analytics.log";
+
+    AnalyticsLog();
+    ~AnalyticsLog() override;
+
+    // On the current runtime; `line` should be an object (its members keep their order).
+    static void Append(const json::Json& line);
+
+    void Add(const json::Json& line);
+    void Flush();
+    // The full path, empty when the runtime has no data folder.
+    const std::string& path() const { return path_; }
+
+    void OnFrameEnd() override {
+        if (dirty_) Flush();
+    }
+
+private:
+    std::string path_;
+    std::string content_;
+    std::string pending_;
+    bool loaded_ = false;
+    // A failed write is retried when the next line arrives, not every frame.
+    bool dirty_ = false;
+};
+
+}  // namespace engine

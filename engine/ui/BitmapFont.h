@@ -1,0 +1,35 @@
+#pragma once
+// The one font of the UI: a small pixel font for printable ASCII, embedded in the code. Its metrics are
+// the layout's fixed glyph-width table, so text widths are exact and the same everywhere. Characters
+// outside ASCII (Chinese texts) are one em wide and drawn as placeholder boxes.
+//
+// A glyph cell is 10 pixel rows per em: 1 blank row, 7 rows above the baseline, 2 below it.
+
+#include <memory>
+
+#include "engine/core/Device.h"
+
+namespace engine {
+
+class Texture2D;
+
+class BitmapFont {
+public:
+    static constexpr int kCellRows = 10;
+    static constexpr float kAscent = 0.8f;   // em above the baseline
+    static constexpr float kDescent = 0.2f;  // em below it
+    static constexpr float kLineHeight = 1.15f;
+
+    // Advance in em: (glyph width + 1) / 10 for ASCII, 1 for anything else; 0 for line breaks.
+    static float Advance(char32_t c);
+    // Whether the character draws ink (spaces and control characters do not).
+    static bool HasInk(char32_t c);
+    // The glyph's cell in the atlas, in texture coordinates; other characters get the box.
+    static Rect AtlasRect(char32_t c);
+    // White ink on transparent, one row of cells.
+    static std::shared_ptr<Texture2D> Atlas();
+    // Number of glyphs in the table (95: space to tilde).
+    static int GlyphCount();
+};
+
+}  // namespace engine

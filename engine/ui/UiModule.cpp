@@ -1,0 +1,88 @@
+#include "engine/ui/UiModule.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Rendering.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/PointerInput.h"
+#include "engine/ui/UiPainter.h"
+
+namespace engine {
+namespace {
+
+template <class T>
+void Erase(std::vector<T*>& v, T* p) {
+    v.erase(std::remove(v.begin(), v.end(), p), v.end());
+}
+
+}  // namespace
+
+UiModule::UiModule() : pointers_(std::make_unique<PointerInput>()) {
+    // Screenshots show the UI over the 3D view.
+    Rendering::SetOverlayPainter([](Texture2D& screen) { UiPainter::Paint(screen); });
+}
+
+UiModule::~UiModule() = default;
+
+UiModule& UiModule::Get() { return Runtime::Current().Module<UiModule>(); }
+
+void UiModule::OnInput() { pointers_->Process(); }
+
+void UiModule::OnCanvasUpdate() { Refresh(); }
+
+void UiModule::RefreshLayout() {
+    for (Canvas* c : RootCanvases()) c->Place();
+    if (!layoutControllers_.empty()) LayoutRebuilder::RebuildAll(std::vector<Component*>(layoutControllers_));
+}
+
+void UiModule::Refresh() {
+    RefreshLayout();
+    const auto graphics = graphics_;
+    for (Graphic* g : graphics)
+        if (g->Alive() && g->NeedsRebuild()) g->Rebuild();
+}
+
+void UiModule::AddCanvas(Canvas* c) {
+    if (std::find(canvases_.begin(), canvases_.end(), c) == canvases_.end()) canvases_.push_back(c);
+}
+void UiModule::RemoveCanvas(Canvas* c) { Erase(canvases_, c); }
+void UiModule::AddGraphic(Graphic* g) {
+    if (std::find(graphics_.begin(), graphics_.end(), g) == graphics_.end()) graphics_.push_back(g);
+}
+void UiModule::RemoveGraphic(Graphic* g) { Erase(graphics_, g); }
+void UiModule::AddEventSystem(EventSystem* e) {
+    if (std::find(eventSystems_.begin(), eventSystems_.end(), e) == eventSystems_.end()) eventSystems_.push_back(e);
+}
+void UiModule::RemoveEventSystem(EventSystem* e) { Erase(eventSystems_, e); }
+void UiModule::AddLayoutController(Component* c) {
+    if (std::find(layoutControllers_.begin(), layoutControllers_.end(), c) == layoutControllers_.end())
+        layoutControllers_.push_back(c);
+}
+void UiModule::RemoveLayoutController(Component* c) { Erase(layoutControllers_, c); }
+
+bool UiModule::PointerOverUI(int pointerId) const { return pointers_->IsOver(pointerId); }
+
+std::vector<Canvas*> UiModule::RootCanvases() const {
+    std::vector<std::pair<std::vector<int>, Canvas*>> keyed;
+    const auto roots = Runtime::Current().AllRoots();
+    for (Canvas* c : canvases_) {
+        if (!c->Alive() || !c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
+        std::vector<int> key;
+        const GameObject* g = c->gameObject();
+        for (; g->Parent(); g = g->Parent()) key.push_back(g->transform()->GetSiblingIndex());
+        const auto it = std::find(roots.begin(), roots.end(), g);
+        key.push_back(static_cast<int>(it - roots.begin()));
+        std::reverse(key.begin(), key.end());
+        keyed.emplace_back(std::move(key), c);
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Canvas*> out;
+    for (auto& [k, c] : keyed) out.push_back(c);
+    return out;
+}
+
+}  // namespace engine

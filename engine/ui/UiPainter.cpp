@@ -1,0 +1,111 @@
+#include "engine/ui/UiPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiModule.h"
+#include "engine/ui/UiRaycaster.h"
+
+namespace engine {
+namespace {
+
+struct PV {
+    glm::vec2 p;
+    glm::vec2 uv;
+    glm::vec4 c;
+};
+
+struct Clip {
+    int x0, y0, x1, y1;  // inclusive-exclusive pixel bounds
+};
+
+float Edge(glm::vec2 a, glm::vec2 b, glm::vec2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
+
+void Blend(uint8_t* dst, glm::vec4 src) {
+    const float a = std::clamp(src.a, 0.0f, 1.0f);
+    if (a <= 0.0f) return;
+    for (int k = 0; k < 3; ++k) {
+        const float d = dst[k] / 255.0f;
+        const float v = std::clamp(src[k], 0.0f, 1.0f) * a + d * (1.0f - a);
+        dst[k] = static_cast<uint8_t>(std::lround(v * 255.0f));
+    }
+    const float da = dst[3] / 255.0f;
+    dst[3] = static_cast<uint8_t>(std::lround((a + da * (1.0f - a)) * 255.0f));
+}
+
+void Triangle(Texture2D& target, const PV& v0, const PV& v1, const PV& v2, const Texture2D* tex, float alpha,
+              const Clip& clip) {
+    const float area = Edge(v0.p, v1.p, v2.p);
+    if (std::abs(area) < 1e-6f) return;
+    const int x0 = std::max(clip.x0, static_cast<int>(std::floor(std::min({v0.p.x, v1.p.x, v2.p.x}))));
+    const int x1 = std::min(clip.x1, static_cast<int>(std::ceil(std::max({v0.p.x, v1.p.x, v2.p.x}))));
+    const int y0 = std::max(clip.y0, static_cast<int>(std::floor(std::min({v0.p.y, v1.p.y, v2.p.y}))));
+    const int y1 = std::min(clip.y1, static_cast<int>(std::ceil(std::max({v0.p.y, v1.p.y, v2.p.y}))));
+    auto& raw = target.raw();
+    const int w = target.width();
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+            float b0 = Edge(v1.p, v2.p, p) / area, b1 = Edge(v2.p, v0.p, p) / area, b2 = Edge(v0.p, v1.p, p) / area;
+            if (b0 < -1e-5f || b1 < -1e-5f || b2 < -1e-5f) continue;
+            glm::vec4 c = v0.c * b0 + v1.c * b1 + v2.c * b2;
+            if (tex && tex->width() > 0) {
+                const glm::vec2 uv = v0.uv * b0 + v1.uv * b1 + v2.uv * b2;
+                const Color32 t = tex->SamplePoint(uv.x, uv.y);
+                c *= glm::vec4(t.r, t.g, t.b, t.a) / 255.0f;
+            }
+            c.a *= alpha;
+            Blend(&raw[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4], c);
+        }
+    }
+}
+
+}  // namespace
+
+void UiPainter::Paint(Texture2D& target) {
+    if (target.format() != TextureFormat::RGBA32 || target.width() <= 0 || target.height() <= 0) return;
+    UiModule::Get().Refresh();
+    std::vector<DrawItem> items;
+    UiRaycaster::BuildDrawList(items);
+    const auto& d = Runtime::Current().device();
+    const glm::vec2 toTarget(static_cast<float>(target.width()) / static_cast<float>(std::max(d.screenWidth, 1)),
+                             static_cast<float>(target.height()) / static_cast<float>(std::max(d.screenHeight, 1)));
+    for (const DrawItem& item : items) {
+        if (!item.drawn || item.alpha <= 0.0f) continue;
+        const UiMesh& mesh = item.graphic->mesh();
+        if (mesh.indices.empty()) continue;
+        Clip clip{0, 0, target.width(), target.height()};
+        if (item.hasClip) {
+            const glm::vec2 lo = Canvas::CanvasToScreen({item.clip.x, item.clip.y}) * toTarget;
+            const glm::vec2 hi = Canvas::CanvasToScreen({item.clip.x + item.clip.width, item.clip.y + item.clip.height}) * toTarget;
+            clip.x0 = std::max(clip.x0, static_cast<int>(std::floor(lo.x)));
+            clip.y0 = std::max(clip.y0, static_cast<int>(std::floor(lo.y)));
+            clip.x1 = std::min(clip.x1, static_cast<int>(std::ceil(hi.x)));
+            clip.y1 = std::min(clip.y1, static_cast<int>(std::ceil(hi.y)));
+            if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) continue;
+        }
+        std::vector<PV> pv(mesh.vertices.size());
+        for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+            const UIVertex& v = mesh.vertices[i];
+            const glm::vec2 c = glm::vec2(item.toCanvas * glm::vec4(v.position, 1.0f));
+            pv[i].p = Canvas::CanvasToScreen(c) * toTarget;
+            pv[i].uv = v.uv0;
+            pv[i].c = glm::vec4(v.color.r, v.color.g, v.color.b, v.color.a) / 255.0f;
+        }
+        const Texture2D* tex = item.graphic->mainTexture();
+        for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+            const auto a = static_cast<size_t>(mesh.indices[i]), b = static_cast<size_t>(mesh.indices[i + 1]),
+                       c = static_cast<size_t>(mesh.indices[i + 2]);
+            if (a >= pv.size() || b >= pv.size() || c >= pv.size()) continue;
+            Triangle(target, pv[a], pv[b], pv[c], tex, item.alpha, clip);
+        }
+    }
+    target.Apply();
+}
+
+}  // namespace engine

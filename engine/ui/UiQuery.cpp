@@ -1,0 +1,266 @@
+#include "engine/ui/UiQuery.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiModule.h"
+#include "engine/ui/UiRaycaster.h"
+
+namespace engine {
+namespace {
+
+// Rows of the reading order: centres closer than this (in screen pixels) count as one row.
+constexpr float kRowTolerance = 8.0f;
+// A layer at least this opaque hides the texts beneath it from the screen text.
+constexpr float kOpaque = 0.6f;
+
+bool EndsWithPath(const std::string& path, std::string_view name) {
+    if (path.size() < name.size()) return false;
+    if (path.compare(path.size() - name.size(), name.size(), name) != 0) return false;
+    return path.size() == name.size() || path[path.size() - name.size() - 1] == '/';
+}
+
+template <class T>
+void ReadingOrder(std::vector<T>& v) {
+    std::stable_sort(v.begin(), v.end(), [](const T& a, const T& b) { return a.center.y > b.center.y; });
+    for (size_t i = 0; i < v.size();) {
+        size_t j = i + 1;
+        while (j < v.size() && v[i].center.y - v[j].center.y <= kRowTolerance) ++j;
+        std::stable_sort(v.begin() + static_cast<long>(i), v.begin() + static_cast<long>(j),
+                         [](const T& a, const T& b) { return a.center.x < b.center.x; });
+        i = j;
+    }
+}
+
+template <class Fn>
+void WalkUi(bool includeInactive, Fn&& fn) {
+    for (Canvas* c : UiModule::Get().RootCanvases())
+        c->gameObject()->Walk(includeInactive, [&](const GameObject* g) {
+            fn(const_cast<GameObject*>(g));
+            return false;
+        });
+}
+
+RaycastResult HitIn(const std::vector<DrawItem>& items, glm::vec2 screen) {
+    const glm::vec2 p = Canvas::ScreenToCanvas(screen);
+    for (size_t i = items.size(); i-- > 0;) {
+        const DrawItem& it = items[i];
+        if (!it.graphic->raycastTarget || !it.blocksRaycasts || !UiRaycaster::Hits(it, p)) continue;
+        RaycastResult r;
+        r.gameObject = it.graphic->gameObject();
+        r.graphic = it.graphic;
+        r.depth = static_cast<int>(i);
+        return r;
+    }
+    return {};
+}
+
+// Drawn over by something nearly opaque (a popup's backdrop), so a person would not read it.
+bool CoveredAt(const std::vector<DrawItem>& items, size_t index, glm::vec2 canvasPoint) {
+    for (size_t i = index + 1; i < items.size(); ++i) {
+        const DrawItem& it = items[i];
+        if (!it.drawn || dynamic_cast<const Text*>(it.graphic)) continue;
+        if (it.alpha * it.graphic->color().a < kOpaque) continue;
+        if (UiRaycaster::Hits(it, canvasPoint)) return true;
+    }
+    return false;
+}
+
+bool InSubtree(const GameObject* hit, const GameObject* root) {
+    return hit && root && hit->transform()->IsChildOf(root->transform());
+}
+
+bool OnScreen(glm::vec2 p) {
+    const auto& d = Runtime::Current().device();
+    return p.x >= 0 && p.y >= 0 && p.x <= static_cast<float>(d.screenWidth) && p.y <= static_cast<float>(d.screenHeight);
+}
+
+std::string Trim(const std::string& s) {
+    const size_t b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos) return "";
+    const size_t e = s.find_last_not_of(" \t\r\n");
+    return s.substr(b, e - b + 1);
+}
+
+}  // namespace
+
+std::string UiQuery::PathOf(const GameObject* go) {
+    if (!go) return "";
+    const Canvas* root = Canvas::RootCanvasOf(go);
+    std::vector<std::string> parts;
+    for (const GameObject* g = go; g; g = g->Parent()) {
+        parts.push_back(g->name());
+        if (root && g == root->gameObject()) break;
+    }
+    std::string out;
+    for (auto it = parts.rbegin(); it != parts.rend(); ++it) out += (out.empty() ? "" : "/") + *it;
+    return out;
+}
+
+std::vector<GameObject*> UiQuery::FindAll(std::string_view name, bool includeInactive) {
+    std::vector<GameObject*> out;
+    const bool isPath = name.find('/') != std::string_view::npos;
+    WalkUi(includeInactive, [&](GameObject* g) {
+        if (g->PendingDestroy()) return;
+        if (isPath ? EndsWithPath(PathOf(g), name) : g->name() == name) out.push_back(g);
+    });
+    return out;
+}
+
+std::optional<Rect> UiQuery::ScreenRect(const GameObject* go) {
+    auto* rt = go ? dynamic_cast<const RectTransform*>(go->transform()) : nullptr;
+    Canvas* canvas = go ? Canvas::RootCanvasOf(go) : nullptr;
+    if (!rt || !canvas) return std::nullopt;
+    glm::vec2 lo(1e30f), hi(-1e30f);
+    for (const auto& w : rt->GetWorldCorners()) {
+        const glm::vec2 s = Canvas::CanvasToScreen(glm::vec2(canvas->transform()->InverseTransformPoint(w)));
+        lo = glm::min(lo, s);
+        hi = glm::max(hi, s);
+    }
+    return Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+std::optional<glm::vec2> UiQuery::ScreenCenter(const GameObject* go) {
+    auto* rt = go ? dynamic_cast<const RectTransform*>(go->transform()) : nullptr;
+    Canvas* canvas = go ? Canvas::RootCanvasOf(go) : nullptr;
+    if (!rt || !canvas) return std::nullopt;
+    const Rect r = rt->rect();
+    const glm::vec3 w = rt->TransformPoint(glm::vec3(r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0.0f));
+    return Canvas::CanvasToScreen(glm::vec2(canvas->transform()->InverseTransformPoint(w)));
+}
+
+std::string UiQuery::LabelOf(const GameObject* go) {
+    std::string label;
+    if (!go) return label;
+    go->Walk(false, [&](const GameObject* g) {
+        for (auto* t : g->GetComponents<Text>()) {
+            if (!t->enabled()) continue;
+            label = Trim(t->displayedText());
+            if (!label.empty()) return true;
+        }
+        return false;
+    });
+    return label;
+}
+
+GameObject* UiQuery::Find(std::string_view name) {
+    UiModule::Get().RefreshLayout();
+    const auto all = FindAll(name);
+    if (all.empty()) return nullptr;
+    std::vector<DrawItem> items;
+    UiRaycaster::BuildDrawList(items);
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        const auto c = ScreenCenter(*it);
+        if (c && InSubtree(HitIn(items, *c).gameObject, *it)) return *it;
+    }
+    return all.back();
+}
+
+TapCheck UiQuery::CheckTap(std::string_view name) {
+    TapCheck r;
+    UiModule::Get().RefreshLayout();
+    const auto any = FindAll(name, true);
+    if (any.empty()) {
+        r.message = "no element named \"" + std::string(name) + "\"";
+        return r;
+    }
+    const auto active = FindAll(name, false);
+    if (active.empty()) {
+        r.message = "\"" + std::string(name) + "\" is hidden (" + PathOf(any.front()) + " is not active)";
+        return r;
+    }
+    if (!EventSystem::InputAllowed()) {
+        r.message = "UI input is off (the event system is disabled)";
+        return r;
+    }
+    std::vector<DrawItem> items;
+    UiRaycaster::BuildDrawList(items);
+    RaycastResult topHit;
+    GameObject* top = nullptr;
+    for (auto it = active.rbegin(); it != active.rend(); ++it) {
+        const auto c = ScreenCenter(*it);
+        if (!c) continue;
+        const RaycastResult hit = HitIn(items, *c);
+        if (!top) {
+            top = *it;
+            topHit = hit;
+            r.point = *c;
+        }
+        if (OnScreen(*c) && InSubtree(hit.gameObject, *it)) {
+            r.ok = true;
+            r.point = *c;
+            r.target = *it;
+            return r;
+        }
+    }
+    if (!top) {
+        r.message = "\"" + std::string(name) + "\" has no rectangle on a canvas";
+        return r;
+    }
+    r.target = top;
+    const std::string at = Format("({0:F0}, {1:F0})", r.point.x, r.point.y);
+    if (!OnScreen(r.point))
+        r.message = "\"" + std::string(name) + "\" is off screen at " + at;
+    else if (!topHit.isValid())
+        r.message = "nothing takes a tap at the centre of \"" + std::string(name) + "\" " + at +
+                    " (no raycast target there, or its canvas group lets taps through)";
+    else
+        r.message = "\"" + std::string(name) + "\" is covered by " + PathOf(topHit.gameObject) + " at " + at;
+    return r;
+}
+
+std::vector<ScreenText> UiQuery::VisibleTexts() {
+    UiModule::Get().RefreshLayout();
+    std::vector<DrawItem> items;
+    UiRaycaster::BuildDrawList(items);
+    std::vector<ScreenText> out;
+    for (size_t index = 0; index < items.size(); ++index) {
+        const DrawItem& it = items[index];
+        auto* t = dynamic_cast<Text*>(it.graphic);
+        if (!t || !it.drawn || it.alpha * t->color().a < 0.02f) continue;
+        const std::string s = Trim(t->displayedText());
+        if (s.empty()) continue;
+        const auto rect = ScreenRect(t->gameObject());
+        const auto center = ScreenCenter(t->gameObject());
+        if (!rect || !center || rect->width <= 0.0f) continue;
+        const auto& d = Runtime::Current().device();
+        if (rect->x > static_cast<float>(d.screenWidth) || rect->y > static_cast<float>(d.screenHeight) ||
+            rect->x + rect->width < 0 || rect->y + rect->height < 0)
+            continue;
+        if (it.hasClip) {
+            const glm::vec2 c = Canvas::ScreenToCanvas(*center);
+            if (c.x < it.clip.x || c.x > it.clip.x + it.clip.width || c.y < it.clip.y || c.y > it.clip.y + it.clip.height)
+                continue;
+        }
+        if (CoveredAt(items, index, Canvas::ScreenToCanvas(*center))) continue;
+        out.push_back(ScreenText{s, PathOf(t->gameObject()), t->gameObject(), *center});
+    }
+    ReadingOrder(out);
+    return out;
+}
+
+std::vector<ScreenButton> UiQuery::Tappables() {
+    UiModule::Get().RefreshLayout();
+    std::vector<DrawItem> items;
+    UiRaycaster::BuildDrawList(items);
+    std::vector<ScreenButton> out;
+    WalkUi(false, [&](GameObject* g) {
+        if (g->PendingDestroy() || ExecuteEvents::GetEventHandler<IPointerClickHandler>(g) != g) return;
+        const auto c = ScreenCenter(g);
+        if (!c || !OnScreen(*c)) return;
+        const RaycastResult hit = HitIn(items, *c);
+        if (!hit.isValid() || ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit.gameObject) != g) return;
+        out.push_back(ScreenButton{g->name(), PathOf(g), LabelOf(g), g, *c});
+    });
+    ReadingOrder(out);
+    return out;
+}
+
+}  // namespace engine
