@@ -1,6 +1,7 @@
 #include "engine/paint/ChangeCounter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -68,35 +69,52 @@ void ChangeCounter::Recount() {
     const int thr = static_cast<int>(std::lround(std::clamp(threshold, 0.0f, 1.0f) * 255.0f));
     const uint8_t* px = tex.raw().data();
     const bool one = tex.format() == TextureFormat::R8;
+    // Table lookups instead of branches keep the loops over whole rows of texels tight.
     int matched = 0;
     if (!texture) {
         const Color32 ref = color.ToColor32();
-        if (one) {
-            for (const auto& run : map->runs()) {
+        std::array<std::array<uint8_t, 256>, 4> ok{};
+        const uint8_t refs[4] = {ref.r, ref.g, ref.b, ref.a};
+        for (int c = 0; c < 4; ++c)
+            for (int v = 0; v < 256; ++v)
+                ok[static_cast<size_t>(c)][static_cast<size_t>(v)] = std::abs(v - refs[c]) <= thr;
+        for (const auto& run : map->runs()) {
+            if (one) {
                 const uint8_t* p = px + run.start;
-                for (int i = 0; i < run.length; ++i) matched += std::abs(p[i] - ref.r) <= thr;
-            }
-        } else {
-            for (const auto& run : map->runs()) {
+                for (int i = 0; i < run.length; ++i) matched += ok[0][p[i]];
+            } else {
                 const uint8_t* p = px + static_cast<size_t>(run.start) * 4;
                 for (int i = 0; i < run.length; ++i, p += 4)
-                    matched += (std::abs(p[0] - ref.r) <= thr) & (std::abs(p[1] - ref.g) <= thr) &
-                               (std::abs(p[2] - ref.b) <= thr) & (std::abs(p[3] - ref.a) <= thr);
+                    matched += ok[0][p[0]] & ok[1][p[1]] & ok[2][p[2]] & ok[3][p[3]];
             }
         }
     } else {
         const Texture2D& ref = *texture;
         const int w = tex.width(), h = tex.height();
+        std::array<uint8_t, 511> close{};
+        for (int d = -255; d <= 255; ++d) close[static_cast<size_t>(d + 255)] = std::abs(d) <= thr;
+        auto near = [&](int a, int b) { return close[static_cast<size_t>(a - b + 255)]; };
+        const bool sameSize = ref.width() == w && ref.height() == h && ref.channels() == tex.channels();
+        const uint8_t* rp = ref.raw().data();
         for (const auto& run : map->runs()) {
-            for (int i = run.start; i < run.start + run.length; ++i) {
-                const Color32 r =
-                    PaintBlit::Read(ref, PaintBlit::NearestIndex(i, w, h, ref.width(), ref.height()));
-                if (one) {
-                    matched += std::abs(px[i] - r.r) <= thr;
-                } else {
-                    const uint8_t* p = px + static_cast<size_t>(i) * 4;
-                    matched += (std::abs(p[0] - r.r) <= thr) & (std::abs(p[1] - r.g) <= thr) &
-                               (std::abs(p[2] - r.b) <= thr) & (std::abs(p[3] - r.a) <= thr);
+            if (sameSize && one) {
+                const uint8_t *p = px + run.start, *q = rp + run.start;
+                for (int i = 0; i < run.length; ++i) matched += near(p[i], q[i]);
+            } else if (sameSize) {
+                const uint8_t* p = px + static_cast<size_t>(run.start) * 4;
+                const uint8_t* q = rp + static_cast<size_t>(run.start) * 4;
+                for (int i = 0; i < run.length; ++i, p += 4, q += 4)
+                    matched += near(p[0], q[0]) & near(p[1], q[1]) & near(p[2], q[2]) & near(p[3], q[3]);
+            } else {
+                for (int i = run.start; i < run.start + run.length; ++i) {
+                    const Color32 r =
+                        PaintBlit::Read(ref, PaintBlit::NearestIndex(i, w, h, ref.width(), ref.height()));
+                    if (one) {
+                        matched += near(px[i], r.r);
+                    } else {
+                        const uint8_t* p = px + static_cast<size_t>(i) * 4;
+                        matched += near(p[0], r.r) & near(p[1], r.g) & near(p[2], r.b) & near(p[3], r.a);
+                    }
                 }
             }
         }

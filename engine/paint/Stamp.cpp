@@ -49,11 +49,6 @@ int Stamp::Apply(PaintableTexture& target) const {
     // World normals are the inverse transpose of mesh normals, so the facing test needs no per-texel
     // transform.
     const glm::vec3 facing = inv3 * fw;
-    // Chunks are culled in mesh space with a sphere grown by the largest stretch of the inverse.
-    const glm::vec3 centreL = inv3 * (position - origin);
-    float frob = 0;
-    for (int c = 0; c < 3; ++c) frob += glm::dot(inv3[c], inv3[c]);
-    const float cullR = BoundingRadius() * std::sqrt(frob);
     const float r = radius, r2 = radius * radius, invR = 1.0f / radius;
 
     const bool one = dst.format() == TextureFormat::R8;
@@ -72,10 +67,13 @@ int Stamp::Apply(PaintableTexture& target) const {
     const auto& chunks = map->chunks();
     const int dw = dst.width(), dh = dst.height();
 
-    const float cullR2 = cullR * cullR;
+    // A box of texels lies outside the volume when its extent along one of the stamp's axes misses
+    // -r..r (the sphere fits that cube too).
     auto far = [&](const glm::vec3& lo, const glm::vec3& hi) {
-        const glm::vec3 d = glm::max(lo - centreL, glm::vec3(0.0f)) + glm::max(centreL - hi, glm::vec3(0.0f));
-        return glm::dot(d, d) > cullR2;
+        const glm::vec3 c = (lo + hi) * 0.5f, e = (hi - lo) * 0.5f;
+        return std::abs(glm::dot(c, ax) + bx) > r + glm::dot(e, glm::abs(ax)) ||
+               std::abs(glm::dot(c, ay) + by) > r + glm::dot(e, glm::abs(ay)) ||
+               std::abs(glm::dot(c, az) + bz) > r + glm::dot(e, glm::abs(az));
     };
     // Writes one texel inside the volume at decal coordinates (x, y); false when the weight leaves it alone.
     auto paintTexel = [&](int texel, float x, float y, float weight) {

@@ -38,10 +38,20 @@ void Blend(uint8_t* dst, glm::vec4 src) {
     dst[3] = static_cast<uint8_t>(std::lround((a + da * (1.0f - a)) * 255.0f));
 }
 
-void Triangle(Texture2D& target, const PV& v0, const PV& v1, const PV& v2, const Texture2D* tex, float alpha,
+// Pixels on an edge shared by two triangles belong to exactly one of them (the top-left rule),
+// so a half-transparent quad is not blended twice along its diagonal.
+bool TopLeft(glm::vec2 a, glm::vec2 b) { return (a.y == b.y && b.x < a.x) || b.y < a.y; }
+
+bool Inside(float w, bool topLeft) { return w > 0.0f || (w == 0.0f && topLeft); }
+
+void Triangle(Texture2D& target, const PV& v0, const PV& in1, const PV& in2, const Texture2D* tex, float alpha,
               const Clip& clip) {
-    const float area = Edge(v0.p, v1.p, v2.p);
+    float area = Edge(v0.p, in1.p, in2.p);
     if (std::abs(area) < 1e-6f) return;
+    const PV& v1 = area > 0 ? in1 : in2;
+    const PV& v2 = area > 0 ? in2 : in1;
+    area = std::abs(area);
+    const bool tl0 = TopLeft(v1.p, v2.p), tl1 = TopLeft(v2.p, v0.p), tl2 = TopLeft(v0.p, v1.p);
     const int x0 = std::max(clip.x0, static_cast<int>(std::floor(std::min({v0.p.x, v1.p.x, v2.p.x}))));
     const int x1 = std::min(clip.x1, static_cast<int>(std::ceil(std::max({v0.p.x, v1.p.x, v2.p.x}))));
     const int y0 = std::max(clip.y0, static_cast<int>(std::floor(std::min({v0.p.y, v1.p.y, v2.p.y}))));
@@ -51,8 +61,9 @@ void Triangle(Texture2D& target, const PV& v0, const PV& v1, const PV& v2, const
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
             const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-            float b0 = Edge(v1.p, v2.p, p) / area, b1 = Edge(v2.p, v0.p, p) / area, b2 = Edge(v0.p, v1.p, p) / area;
-            if (b0 < -1e-5f || b1 < -1e-5f || b2 < -1e-5f) continue;
+            const float w0 = Edge(v1.p, v2.p, p), w1 = Edge(v2.p, v0.p, p), w2 = Edge(v0.p, v1.p, p);
+            if (!Inside(w0, tl0) || !Inside(w1, tl1) || !Inside(w2, tl2)) continue;
+            const float b0 = w0 / area, b1 = w1 / area, b2 = w2 / area;
             glm::vec4 c = v0.c * b0 + v1.c * b1 + v2.c * b2;
             if (tex && tex->width() > 0) {
                 const glm::vec2 uv = v0.uv * b0 + v1.uv * b1 + v2.uv * b2;

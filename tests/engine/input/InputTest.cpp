@@ -9,7 +9,7 @@ namespace {
 
 class InputTest : public ::testing::Test {
 protected:
-    testing::Harness h;
+    engine::testing::Harness h;
 };
 
 TEST_F(InputTest, TouchesGoThroughTheirPhasesOneTransitionAFrame) {

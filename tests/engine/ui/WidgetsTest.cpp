@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -95,10 +96,12 @@ protected:
 TEST_F(ScrollTest, DraggingMovesTheContentAndGivesNoClick) {
     EXPECT_FLOAT_EQ(contentRect->size().y, 2000.0f);
     const glm::vec2 from = Screen(0, -100);
-    // The drag is in screen pixels; at 768 pixels wide a pixel is a canvas unit.
+    // The drag is in screen pixels; at 768 pixels wide a pixel is a canvas unit. The content follows
+    // from where the drag began (past the 10-pixel threshold), plus a frame of glide on release.
     driver.Drag(from, from + glm::vec2(0, 150), 0.5f);
     EXPECT_EQ(clicks, 0);
-    EXPECT_NEAR(ContentY(), 150.0f, 1.0f);
+    EXPECT_GT(ContentY(), 138.0f);
+    EXPECT_LT(ContentY(), 150.0f);
     // A tap on an item still clicks it.
     driver.TapAt(Screen(0, 0));
     EXPECT_EQ(clicks, 1);
