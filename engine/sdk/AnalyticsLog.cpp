@@ -10,9 +10,13 @@ AnalyticsLog::AnalyticsLog() {
     if (!dir.empty()) path_ = dir + "/" + kFileName;
 }
 
-AnalyticsLog::~AnalyticsLog() { Flush(); }
+AnalyticsLog::~AnalyticsLog() {
+    Flush();
+}
 
-void AnalyticsLog::Append(const json::Json& line) { Runtime::Current().Module<AnalyticsLog>().Add(line); }
+void AnalyticsLog::Append(const json::Json& line) {
+    Runtime::Current().Module<AnalyticsLog>().Add(line);
+}
 
 void AnalyticsLog::Add(const json::Json& line) {
     if (path_.empty()) return;

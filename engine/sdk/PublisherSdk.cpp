@@ -30,13 +30,17 @@ void PublisherSdk::Init(InitSuccess onSuccess, InitFailed onFailed) {
     Record("init");
     if (!settings.initAnswers) return;
     if (settings.initSucceeds) {
-        queue_.Schedule([fn = std::move(onSuccess), info = settings.initInfo] {
-            if (fn) fn(info);
-        }, settings.initFrames);
+        queue_.Schedule(
+            [fn = std::move(onSuccess), info = settings.initInfo] {
+                if (fn) fn(info);
+            },
+            settings.initFrames);
     } else {
-        queue_.Schedule([fn = std::move(onFailed), code = settings.initFailCode, msg = settings.initFailMessage] {
-            if (fn) fn(code, msg);
-        }, settings.initFrames);
+        queue_.Schedule(
+            [fn = std::move(onFailed), code = settings.initFailCode, msg = settings.initFailMessage] {
+                if (fn) fn(code, msg);
+            },
+            settings.initFrames);
     }
 }
 

@@ -6,13 +6,20 @@ namespace engine {
 
 const char* VideoOutcomeName(VideoOutcome outcome) {
     switch (outcome) {
-        case VideoOutcome::Watched: return "watched";
-        case VideoOutcome::Skipped: return "skipped";
-        case VideoOutcome::Failed: return "failed";
-        case VideoOutcome::ClosedWithoutReward: return "closed_without_reward";
-        case VideoOutcome::RewardAfterClose: return "reward_after_close";
-        case VideoOutcome::NeverCloses: return "never_closes";
-        case VideoOutcome::Pending: return "pending";
+        case VideoOutcome::Watched:
+            return "watched";
+        case VideoOutcome::Skipped:
+            return "skipped";
+        case VideoOutcome::Failed:
+            return "failed";
+        case VideoOutcome::ClosedWithoutReward:
+            return "closed_without_reward";
+        case VideoOutcome::RewardAfterClose:
+            return "reward_after_close";
+        case VideoOutcome::NeverCloses:
+            return "never_closes";
+        case VideoOutcome::Pending:
+            return "pending";
     }
     return "unknown";
 }
@@ -20,8 +27,11 @@ const char* VideoOutcomeName(VideoOutcome outcome) {
 void RewardedVideoAd::Load(const RewardedVideoParams& params) {
     params_ = params;
     sdk_->loads_.push_back(params);
-    sdk_->Record("ad_load", {{"ad", id_}, {"ad_id", params.androidAdId}, {"user_id", params.userId},
-                             {"reward_name", params.rewardName}, {"reward_amount", params.rewardAmount}});
+    sdk_->Record("ad_load", {{"ad", id_},
+                             {"ad_id", params.androidAdId},
+                             {"user_id", params.userId},
+                             {"reward_name", params.rewardName},
+                             {"reward_amount", params.rewardAmount}});
     if (disposed_) return;
     loading_ = true;
     loaded_ = false;
@@ -35,25 +45,29 @@ void RewardedVideoAd::Load(const RewardedVideoParams& params) {
         return (self && !self->disposed_ && self->loadSerial_ == serial) ? self : nullptr;
     };
     if (fails) {
-        sdk_->queue_.Schedule([live, code = sdk_->settings.loadErrorCode, msg = sdk_->settings.loadErrorMessage] {
+        sdk_->queue_.Schedule(
+            [live, code = sdk_->settings.loadErrorCode, msg = sdk_->settings.loadErrorMessage] {
+                auto self = live();
+                if (!self) return;
+                self->loading_ = false;
+                if (self->load_.onError) self->load_.onError(code, msg);
+            },
+            frames);
+        return;
+    }
+    sdk_->queue_.Schedule(
+        [sdk = sdk_, live] {
             auto self = live();
             if (!self) return;
             self->loading_ = false;
-            if (self->load_.onError) self->load_.onError(code, msg);
-        }, frames);
-        return;
-    }
-    sdk_->queue_.Schedule([sdk = sdk_, live] {
-        auto self = live();
-        if (!self) return;
-        self->loading_ = false;
-        self->loaded_ = true;
-        if (self->load_.onLoaded) self->load_.onLoaded();
-        sdk->queue_.Schedule([live] {
-            auto again = live();
-            if (again && again->load_.onCached) again->load_.onCached();
-        });
-    }, frames);
+            self->loaded_ = true;
+            if (self->load_.onLoaded) self->load_.onLoaded();
+            sdk->queue_.Schedule([live] {
+                auto again = live();
+                if (again && again->load_.onCached) again->load_.onCached();
+            });
+        },
+        frames);
 }
 
 void RewardedVideoAd::Show() {
@@ -131,10 +145,12 @@ void RewardedVideoAd::RunSteps(Steps steps, size_t index) {
     if (index >= steps->size()) return;
     const Step& step = (*steps)[index];
     auto self = shared_from_this();
-    sdk_->queue_.Schedule([self, steps, index] {
-        (*steps)[index].call(*self->showing_);
-        self->RunSteps(steps, index + 1);
-    }, step.frames, step.seconds);
+    sdk_->queue_.Schedule(
+        [self, steps, index] {
+            (*steps)[index].call(*self->showing_);
+            self->RunSteps(steps, index + 1);
+        },
+        step.frames, step.seconds);
 }
 
 }  // namespace engine

@@ -60,7 +60,9 @@ public:
 
     void SetLoadListener(RewardedVideoLoadListener listener) { load_ = std::move(listener); }
     void Load(const RewardedVideoParams& params);
-    void SetInteractionListener(RewardedVideoInteractionListener listener) { interaction_ = std::move(listener); }
+    void SetInteractionListener(RewardedVideoInteractionListener listener) {
+        interaction_ = std::move(listener);
+    }
     void Show();
     // Drops pending load answers; a showing under way still ends.
     void Dispose();

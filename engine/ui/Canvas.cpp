@@ -20,8 +20,10 @@ glm::vec2 ScreenSize() {
 void Canvas::Awake() {
     if (!dynamic_cast<RectTransform*>(transform()))
         LogWarning("Canvas -> Awake: " + gameObject()->name() + " has no RectTransform; add it before the Canvas");
-    UiModule::Get();
+    UiModule::Get().CanvasPresent(this, true);
 }
+
+void Canvas::OnDestroy() { UiModule::Get().CanvasPresent(this, false); }
 
 void Canvas::OnEnable() { UiModule::Get().AddCanvas(this); }
 void Canvas::OnDisable() { UiModule::Get().RemoveCanvas(this); }

@@ -32,6 +32,7 @@ public:
     std::string sortingLayerName = "Default";
 
     void Awake() override;
+    void OnDestroy() override;
     void OnEnable() override;
     void OnDisable() override;
 

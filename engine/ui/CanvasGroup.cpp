@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/UiModule.h"
 
 namespace engine {
 
 void CanvasGroup::SetAlpha(float a) { alpha_ = std::clamp(a, 0.0f, 1.0f); }
+void CanvasGroup::OnEnable() { UiModule::Get().AddGroup(this); }
+void CanvasGroup::OnDisable() { UiModule::Get().RemoveGroup(this); }
 
 template <class Fn>
 static void WalkGroups(const GameObject* go, Fn&& fn) {

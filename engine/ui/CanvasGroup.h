@@ -15,6 +15,9 @@ public:
     // Starts a fresh group: the groups above no longer count.
     bool ignoreParentGroups = false;
 
+    void OnEnable() override;
+    void OnDisable() override;
+
     // Everything that applies at an object: the product of the enabled groups' alphas up to the first that
     // ignores its parents, and whether all of them block raycasts or allow interaction.
     static float AlphaAt(const GameObject* go);

@@ -9,6 +9,8 @@ namespace engine {
 class Mask : public Component {
 public:
     bool showMaskGraphic = true;
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 // The rectangle-only mask: clips without needing a graphic.

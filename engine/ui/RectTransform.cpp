@@ -9,9 +9,18 @@ namespace engine {
 RectTransform* RectTransform::parentRect() const { return dynamic_cast<RectTransform*>(parent()); }
 
 glm::vec2 RectTransform::size() const {
+    if (sizeValid_) return size_;
     const RectTransform* p = parentRect();
     const glm::vec2 ps = p ? p->size() : glm::vec2(0.0f);
-    return ps * (anchorMax_ - anchorMin_) + sizeDelta_;
+    size_ = ps * (anchorMax_ - anchorMin_) + sizeDelta_;
+    sizeValid_ = true;
+    return size_;
+}
+
+void RectTransform::InvalidateSizes() const {
+    sizeValid_ = false;
+    for (Transform* c : children())
+        if (auto* rc = dynamic_cast<const RectTransform*>(c)) rc->InvalidateSizes();
 }
 
 Rect RectTransform::rect() const {
@@ -32,6 +41,8 @@ glm::vec2 RectTransform::AnchorReference() const {
 void RectTransform::EnsureSynced() const {
     if (synced_) return;
     synced_ = true;
+    // This object may just have become a rect transform under which rect children already wait.
+    InvalidateSizes();
     appliedRef_ = AnchorReference();
     auto* self = const_cast<RectTransform*>(this);
     glm::vec3 lp = localPosition();
@@ -66,6 +77,7 @@ void RectTransform::SetAnchoredPosition3D(const glm::vec3& p) {
 }
 
 void RectTransform::Relayout(glm::vec2 anchored) {
+    sizeValid_ = false;
     appliedRef_ = AnchorReference();
     glm::vec3 lp = localPosition();
     lp.x = appliedRef_.x + anchored.x;
@@ -78,6 +90,7 @@ void RectTransform::RefreshChildren() {
     for (Transform* c : children()) {
         auto* rc = dynamic_cast<RectTransform*>(c);
         if (!rc) continue;
+        rc->sizeValid_ = false;
         if (!rc->synced_) {
             rc->EnsureSynced();
             rc->RefreshChildren();
@@ -185,6 +198,7 @@ bool RectTransform::Contains(glm::vec2 p) const {
 // A template's root keeps its anchored position when Instantiate puts it under a parent; any other
 // re-parenting keeps the pose the transform decided (world or local) and reads the anchors from it.
 void RectTransform::OnParentChanged() {
+    InvalidateSizes();
     if (!synced_) {
         EnsureSynced();
         RefreshChildren();

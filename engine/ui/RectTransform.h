@@ -69,6 +69,7 @@ protected:
 
 private:
     void Relayout(glm::vec2 anchored);
+    void InvalidateSizes() const;
 
     glm::vec2 anchorMin_{0.5f};
     glm::vec2 anchorMax_{0.5f};
@@ -77,6 +78,9 @@ private:
     // The anchor reference the local position was last placed against.
     mutable glm::vec2 appliedRef_{0.0f};
     mutable bool synced_ = false;
+    // Every change of a rectangle reaches its children (RefreshChildren), so sizes can be kept.
+    mutable glm::vec2 size_{0.0f};
+    mutable bool sizeValid_ = false;
 };
 
 // Screen <-> rectangle conversions for UI under camera canvases (the camera argument of the original

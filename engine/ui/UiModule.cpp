@@ -5,9 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Rendering.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/PointerInput.h"
 #include "engine/ui/UiPainter.h"
 
@@ -46,14 +48,58 @@ void UiModule::Refresh() {
         if (g->Alive() && g->NeedsRebuild()) g->Rebuild();
 }
 
+void UiModule::Prune(const GameObject* go) {
+    auto it = nodes_.find(go);
+    if (it != nodes_.end() && it->second.empty()) nodes_.erase(it);
+}
+
 void UiModule::AddCanvas(Canvas* c) {
     if (std::find(canvases_.begin(), canvases_.end(), c) == canvases_.end()) canvases_.push_back(c);
+    UiNode& n = nodes_[c->gameObject()];
+    if (!n.canvas) n.canvas = c;
 }
-void UiModule::RemoveCanvas(Canvas* c) { Erase(canvases_, c); }
+void UiModule::RemoveCanvas(Canvas* c) {
+    Erase(canvases_, c);
+    auto it = nodes_.find(c->gameObject());
+    if (it == nodes_.end() || it->second.canvas != c) return;
+    it->second.canvas = nullptr;
+    for (Canvas* other : canvases_)
+        if (other->gameObject() == c->gameObject()) it->second.canvas = other;
+    Prune(c->gameObject());
+}
+void UiModule::CanvasPresent(Canvas* c, bool present) {
+    nodes_[c->gameObject()].canvases += present ? 1 : -1;
+    Prune(c->gameObject());
+}
 void UiModule::AddGraphic(Graphic* g) {
     if (std::find(graphics_.begin(), graphics_.end(), g) == graphics_.end()) graphics_.push_back(g);
+    auto& v = nodes_[g->gameObject()].graphics;
+    if (std::find(v.begin(), v.end(), g) == v.end()) v.push_back(g);
 }
-void UiModule::RemoveGraphic(Graphic* g) { Erase(graphics_, g); }
+void UiModule::RemoveGraphic(Graphic* g) {
+    Erase(graphics_, g);
+    auto it = nodes_.find(g->gameObject());
+    if (it == nodes_.end()) return;
+    Erase(it->second.graphics, g);
+    Prune(g->gameObject());
+}
+void UiModule::AddGroup(CanvasGroup* g) {
+    auto& v = nodes_[g->gameObject()].groups;
+    if (std::find(v.begin(), v.end(), g) == v.end()) v.push_back(g);
+}
+void UiModule::RemoveGroup(CanvasGroup* g) {
+    auto it = nodes_.find(g->gameObject());
+    if (it == nodes_.end()) return;
+    Erase(it->second.groups, g);
+    Prune(g->gameObject());
+}
+void UiModule::AddMask(Mask* m) { nodes_[m->gameObject()].mask = m; }
+void UiModule::RemoveMask(Mask* m) {
+    auto it = nodes_.find(m->gameObject());
+    if (it == nodes_.end() || it->second.mask != m) return;
+    it->second.mask = nullptr;
+    Prune(m->gameObject());
+}
 void UiModule::AddEventSystem(EventSystem* e) {
     if (std::find(eventSystems_.begin(), eventSystems_.end(), e) == eventSystems_.end()) eventSystems_.push_back(e);
 }

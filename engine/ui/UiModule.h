@@ -3,8 +3,8 @@
 // placed, layouts rebuilt, dirty meshes rebuilt with their modifiers). Also keeps the registries the
 // components report to.
 
-#include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Runtime.h"
@@ -12,9 +12,23 @@
 namespace engine {
 
 class Canvas;
+class CanvasGroup;
 class EventSystem;
+class GameObject;
 class Graphic;
+class Mask;
 class PointerInput;
+
+// The UI components on one object that drawing and hit tests need, kept by the components themselves
+// (enabled ones on active objects), so a walk of the tree needs no type tests.
+struct UiNode {
+    std::vector<Graphic*> graphics;
+    std::vector<CanvasGroup*> groups;
+    Mask* mask = nullptr;
+    Canvas* canvas = nullptr;  // enabled
+    int canvases = 0;          // present, enabled or not
+    bool empty() const { return graphics.empty() && groups.empty() && !mask && !canvas && canvases == 0; }
+};
 
 class UiModule : public RuntimeModule {
 public:
@@ -36,6 +50,16 @@ public:
     void RemoveGraphic(Graphic* g);
     void AddEventSystem(EventSystem* e);
     void RemoveEventSystem(EventSystem* e);
+    void AddGroup(CanvasGroup* g);
+    void RemoveGroup(CanvasGroup* g);
+    void AddMask(Mask* m);
+    void RemoveMask(Mask* m);
+    void CanvasPresent(Canvas* c, bool present);
+    // The registered UI components of an object (null when it has none).
+    const UiNode* NodeOf(const GameObject* go) const {
+        auto it = nodes_.find(go);
+        return it == nodes_.end() ? nullptr : &it->second;
+    }
     void AddLayoutController(Component* c);
     void RemoveLayoutController(Component* c);
 
@@ -52,6 +76,8 @@ private:
     std::vector<Graphic*> graphics_;
     std::vector<EventSystem*> eventSystems_;
     std::vector<Component*> layoutControllers_;
+    std::unordered_map<const GameObject*, UiNode> nodes_;
+    void Prune(const GameObject* go);
     std::unique_ptr<PointerInput> pointers_;
 };
 

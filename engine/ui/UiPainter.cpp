@@ -26,23 +26,48 @@ struct Clip {
 
 float Edge(glm::vec2 a, glm::vec2 b, glm::vec2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
 
-void Blend(uint8_t* dst, glm::vec4 src) {
-    const float a = std::clamp(src.a, 0.0f, 1.0f);
-    if (a <= 0.0f) return;
-    for (int k = 0; k < 3; ++k) {
-        const float d = dst[k] / 255.0f;
-        const float v = std::clamp(src[k], 0.0f, 1.0f) * a + d * (1.0f - a);
-        dst[k] = static_cast<uint8_t>(std::lround(v * 255.0f));
+// Source-over in 8-bit integers; `a` is the source alpha 0..255.
+inline void Blend(uint8_t* dst, int r, int g, int b, int a) {
+    if (a <= 0) return;
+    if (a >= 255) {
+        dst[0] = static_cast<uint8_t>(r);
+        dst[1] = static_cast<uint8_t>(g);
+        dst[2] = static_cast<uint8_t>(b);
+        dst[3] = 255;
+        return;
     }
-    const float da = dst[3] / 255.0f;
-    dst[3] = static_cast<uint8_t>(std::lround((a + da * (1.0f - a)) * 255.0f));
+    const int ia = 255 - a;
+    dst[0] = static_cast<uint8_t>((r * a + dst[0] * ia + 127) / 255);
+    dst[1] = static_cast<uint8_t>((g * a + dst[1] * ia + 127) / 255);
+    dst[2] = static_cast<uint8_t>((b * a + dst[2] * ia + 127) / 255);
+    dst[3] = static_cast<uint8_t>(a + (dst[3] * ia + 127) / 255);
+}
+
+inline int ToByte(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+// Nearest texel, following the texture's wrap mode.
+inline const uint8_t* Texel(const Texture2D& t, float u, float v) {
+    const int w = t.width(), h = t.height();
+    int x = static_cast<int>(std::floor(u * static_cast<float>(w)));
+    int y = static_cast<int>(std::floor(v * static_cast<float>(h)));
+    if (t.wrapMode == TextureWrapMode::Repeat) {
+        x %= w;
+        y %= h;
+        if (x < 0) x += w;
+        if (y < 0) y += h;
+    } else {
+        x = std::clamp(x, 0, w - 1);
+        y = std::clamp(y, 0, h - 1);
+    }
+    return &t.raw()[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) *
+                    static_cast<size_t>(t.channels())];
 }
 
 // Pixels on an edge shared by two triangles belong to exactly one of them (the top-left rule),
 // so a half-transparent quad is not blended twice along its diagonal.
 bool TopLeft(glm::vec2 a, glm::vec2 b) { return (a.y == b.y && b.x < a.x) || b.y < a.y; }
 
-bool Inside(float w, bool topLeft) { return w > 0.0f || (w == 0.0f && topLeft); }
+inline bool Inside(float w, bool topLeft) { return w > 0.0f || (w == 0.0f && topLeft); }
 
 void Triangle(Texture2D& target, const PV& v0, const PV& in1, const PV& in2, const Texture2D* tex, float alpha,
               const Clip& clip) {
@@ -56,22 +81,29 @@ void Triangle(Texture2D& target, const PV& v0, const PV& in1, const PV& in2, con
     const int x1 = std::min(clip.x1, static_cast<int>(std::ceil(std::max({v0.p.x, v1.p.x, v2.p.x}))));
     const int y0 = std::max(clip.y0, static_cast<int>(std::floor(std::min({v0.p.y, v1.p.y, v2.p.y}))));
     const int y1 = std::min(clip.y1, static_cast<int>(std::ceil(std::max({v0.p.y, v1.p.y, v2.p.y}))));
+    const bool flat = v0.c == v1.c && v1.c == v2.c;
+    const bool textured = tex && tex->width() > 0 && tex->height() > 0;
+    const bool grey = textured && tex->channels() == 1;
     auto& raw = target.raw();
-    const int w = target.width();
+    const size_t w = static_cast<size_t>(target.width());
+    const float inv = 1.0f / area;
     for (int y = y0; y < y1; ++y) {
+        uint8_t* row = &raw[static_cast<size_t>(y) * w * 4];
         for (int x = x0; x < x1; ++x) {
             const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
             const float w0 = Edge(v1.p, v2.p, p), w1 = Edge(v2.p, v0.p, p), w2 = Edge(v0.p, v1.p, p);
             if (!Inside(w0, tl0) || !Inside(w1, tl1) || !Inside(w2, tl2)) continue;
-            const float b0 = w0 / area, b1 = w1 / area, b2 = w2 / area;
-            glm::vec4 c = v0.c * b0 + v1.c * b1 + v2.c * b2;
-            if (tex && tex->width() > 0) {
+            const float b0 = w0 * inv, b1 = w1 * inv, b2 = w2 * inv;
+            glm::vec4 c = flat ? v0.c : v0.c * b0 + v1.c * b1 + v2.c * b2;
+            if (textured) {
                 const glm::vec2 uv = v0.uv * b0 + v1.uv * b1 + v2.uv * b2;
-                const Color32 t = tex->SamplePoint(uv.x, uv.y);
-                c *= glm::vec4(t.r, t.g, t.b, t.a) / 255.0f;
+                const uint8_t* t = Texel(*tex, uv.x, uv.y);
+                if (grey)
+                    c *= glm::vec4(t[0], t[0], t[0], 255.0f) * (1.0f / 255.0f);
+                else
+                    c *= glm::vec4(t[0], t[1], t[2], t[3]) * (1.0f / 255.0f);
             }
-            c.a *= alpha;
-            Blend(&raw[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4], c);
+            Blend(row + static_cast<size_t>(x) * 4, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a * alpha));
         }
     }
 }

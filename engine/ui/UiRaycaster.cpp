@@ -34,8 +34,12 @@ struct Context {
 
 glm::mat4 LocalMatrix(const Transform* t) {
     if (auto* rt = dynamic_cast<const RectTransform*>(t)) rt->EnsureSynced();
-    return glm::translate(glm::mat4(1.0f), t->localPosition()) * glm::mat4_cast(t->localRotation()) *
-           glm::scale(glm::mat4(1.0f), t->localScale());
+    const glm::mat3 r = glm::mat3_cast(t->localRotation());
+    const glm::vec3& s = t->localScale();
+    glm::mat4 m(r[0][0] * s.x, r[0][1] * s.x, r[0][2] * s.x, 0.0f, r[1][0] * s.y, r[1][1] * s.y, r[1][2] * s.y, 0.0f,
+                r[2][0] * s.z, r[2][1] * s.z, r[2][2] * s.z, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f);
+    m[3] = glm::vec4(t->localPosition(), 1.0f);
+    return m;
 }
 
 Rect Bounds(const glm::mat4& m, const Rect& r) {
@@ -55,14 +59,25 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+// Walks are frequent (every finger event); the batches keep their storage from one walk to the next.
 class Walker {
 public:
-    std::vector<Batch> batches;
+    explicit Walker(std::vector<Batch>& pool) : batches(pool) {}
+    std::vector<Batch>& batches;
+    size_t used = 0;
+
+    size_t NewBatch(bool overlay, int order) {
+        if (used == batches.size()) batches.emplace_back();
+        Batch& b = batches[used];
+        b.overlay = overlay;
+        b.order = order;
+        b.items.clear();
+        return used++;
+    }
 
     void Root(Canvas* canvas) {
-        batches.push_back(Batch{canvas->renderMode == RenderMode::ScreenSpaceOverlay, canvas->sortingOrder, {}});
         Context ctx;
-        ctx.batch = batches.size() - 1;
+        ctx.batch = NewBatch(canvas->renderMode == RenderMode::ScreenSpaceOverlay, canvas->sortingOrder);
         ctx.canvas = canvas;
         root_ = canvas;
         Visit(canvas->gameObject(), ctx, true);
@@ -73,37 +88,28 @@ private:
         if (!go->activeSelf()) return;
         if (!isRoot) ctx.toCanvas = ctx.toCanvas * LocalMatrix(go->transform());
 
-        for (auto* cg : go->GetComponents<CanvasGroup>()) {
-            if (!cg->enabled()) continue;
-            if (cg->ignoreParentGroups) {
-                ctx.alpha = cg->alpha();
-                ctx.blocks = cg->blocksRaycasts;
-            } else {
-                ctx.alpha *= cg->alpha();
-                ctx.blocks = ctx.blocks && cg->blocksRaycasts;
-            }
-        }
-        if (!isRoot) {
-            bool hasCanvas = false, enabledCanvas = false;
-            for (auto* c : go->GetComponents<Canvas>()) {
-                hasCanvas = true;
-                if (!c->enabled()) continue;
-                enabledCanvas = true;
-                ctx.canvas = c;
-                if (c->overrideSorting) {
-                    batches.push_back(Batch{batches[ctx.batch].overlay, c->sortingOrder, {}});
-                    ctx.batch = batches.size() - 1;
+        const UiNode* node = module_.NodeOf(go);
+        Mask* mask = node ? node->mask : nullptr;
+        if (node) {
+            for (CanvasGroup* cg : node->groups) {
+                if (cg->ignoreParentGroups) {
+                    ctx.alpha = cg->alpha();
+                    ctx.blocks = cg->blocksRaycasts;
+                } else {
+                    ctx.alpha *= cg->alpha();
+                    ctx.blocks = ctx.blocks && cg->blocksRaycasts;
                 }
-                break;
             }
-            if (hasCanvas && !enabledCanvas) return;
+            // A nested canvas that is switched off hides everything it holds.
+            if (!isRoot && node->canvases > 0) {
+                Canvas* nested = node->canvas;
+                if (!nested) return;
+                ctx.canvas = nested;
+                if (nested->overrideSorting) ctx.batch = NewBatch(batches[ctx.batch].overlay, nested->sortingOrder);
+            }
         }
-
-        Mask* mask = nullptr;
-        for (auto* m : go->GetComponents<Mask>())
-            if (m->enabled()) mask = m;
-        for (auto* g : go->GetComponents<Graphic>()) {
-            if (!g->enabled()) continue;
+        static const std::vector<Graphic*> kNone;
+        for (Graphic* g : node ? node->graphics : kNone) {
             DrawItem item;
             item.graphic = g;
             item.rootCanvas = root_;
@@ -128,15 +134,18 @@ private:
     }
 
     Canvas* root_ = nullptr;
+    UiModule& module_ = UiModule::Get();
 };
 
 }  // namespace
 
 void UiRaycaster::BuildDrawList(std::vector<DrawItem>& out) {
     out.clear();
-    Walker w;
+    out.reserve(UiModule::Get().graphics().size());
+    static thread_local std::vector<Batch> pool;
+    Walker w(pool);
     for (Canvas* c : UiModule::Get().RootCanvases()) w.Root(c);
-    std::vector<size_t> order(w.batches.size());
+    std::vector<size_t> order(w.used);
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
         const Batch& x = w.batches[a];
@@ -153,10 +162,13 @@ bool UiRaycaster::Hits(const DrawItem& item, glm::vec2 p) {
         const Rect& c = item.clip;
         if (p.x < c.x || p.x > c.x + c.width || p.y < c.y || p.y > c.y + c.height) return false;
     }
+    // The point seen along the canvas normal on the graphic's plane: invert the plane's 2D mapping.
     const glm::mat4& m = item.toCanvas;
-    const float det = m[0][0] * m[1][1] - m[1][0] * m[0][1];
+    const float a = m[0][0], b = m[1][0], c = m[0][1], d = m[1][1];
+    const float det = a * d - b * c;
     if (std::abs(det) < 1e-12f) return false;
-    const glm::vec2 local = glm::vec2(glm::inverse(m) * glm::vec4(p, 0.0f, 1.0f));
+    const float px = p.x - m[3][0], py = p.y - m[3][1];
+    const glm::vec2 local((d * px - b * py) / det, (-c * px + a * py) / det);
     const RectTransform* rt = item.graphic->rectTransform();
     if (!rt || !rt->Contains(local)) return false;
     return item.graphic->Raycast(local);
@@ -164,7 +176,7 @@ bool UiRaycaster::Hits(const DrawItem& item, glm::vec2 p) {
 
 void UiRaycaster::RaycastAll(glm::vec2 screen, std::vector<RaycastResult>& out) {
     out.clear();
-    std::vector<DrawItem> items;
+    static thread_local std::vector<DrawItem> items;
     BuildDrawList(items);
     const glm::vec2 p = Canvas::ScreenToCanvas(screen);
     for (size_t i = items.size(); i-- > 0;) {

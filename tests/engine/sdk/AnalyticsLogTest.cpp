@@ -65,7 +65,8 @@ TEST(AnalyticsLogTest, BothSdksAppendOneJsonLinePerCallKeptAcrossRuns) {
 TEST(AnalyticsLogTest, AFailedWriteKeepsTheLinesForTheNextOne) {
     engine::testing::Harness h;
     const std::string path = h.dataDir() + "/analytics.log";
-    Files::SetWriteFault([](Files::WriteStep step, const std::string&) { return step == Files::WriteStep::Rename; });
+    Files::SetWriteFault(
+        [](Files::WriteStep step, const std::string&) { return step == Files::WriteStep::Rename; });
     AnalyticsServiceSdk::Get().Event("One");
     h.Step();
     Files::SetWriteFault({});

@@ -24,7 +24,8 @@ struct VideoProbe {
         };
         l.onVideoError = [this] { calls.push_back("error"); };
         l.onRewardVerify = [this](bool ok, int amount, const std::string& name) {
-            calls.push_back(std::string(ok ? "reward" : "noreward") + ":" + std::to_string(amount) + ":" + name);
+            calls.push_back(std::string(ok ? "reward" : "noreward") + ":" + std::to_string(amount) + ":" +
+                            name);
             rewardedAt = Runtime::Current().time().unscaledTime;
         };
         l.onClick = [this] { calls.push_back("click"); };
@@ -211,8 +212,8 @@ TEST(PublisherSdkTest, PlayTimeAndRealNameCallbacksComeOnALaterFrame) {
         got.push_back("time:" + std::to_string(r.remainingTime) + (r.autoPopup ? ":auto" : ":own"));
     });
     sdk.TriggerPlayTimeLimit({120, true});
-    sdk.CheckRealName([&](bool verified, bool adult) { got.push_back(verified && adult ? "adult" : "minor"); },
-                      {});
+    sdk.CheckRealName(
+        [&](bool verified, bool adult) { got.push_back(verified && adult ? "adult" : "minor"); }, {});
     EXPECT_TRUE(got.empty());
     h.Step(2);
     EXPECT_EQ(got, (std::vector<std::string>{"time:120:auto", "adult"}));
