@@ -1,34 +1,50 @@
 #include "app/Frontend.h"
 
-#include <chrono>
-#include <cstdint>
 #include <fstream>
 #include <iostream>
-#include <sstream>
-#include <thread>
 
-#include "engine/core/Log.h"
+#include "app/Session.h"
 #include "engine/core/Parse.h"
-#include "engine/core/Runtime.h"
 
 namespace brevalto::app {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr const char* kProductFolder = "brevalto";
+struct LanguageCode {
+    const char* code;
+    const char* name;
+};
 
-void RunFrames(engine::Runtime& rt, double seconds, bool fast) {
-    const auto start = std::chrono::steady_clock::now();
-    const double end = rt.time().unscaledTime + seconds - 1e-9;
-    int64_t frames = 0;
-    while (rt.time().unscaledTime < end && !rt.QuitRequested()) {
-        rt.Step(kFrame);
-        ++frames;
-        if (!fast) std::this_thread::sleep_until(start + std::chrono::microseconds(frames * 16667));
-    }
-}
+constexpr LanguageCode kLanguages[] = {
+    {"en", "English"},
+    {"zh", "ChineseSimplified"},
+    {"zh-cn", "ChineseSimplified"},
+    {"zh-hans", "ChineseSimplified"},
+    {"zh-tw", "ChineseTraditional"},
+    {"zh-hant", "ChineseTraditional"},
+    {"ja", "Japanese"},
+    {"ko", "Korean"},
+    {"fr", "French"},
+    {"de", "German"},
+    {"it", "Italian"},
+    {"pt", "Portuguese"},
+    {"ru", "Russian"},
+    {"es", "Spanish"},
+};
+
+constexpr const char* kUsage =
+    "options: --script FILE|-, --data-dir DIR, --fast, --seed N, --screen WxH, --language CODE, "
+    "--platform android|ios|editor";
 
 }  // namespace
+
+std::string LanguageName(const std::string& code) {
+    std::string lower;
+    for (char c : code)
+        lower += c == '_' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const auto& l : kLanguages)
+        if (lower == l.code) return l.name;
+    return code;
+}
 
 bool ParseOptions(const std::vector<std::string>& args, FrontendOptions& out, std::string& error) {
     for (size_t i = 0; i < args.size(); ++i) {
@@ -51,8 +67,28 @@ bool ParseOptions(const std::vector<std::string>& args, FrontendOptions& out, st
         } else if (a == "--seed") {
             if (!value(v)) return false;
             out.seed = static_cast<uint64_t>(engine::ParseInt64(v));
+        } else if (a == "--screen") {
+            if (!value(v)) return false;
+            const size_t x = v.find_first_of("xX");
+            const int w = x == std::string::npos ? 0 : engine::ParseInt(v.substr(0, x));
+            const int h = x == std::string::npos ? 0 : engine::ParseInt(v.substr(x + 1));
+            if (w < 16 || h < 16 || w > 8192 || h > 8192) {
+                error = "--screen wants WIDTHxHEIGHT in pixels, e.g. 1080x2340";
+                return false;
+            }
+            out.screenWidth = w;
+            out.screenHeight = h;
+        } else if (a == "--language") {
+            if (!value(out.language)) return false;
+        } else if (a == "--platform") {
+            if (!value(v)) return false;
+            if (v != "android" && v != "ios" && v != "editor") {
+                error = "--platform is android, ios or editor";
+                return false;
+            }
+            out.platform = v;
         } else {
-            error = "unknown option " + a + " (options: --script FILE|-, --data-dir DIR, --fast, --seed N)";
+            error = "unknown option " + a + " (" + kUsage + ")";
             return false;
         }
     }
@@ -60,38 +96,8 @@ bool ParseOptions(const std::vector<std::string>& args, FrontendOptions& out, st
 }
 
 int RunSession(const FrontendOptions& options, std::istream& in, std::ostream& out) {
-    const bool scripted = !options.script.empty();
-    engine::RuntimeOptions ro;
-    ro.dataDir = options.dataDir;
-    ro.dataFolderName = kProductFolder;
-    ro.seed = options.seed;
-    ro.realClock = true;
-    engine::Runtime rt(ro);
-    out << "brevalto: runtime ready, data folder " << rt.dataDir() << std::endl;
-
-    std::string line;
-    while (!rt.QuitRequested()) {
-        if (!scripted) out << "> " << std::flush;
-        if (!std::getline(in, line)) break;
-        std::istringstream words(line);
-        std::string cmd;
-        words >> cmd;
-        if (cmd.empty() || cmd[0] == '#') continue;
-        if (cmd == "quit") {
-            rt.Quit();
-            break;
-        }
-        if (cmd == "wait") {
-            std::string s;
-            words >> s;
-            RunFrames(rt, engine::ParseDouble(s), options.fast);
-            continue;
-        }
-        out << "unknown command: " << cmd << " (commands: wait SECONDS, quit)" << std::endl;
-        if (scripted) return 1;
-    }
-    if (!rt.QuitRequested()) rt.Quit();
-    return 0;
+    Session session(options, out);
+    return session.Run(in);
 }
 
 int RunFrontend(int argc, char** argv) {

@@ -17,14 +17,17 @@ InputState& S() {
 }
 
 constexpr std::array<const char*, static_cast<size_t>(KeyCode::Count)> kKeyNames = {
-    "None", "Escape", "Return", "Space", "Backspace", "Tab", "LeftControl", "LeftShift",
-    "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T", "U",
-    "V", "W", "X", "Y", "Z",
-    "Alpha0", "Alpha1", "Alpha2", "Alpha3", "Alpha4", "Alpha5", "Alpha6", "Alpha7", "Alpha8", "Alpha9"};
+    "None",   "Escape", "Return", "Space",  "Backspace", "Tab",    "LeftControl", "LeftShift", "A",
+    "B",      "C",      "D",      "E",      "F",         "G",      "H",           "I",         "J",
+    "K",      "L",      "M",      "N",      "O",         "P",      "Q",           "R",         "S",
+    "T",      "U",      "V",      "W",      "X",         "Y",      "Z",           "Alpha0",    "Alpha1",
+    "Alpha2", "Alpha3", "Alpha4", "Alpha5", "Alpha6",    "Alpha7", "Alpha8",      "Alpha9"};
 
 }  // namespace
 
-int Input::touchCount() { return static_cast<int>(S().touches().size()); }
+int Input::touchCount() {
+    return static_cast<int>(S().touches().size());
+}
 
 Touch Input::GetTouch(int index) {
     const auto& t = S().touches();
@@ -32,7 +35,9 @@ Touch Input::GetTouch(int index) {
     return t[static_cast<size_t>(index)];
 }
 
-const std::vector<Touch>& Input::touches() { return S().touches(); }
+const std::vector<Touch>& Input::touches() {
+    return S().touches();
+}
 
 bool Input::GetMouseButtonDown(int button) {
     const Touch* p = S().Primary();
@@ -49,24 +54,56 @@ bool Input::GetMouseButtonUp(int button) {
     return button == 0 && p && p->phase == TouchPhase::Ended;
 }
 
-glm::vec2 Input::mousePosition() { return S().pointerPosition(); }
+glm::vec2 Input::mousePosition() {
+    return S().pointerPosition();
+}
 
-bool Input::GetKeyDown(KeyCode key) { return key != KeyCode::Count && S().KeyDown(key); }
-bool Input::GetKey(KeyCode key) { return key != KeyCode::Count && S().KeyHeld(key); }
-bool Input::GetKeyUp(KeyCode key) { return key != KeyCode::Count && S().KeyUp(key); }
-bool Input::anyKeyDown() { return S().AnyKeyDown(); }
-float Input::pinchDelta() { return S().pinchDelta(); }
-Gyroscope& Input::gyro() { return S().gyro(); }
+bool Input::GetKeyDown(KeyCode key) {
+    return key != KeyCode::Count && S().KeyDown(key);
+}
+bool Input::GetKey(KeyCode key) {
+    return key != KeyCode::Count && S().KeyHeld(key);
+}
+bool Input::GetKeyUp(KeyCode key) {
+    return key != KeyCode::Count && S().KeyUp(key);
+}
+bool Input::anyKeyDown() {
+    return S().AnyKeyDown();
+}
+float Input::pinchDelta() {
+    return S().pinchDelta();
+}
+Gyroscope& Input::gyro() {
+    return S().gyro();
+}
 
-void Input::Press(int pointerId, glm::vec2 screen) { S().Feed(pointerId, 0, screen); }
-void Input::Move(int pointerId, glm::vec2 screen) { S().Feed(pointerId, 1, screen); }
-void Input::Release(int pointerId, glm::vec2 screen) { S().Feed(pointerId, 2, screen); }
-void Input::PressKey(KeyCode key) { S().FeedKey(key, false, false); }
-void Input::HoldKey(KeyCode key) { S().FeedKey(key, true, false); }
-void Input::ReleaseKey(KeyCode key) { S().FeedKey(key, false, true); }
-void Input::FeedPinch(float pixels) { S().FeedPinch(pixels); }
-void Input::SetGyro(const GyroSample& sample) { S().FeedGyro(sample); }
-bool Input::IsPointerDown(int pointerId) { return S().IsDown(pointerId); }
+void Input::Press(int pointerId, glm::vec2 screen) {
+    S().Feed(pointerId, 0, screen);
+}
+void Input::Move(int pointerId, glm::vec2 screen) {
+    S().Feed(pointerId, 1, screen);
+}
+void Input::Release(int pointerId, glm::vec2 screen) {
+    S().Feed(pointerId, 2, screen);
+}
+void Input::PressKey(KeyCode key) {
+    S().FeedKey(key, false, false);
+}
+void Input::HoldKey(KeyCode key) {
+    S().FeedKey(key, true, false);
+}
+void Input::ReleaseKey(KeyCode key) {
+    S().FeedKey(key, false, true);
+}
+void Input::FeedPinch(float pixels) {
+    S().FeedPinch(pixels);
+}
+void Input::SetGyro(const GyroSample& sample) {
+    S().FeedGyro(sample);
+}
+bool Input::IsPointerDown(int pointerId) {
+    return S().IsDown(pointerId);
+}
 
 KeyCode KeyFromChar(char c) {
     if (c >= 'a' && c <= 'z') return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (c - 'a'));
@@ -83,12 +120,14 @@ const char* KeyName(KeyCode key) {
 KeyCode KeyFromName(const char* name) {
     if (!name) return KeyCode::None;
     std::string lower;
-    for (const char* p = name; *p; ++p) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(*p)));
+    for (const char* p = name; *p; ++p)
+        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(*p)));
     if (lower == "back" || lower == "esc") return KeyCode::Escape;
     if (lower.size() == 1) return KeyFromChar(lower[0]);
     for (size_t i = 0; i < kKeyNames.size(); ++i) {
         std::string n;
-        for (const char* p = kKeyNames[i]; *p; ++p) n += static_cast<char>(std::tolower(static_cast<unsigned char>(*p)));
+        for (const char* p = kKeyNames[i]; *p; ++p)
+            n += static_cast<char>(std::tolower(static_cast<unsigned char>(*p)));
         if (n == lower) return static_cast<KeyCode>(i);
     }
     return KeyCode::None;

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-InputState& InputState::Get() { return Runtime::Current().Module<InputState>(); }
+InputState& InputState::Get() {
+    return Runtime::Current().Module<InputState>();
+}
 
 Touch* InputState::Find(int id) {
     for (auto& t : touches_)
@@ -15,7 +17,8 @@ Touch* InputState::Find(int id) {
 
 bool InputState::IsDown(int pointerId) const {
     for (const auto& t : touches_)
-        if (t.fingerId == pointerId && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) return true;
+        if (t.fingerId == pointerId && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled)
+            return true;
     return false;
 }
 
@@ -23,7 +26,9 @@ bool InputState::AnyKeyDown() const {
     return std::any_of(keys_.begin(), keys_.end(), [](const KeyState& k) { return k.down; });
 }
 
-void InputState::Feed(int pointerId, int kind, glm::vec2 pos) { fed_.push_back({pointerId, kind, pos}); }
+void InputState::Feed(int pointerId, int kind, glm::vec2 pos) {
+    fed_.push_back({pointerId, kind, pos});
+}
 
 void InputState::FeedKey(KeyCode k, bool hold, bool release) {
     if (k == KeyCode::None || k == KeyCode::Count) return;
@@ -112,7 +117,8 @@ void InputState::BeginFrame() {
     for (size_t i = 0; i < oldCount; ++i) {
         Touch& t = touches_[i];
         t.deltaPosition = t.position - before[i];
-        if (t.phase == TouchPhase::Stationary && t.deltaPosition != glm::vec2(0.0f)) t.phase = TouchPhase::Moved;
+        if (t.phase == TouchPhase::Stationary && t.deltaPosition != glm::vec2(0.0f))
+            t.phase = TouchPhase::Moved;
     }
     if (!touches_.empty()) pointerPosition_ = touches_.front().position;
 

@@ -30,10 +30,11 @@ void AnalyticsServiceSdk::SetLogEnabled(bool enabled) {
 
 void AnalyticsServiceSdk::Keep(Received r, json::Json fields) {
     r.beforeStart = !Started();
-    fields["name"] = r.name;
-    if (r.beforeStart) fields["before_start"] = true;
+    json::Json line = {{"name", r.name}};
+    for (auto& [k, v] : fields.items()) line[k] = v;
+    if (r.beforeStart) line["before_start"] = true;
     events_.push_back(std::move(r));
-    Record("event", std::move(fields));
+    Record("event", std::move(line));
 }
 
 void AnalyticsServiceSdk::Event(const std::string& name) {

@@ -29,7 +29,9 @@ glm::vec2 AlongPath(const std::vector<glm::vec2>& path, float t) {
 UiDriver::UiDriver(Harness& h) : step_([&h](int frames) { h.Step(frames); }) {}
 UiDriver::UiDriver(StepFn step) : step_(std::move(step)) {}
 
-int UiDriver::Frames(float seconds) { return std::max(1, static_cast<int>(std::lround(seconds * 60.0f))); }
+int UiDriver::Frames(float seconds) {
+    return std::max(1, static_cast<int>(std::lround(seconds * 60.0f)));
+}
 
 TapResult UiDriver::Tap(std::string_view name) {
     const TapCheck check = UiQuery::CheckTap(name);
@@ -97,7 +99,8 @@ void UiDriver::Pinch(glm::vec2 center, float fromDistance, float toDistance, flo
     Step(1);
     const int frames = Frames(seconds);
     for (int i = 1; i <= frames; ++i) {
-        const float d = fromDistance + (toDistance - fromDistance) * static_cast<float>(i) / static_cast<float>(frames);
+        const float d =
+            fromDistance + (toDistance - fromDistance) * static_cast<float>(i) / static_cast<float>(frames);
         Input::Move(a, center - axis * d);
         Input::Move(b, center + axis * d);
         Step(1);
@@ -107,14 +110,18 @@ void UiDriver::Pinch(glm::vec2 center, float fromDistance, float toDistance, flo
     Step(1);
 }
 
-void UiDriver::Back() { PressKey(KeyCode::Escape); }
+void UiDriver::Back() {
+    PressKey(KeyCode::Escape);
+}
 
 void UiDriver::PressKey(KeyCode key) {
     Input::PressKey(key);
     Step(1);
 }
 
-bool UiDriver::IsTappable(std::string_view name) const { return UiQuery::CheckTap(name).ok; }
+bool UiDriver::IsTappable(std::string_view name) const {
+    return UiQuery::CheckTap(name).ok;
+}
 
 glm::vec2 UiDriver::CenterOf(std::string_view name) const {
     GameObject* go = UiQuery::Find(name);

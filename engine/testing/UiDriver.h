@@ -37,7 +37,9 @@ public:
     void TapAt(glm::vec2 screen);
     // Press, move along the path spread over `seconds`, release at its end.
     void Drag(const std::vector<glm::vec2>& path, float seconds = 0.3f);
-    void Drag(glm::vec2 from, glm::vec2 to, float seconds = 0.3f) { Drag(std::vector<glm::vec2>{from, to}, seconds); }
+    void Drag(glm::vec2 from, glm::vec2 to, float seconds = 0.3f) {
+        Drag(std::vector<glm::vec2>{from, to}, seconds);
+    }
     TapResult DragFrom(std::string_view name, glm::vec2 by, float seconds = 0.3f);
     void Hold(glm::vec2 screen, float seconds);
     TapResult HoldOn(std::string_view name, float seconds);

@@ -117,7 +117,9 @@ constexpr GlyphRows kGlyphs[] = {
 constexpr int kGlyphTotal = static_cast<int>(sizeof(kGlyphs) / sizeof(kGlyphs[0]));
 constexpr int kBoxWidth = 10;
 
-int Width(const GlyphRows& g) { return static_cast<int>(std::string_view(g.rows).find(' ')); }
+int Width(const GlyphRows& g) {
+    return static_cast<int>(std::string_view(g.rows).find(' '));
+}
 
 struct Layout {
     std::array<int, 128> x{};      // cell start in the atlas
@@ -146,7 +148,9 @@ const Layout& GetLayout() {
 
 }  // namespace
 
-int BitmapFont::GlyphCount() { return kGlyphTotal; }
+int BitmapFont::GlyphCount() {
+    return kGlyphTotal;
+}
 
 float BitmapFont::Advance(char32_t c) {
     if (c == '\n' || c == '\r') return 0.0f;
@@ -158,13 +162,16 @@ float BitmapFont::Advance(char32_t c) {
     return 1.0f;
 }
 
-bool BitmapFont::HasInk(char32_t c) { return c > ' ' && c != 127; }
+bool BitmapFont::HasInk(char32_t c) {
+    return c > ' ' && c != 127;
+}
 
 Rect BitmapFont::AtlasRect(char32_t c) {
     const Layout& l = GetLayout();
     const float total = static_cast<float>(l.total);
     if (c < 128 && l.width[c] >= 0)
-        return Rect{static_cast<float>(l.x[c]) / total, 0.0f, static_cast<float>(l.width[c] + 1) / total, 1.0f};
+        return Rect{static_cast<float>(l.x[c]) / total, 0.0f, static_cast<float>(l.width[c] + 1) / total,
+                    1.0f};
     return Rect{static_cast<float>(l.boxX) / total, 0.0f, static_cast<float>(kBoxWidth) / total, 1.0f};
 }
 

@@ -19,16 +19,25 @@ glm::vec2 ScreenSize() {
 
 void Canvas::Awake() {
     if (!dynamic_cast<RectTransform*>(transform()))
-        LogWarning("Canvas -> Awake: " + gameObject()->name() + " has no RectTransform; add it before the Canvas");
+        LogWarning("Canvas -> Awake: " + gameObject()->name() +
+                   " has no RectTransform; add it before the Canvas");
     UiModule::Get().CanvasPresent(this, true);
 }
 
-void Canvas::OnDestroy() { UiModule::Get().CanvasPresent(this, false); }
+void Canvas::OnDestroy() {
+    UiModule::Get().CanvasPresent(this, false);
+}
 
-void Canvas::OnEnable() { UiModule::Get().AddCanvas(this); }
-void Canvas::OnDisable() { UiModule::Get().RemoveCanvas(this); }
+void Canvas::OnEnable() {
+    UiModule::Get().AddCanvas(this);
+}
+void Canvas::OnDisable() {
+    UiModule::Get().RemoveCanvas(this);
+}
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::rectTransform() const {
+    return dynamic_cast<RectTransform*>(transform());
+}
 
 Canvas* Canvas::CanvasOf(const GameObject* go) {
     for (const GameObject* g = go; g; g = g->Parent())
@@ -50,7 +59,9 @@ bool Canvas::isRootCanvas() const {
     return !p || !CanvasOf(p);
 }
 
-Canvas* Canvas::rootCanvas() const { return RootCanvasOf(gameObject()); }
+Canvas* Canvas::rootCanvas() const {
+    return RootCanvasOf(gameObject());
+}
 
 int Canvas::renderOrder() const {
     if (isRootCanvas() || overrideSorting) return sortingOrder;
@@ -58,7 +69,9 @@ int Canvas::renderOrder() const {
     return parent ? parent->renderOrder() : sortingOrder;
 }
 
-float Canvas::scaleFactor() { return ScreenSize().x / kReferenceWidth; }
+float Canvas::scaleFactor() {
+    return ScreenSize().x / kReferenceWidth;
+}
 
 glm::vec2 Canvas::ReferenceSize() {
     const glm::vec2 s = ScreenSize();
@@ -91,7 +104,8 @@ void Canvas::Place() {
     const float s = 2.0f * ortho / size.y;
     const Transform* p = rt->parent();
     const glm::vec3 ps = p ? p->lossyScale() : glm::vec3(1.0f);
-    rt->SetLocalScale(glm::vec3(ps.x != 0 ? s / ps.x : s, ps.y != 0 ? s / ps.y : s, ps.z != 0 ? s / ps.z : s));
+    rt->SetLocalScale(
+        glm::vec3(ps.x != 0 ? s / ps.x : s, ps.y != 0 ? s / ps.y : s, ps.z != 0 ? s / ps.z : s));
 }
 
 }  // namespace engine

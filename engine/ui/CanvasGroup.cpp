@@ -7,9 +7,15 @@
 
 namespace engine {
 
-void CanvasGroup::SetAlpha(float a) { alpha_ = std::clamp(a, 0.0f, 1.0f); }
-void CanvasGroup::OnEnable() { UiModule::Get().AddGroup(this); }
-void CanvasGroup::OnDisable() { UiModule::Get().RemoveGroup(this); }
+void CanvasGroup::SetAlpha(float a) {
+    alpha_ = std::clamp(a, 0.0f, 1.0f);
+}
+void CanvasGroup::OnEnable() {
+    UiModule::Get().AddGroup(this);
+}
+void CanvasGroup::OnDisable() {
+    UiModule::Get().RemoveGroup(this);
+}
 
 template <class Fn>
 static void WalkGroups(const GameObject* go, Fn&& fn) {

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-void EventSystem::Awake() { UiModule::Get().AddEventSystem(this); }
+void EventSystem::Awake() {
+    UiModule::Get().AddEventSystem(this);
+}
 void EventSystem::OnDestroy() {
     if (auto* m = Runtime::Current().FindModule<UiModule>()) m->RemoveEventSystem(this);
 }
@@ -37,6 +39,8 @@ void EventSystem::RaycastAll(const PointerEventData& data, std::vector<RaycastRe
     UiRaycaster::RaycastAll(data.position, results);
 }
 
-bool EventSystem::IsScreenPointOverUI(glm::vec2 screen) { return UiRaycaster::Raycast(screen).isValid(); }
+bool EventSystem::IsScreenPointOverUI(glm::vec2 screen) {
+    return UiRaycaster::Raycast(screen).isValid();
+}
 
 }  // namespace engine

@@ -15,15 +15,21 @@ void Graphic::SetColor(const Color& c) {
     dirty_ = true;
 }
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
-Canvas* Graphic::canvas() const { return Canvas::CanvasOf(gameObject()); }
+RectTransform* Graphic::rectTransform() const {
+    return dynamic_cast<RectTransform*>(transform());
+}
+Canvas* Graphic::canvas() const {
+    return Canvas::CanvasOf(gameObject());
+}
 
 void Graphic::OnEnable() {
     dirty_ = true;
     UiModule::Get().AddGraphic(this);
 }
 
-void Graphic::OnDisable() { UiModule::Get().RemoveGraphic(this); }
+void Graphic::OnDisable() {
+    UiModule::Get().RemoveGraphic(this);
+}
 
 bool Graphic::NeedsRebuild() const {
     if (dirty_) return true;

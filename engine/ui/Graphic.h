@@ -12,8 +12,8 @@
 
 namespace engine {
 
-class Asset;
 class Canvas;
+class Material;
 class RectTransform;
 class Texture2D;
 
@@ -25,8 +25,8 @@ public:
     void SetColor(const Color& c);
     // Takes part in hit tests (an invisible graphic still catches taps over its rectangle).
     bool raycastTarget = true;
-    // Kept for the game (grey looks); the painter draws every material alike.
-    std::shared_ptr<Asset> material;
+    // Null: the default UI look. The painter multiplies in the material's "_Color".
+    std::shared_ptr<Material> material;
 
     RectTransform* rectTransform() const;
     Canvas* canvas() const;

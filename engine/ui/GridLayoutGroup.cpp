@@ -8,7 +8,9 @@
 namespace engine {
 namespace {
 
-int CeilDiv(int a, int b) { return b > 0 ? (a + b - 1) / b : 0; }
+int CeilDiv(int a, int b) {
+    return b > 0 ? (a + b - 1) / b : 0;
+}
 
 }  // namespace
 
@@ -26,7 +28,8 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
     }
     const float pad = static_cast<float>(padding.horizontal());
     SetLayoutInputForAxis(pad + (cellSize.x + spacing.x) * static_cast<float>(minColumns) - spacing.x,
-                          pad + (cellSize.x + spacing.x) * static_cast<float>(preferredColumns) - spacing.x, -1, 0);
+                          pad + (cellSize.x + spacing.x) * static_cast<float>(preferredColumns) - spacing.x,
+                          -1, 0);
 }
 
 void GridLayoutGroup::CalculateLayoutInputVertical() {
@@ -39,11 +42,13 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
     } else {
         const float width = rectTransform()->size().x;
         const int cellCountX = std::max(
-            1, static_cast<int>(std::floor((width - static_cast<float>(padding.horizontal()) + spacing.x + 0.001f) /
-                                           (cellSize.x + spacing.x))));
+            1, static_cast<int>(
+                   std::floor((width - static_cast<float>(padding.horizontal()) + spacing.x + 0.001f) /
+                              (cellSize.x + spacing.x))));
         minRows = CeilDiv(n, cellCountX);
     }
-    const float minSpace = static_cast<float>(padding.vertical()) + (cellSize.y + spacing.y) * static_cast<float>(minRows) - spacing.y;
+    const float minSpace = static_cast<float>(padding.vertical()) +
+                           (cellSize.y + spacing.y) * static_cast<float>(minRows) - spacing.y;
     SetLayoutInputForAxis(minSpace, minSpace, -1, 1);
 }
 
@@ -70,11 +75,17 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         if (cellSize.x + spacing.x <= 0)
             cellCountX = 1 << 20;
         else
-            cellCountX = std::max(1, static_cast<int>(std::floor((size.x - static_cast<float>(padding.horizontal()) + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
+            cellCountX = std::max(
+                1, static_cast<int>(
+                       std::floor((size.x - static_cast<float>(padding.horizontal()) + spacing.x + 0.001f) /
+                                  (cellSize.x + spacing.x))));
         if (cellSize.y + spacing.y <= 0)
             cellCountY = 1 << 20;
         else
-            cellCountY = std::max(1, static_cast<int>(std::floor((size.y - static_cast<float>(padding.vertical()) + spacing.y + 0.001f) / (cellSize.y + spacing.y))));
+            cellCountY = std::max(
+                1, static_cast<int>(
+                       std::floor((size.y - static_cast<float>(padding.vertical()) + spacing.y + 0.001f) /
+                                  (cellSize.y + spacing.y))));
     }
     const int cornerX = static_cast<int>(startCorner) % 2;
     const int cornerY = static_cast<int>(startCorner) / 2;
@@ -88,8 +99,10 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         actualCellCountY = std::clamp(cellCountY, 1, std::max(1, n));
         actualCellCountX = std::clamp(cellCountX, 1, std::max(1, CeilDiv(n, cellsPerMainAxis)));
     }
-    const glm::vec2 required(static_cast<float>(actualCellCountX) * cellSize.x + static_cast<float>(actualCellCountX - 1) * spacing.x,
-                             static_cast<float>(actualCellCountY) * cellSize.y + static_cast<float>(actualCellCountY - 1) * spacing.y);
+    const glm::vec2 required(static_cast<float>(actualCellCountX) * cellSize.x +
+                                 static_cast<float>(actualCellCountX - 1) * spacing.x,
+                             static_cast<float>(actualCellCountY) * cellSize.y +
+                                 static_cast<float>(actualCellCountY - 1) * spacing.y);
     const glm::vec2 start(GetStartOffset(0, required.x), GetStartOffset(1, required.y));
     for (int i = 0; i < n; ++i) {
         int px, py;
@@ -102,8 +115,10 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         }
         if (cornerX == 1) px = actualCellCountX - 1 - px;
         if (cornerY == 1) py = actualCellCountY - 1 - py;
-        SetChildAlongAxis(kids[static_cast<size_t>(i)], 0, start.x + (cellSize.x + spacing.x) * static_cast<float>(px), cellSize.x);
-        SetChildAlongAxis(kids[static_cast<size_t>(i)], 1, start.y + (cellSize.y + spacing.y) * static_cast<float>(py), cellSize.y);
+        SetChildAlongAxis(kids[static_cast<size_t>(i)], 0,
+                          start.x + (cellSize.x + spacing.x) * static_cast<float>(px), cellSize.x);
+        SetChildAlongAxis(kids[static_cast<size_t>(i)], 1,
+                          start.y + (cellSize.y + spacing.y) * static_cast<float>(py), cellSize.y);
     }
 }
 

@@ -8,8 +8,8 @@
 namespace engine {
 
 void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int axis, bool controlSize,
-                                                     bool forceExpand, float& min, float& preferred,
-                                                     float& flexible) const {
+                                                    bool forceExpand, float& min, float& preferred,
+                                                    float& flexible) const {
     if (!controlSize) {
         min = child->sizeDelta()[axis];
         preferred = min;
@@ -66,7 +66,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     const bool alongOtherAxis = isVertical != (axis == 1);
     const auto& kids = rectChildren();
     if (alongOtherAxis) {
-        const float innerSize = size - static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
+        const float innerSize =
+            size - static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
         for (RectTransform* child : kids) {
             float min, preferred, flexible;
             GetChildSizes(child, axis, controlSize, forceExpand, min, preferred, flexible);
@@ -87,15 +88,17 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     const float surplus = size - GetTotalPreferredSize(axis);
     if (surplus > 0) {
         if (GetTotalFlexibleSize(axis) == 0)
-            pos = GetStartOffset(axis, GetTotalPreferredSize(axis) -
-                                           static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical()));
+            pos = GetStartOffset(
+                axis, GetTotalPreferredSize(axis) -
+                          static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical()));
         else if (GetTotalFlexibleSize(axis) > 0)
             itemFlexibleMultiplier = surplus / GetTotalFlexibleSize(axis);
     }
     float minMaxLerp = 0;
     if (GetTotalMinSize(axis) != GetTotalPreferredSize(axis))
-        minMaxLerp = std::clamp((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)),
-                                0.0f, 1.0f);
+        minMaxLerp =
+            std::clamp((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)),
+                       0.0f, 1.0f);
     for (RectTransform* child : kids) {
         float min, preferred, flexible;
         GetChildSizes(child, axis, controlSize, forceExpand, min, preferred, flexible);

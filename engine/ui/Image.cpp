@@ -11,7 +11,9 @@
 namespace engine {
 namespace {
 
-UIVertex V(float x, float y, Color32 c, float u, float v) { return UIVertex{{x, y, 0.0f}, c, {u, v}}; }
+UIVertex V(float x, float y, Color32 c, float u, float v) {
+    return UIVertex{{x, y, 0.0f}, c, {u, v}};
+}
 
 // Maps a point of the unit square onto the rectangle and its texture coordinates.
 UIVertex Map(glm::vec2 p, const Rect& r, const Rect& uv, Color32 c) {
@@ -86,7 +88,9 @@ void Image::SetPreserveAspect(bool p) {
     SetVerticesDirty();
 }
 
-Texture2D* Image::mainTexture() const { return sprite_ ? sprite_->texture.get() : nullptr; }
+Texture2D* Image::mainTexture() const {
+    return sprite_ ? sprite_->texture.get() : nullptr;
+}
 
 void Image::SetNativeSize() {
     RectTransform* rt = rectTransform();
@@ -98,13 +102,15 @@ void Image::SetNativeSize() {
 
 float Image::preferredWidth() const {
     if (!sprite_) return 0;
-    if (type_ == Type::Sliced || type_ == Type::Tiled) return (sprite_->border.x + sprite_->border.z) * 100.0f / sprite_->pixelsPerUnit;
+    if (type_ == Type::Sliced || type_ == Type::Tiled)
+        return (sprite_->border.x + sprite_->border.z) * 100.0f / sprite_->pixelsPerUnit;
     return sprite_->nativeSize().x;
 }
 
 float Image::preferredHeight() const {
     if (!sprite_) return 0;
-    if (type_ == Type::Sliced || type_ == Type::Tiled) return (sprite_->border.y + sprite_->border.w) * 100.0f / sprite_->pixelsPerUnit;
+    if (type_ == Type::Sliced || type_ == Type::Tiled)
+        return (sprite_->border.y + sprite_->border.w) * 100.0f / sprite_->pixelsPerUnit;
     return sprite_->nativeSize().y;
 }
 
@@ -137,7 +143,8 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
 }
 
 void Image::Simple(VertexHelper& vh, const Rect& r, const Rect& uv, Color32 c) const {
-    vh.AddUIVertexQuad({Map({0, 0}, r, uv, c), Map({0, 1}, r, uv, c), Map({1, 1}, r, uv, c), Map({1, 0}, r, uv, c)});
+    vh.AddUIVertexQuad(
+        {Map({0, 0}, r, uv, c), Map({0, 1}, r, uv, c), Map({1, 1}, r, uv, c), Map({1, 0}, r, uv, c)});
 }
 
 void Image::Sliced(VertexHelper& vh, const Rect& r, const Rect& uv, Color32 c) const {
@@ -176,8 +183,8 @@ void Image::Filled(VertexHelper& vh, const Rect& r, const Rect& uv, Color32 c) c
             hi[axis] = fillAmount_;
         else
             lo[axis] = 1.0f - fillAmount_;
-        vh.AddUIVertexQuad({Map({lo.x, lo.y}, r, uv, c), Map({lo.x, hi.y}, r, uv, c), Map({hi.x, hi.y}, r, uv, c),
-                            Map({hi.x, lo.y}, r, uv, c)});
+        vh.AddUIVertexQuad({Map({lo.x, lo.y}, r, uv, c), Map({lo.x, hi.y}, r, uv, c),
+                            Map({hi.x, hi.y}, r, uv, c), Map({hi.x, lo.y}, r, uv, c)});
         return;
     }
     if (fillAmount_ >= 0.999f) {

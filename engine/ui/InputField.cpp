@@ -13,11 +13,14 @@ std::string InputField::Filter(const std::string& t) const {
         if (c == U'\n' || c == U'\r') continue;
         const bool digit = c >= U'0' && c <= U'9';
         if (contentType == ContentType::IntegerNumber && !(digit || (c == U'-' && out.empty()))) continue;
-        if (contentType == ContentType::DecimalNumber && !(digit || c == U'.' || (c == U'-' && out.empty()))) continue;
-        if (contentType == ContentType::Alphanumeric && !(c < 128 && std::isalnum(static_cast<int>(c)))) continue;
+        if (contentType == ContentType::DecimalNumber && !(digit || c == U'.' || (c == U'-' && out.empty())))
+            continue;
+        if (contentType == ContentType::Alphanumeric && !(c < 128 && std::isalnum(static_cast<int>(c))))
+            continue;
         out.push_back(c);
     }
-    if (characterLimit > 0 && out.size() > static_cast<size_t>(characterLimit)) out.resize(static_cast<size_t>(characterLimit));
+    if (characterLimit > 0 && out.size() > static_cast<size_t>(characterLimit))
+        out.resize(static_cast<size_t>(characterLimit));
     return TextLayout::EncodeUtf8(out);
 }
 
@@ -29,8 +32,12 @@ void InputField::Set(const std::string& t, bool notify) {
     if (notify) onValueChanged.Raise(text_);
 }
 
-void InputField::SetText(const std::string& t) { Set(t, true); }
-void InputField::SetTextWithoutNotify(const std::string& t) { Set(t, false); }
+void InputField::SetText(const std::string& t) {
+    Set(t, true);
+}
+void InputField::SetTextWithoutNotify(const std::string& t) {
+    Set(t, false);
+}
 
 void InputField::Show() {
     if (Text* tc = textComponent.Get()) {

@@ -6,12 +6,20 @@
 
 namespace engine {
 
-void LayoutGroup::OnEnable() { UiModule::Get().AddLayoutController(this); }
-void LayoutGroup::OnDisable() { UiModule::Get().RemoveLayoutController(this); }
+void LayoutGroup::OnEnable() {
+    UiModule::Get().AddLayoutController(this);
+}
+void LayoutGroup::OnDisable() {
+    UiModule::Get().RemoveLayoutController(this);
+}
 
-RectTransform* LayoutGroup::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* LayoutGroup::rectTransform() const {
+    return dynamic_cast<RectTransform*>(transform());
+}
 
-void LayoutGroup::CalculateLayoutInputHorizontal() { CollectChildren(); }
+void LayoutGroup::CalculateLayoutInputHorizontal() {
+    CollectChildren();
+}
 
 void LayoutGroup::CollectChildren() {
     children_.clear();
@@ -21,7 +29,8 @@ void LayoutGroup::CollectChildren() {
         if (!rt || !go->activeInHierarchy() || go->PendingDestroy()) continue;
         bool ignore = false;
         for (auto& c : go->Components())
-            if (auto* ig = dynamic_cast<ILayoutIgnorer*>(c.get()); ig && c->enabled() && ig->ignoreLayout()) ignore = true;
+            if (auto* ig = dynamic_cast<ILayoutIgnorer*>(c.get()); ig && c->enabled() && ig->ignoreLayout())
+                ignore = true;
         if (!ignore) children_.push_back(rt);
     }
 }
@@ -38,7 +47,8 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const {
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
-    const float required = requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
+    const float required = requiredSpaceWithoutPadding +
+                           static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
     const float available = rectTransform()->size()[axis];
     const float surplus = available - required;
     return static_cast<float>(axis == 0 ? padding.left : padding.top) + surplus * GetAlignmentOnAxis(axis);

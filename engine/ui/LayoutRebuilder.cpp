@@ -16,7 +16,8 @@ void Calculate(GameObject* go, Fn&& fn) {
     for (Transform* t : go->transform()->children()) Calculate(t->gameObject(), fn);
     std::vector<ILayoutElement*> elements;
     for (auto& c : go->Components())
-        if (auto* e = dynamic_cast<ILayoutElement*>(c.get()); e && c->enabled() && !c->PendingDestroy()) elements.push_back(e);
+        if (auto* e = dynamic_cast<ILayoutElement*>(c.get()); e && c->enabled() && !c->PendingDestroy())
+            elements.push_back(e);
     for (auto* e : elements) fn(*e);
 }
 

@@ -4,7 +4,11 @@
 
 namespace engine {
 
-void Mask::OnEnable() { UiModule::Get().AddMask(this); }
-void Mask::OnDisable() { UiModule::Get().RemoveMask(this); }
+void Mask::OnEnable() {
+    UiModule::Get().AddMask(this);
+}
+void Mask::OnDisable() {
+    UiModule::Get().RemoveMask(this);
+}
 
 }  // namespace engine

@@ -16,7 +16,8 @@ constexpr float kMultiClickSeconds = 0.3f;
 bool ShouldStartDrag(const PointerEventData& d, int threshold) {
     if (!d.useDragThreshold) return true;
     const glm::vec2 moved = d.position - d.pressPosition;
-    return glm::dot(moved, moved) >= static_cast<float>(threshold * threshold);
+    const float t = static_cast<float>(threshold);
+    return glm::dot(moved, moved) >= t * t;
 }
 
 }  // namespace
@@ -80,8 +81,8 @@ void PointerInput::Press(PointerEventData& d, GameObject* over) {
     d.pressPosition = d.position;
     d.pointerPressRaycast = d.pointerCurrentRaycast;
 
-    GameObject* pressed =
-        ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
+    GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+        over, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
     if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
 
     const float now = Time::unscaledTime();
@@ -124,7 +125,8 @@ void PointerInput::Release(PointerEventData& d, GameObject* over) {
     GameObject* pressed = d.pointerPress.Get();
     if (pressed && pressed == clickTarget && d.eligibleForClick) {
         d.pointerClick.Reset(pressed);
-        ExecuteEvents::Execute<IPointerClickHandler>(pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
+        ExecuteEvents::Execute<IPointerClickHandler>(pressed,
+                                                     [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
     } else if (d.pointerDrag && d.dragging) {
         ExecuteEvents::ExecuteHierarchy<IDropHandler>(over, [&](IDropHandler& h) { h.OnDrop(d); });
     }
@@ -161,7 +163,8 @@ void PointerInput::EnterExit(PointerEventData& d, GameObject* over) {
     d.pointerEnter.Reset(over);
     for (GameObject* g : newChain) {
         if (contains(oldChain, g)) break;
-        ExecuteEvents::Execute<IPointerEnterHandler>(g, [&](IPointerEnterHandler& h) { h.OnPointerEnter(d); });
+        ExecuteEvents::Execute<IPointerEnterHandler>(g,
+                                                     [&](IPointerEnterHandler& h) { h.OnPointerEnter(d); });
     }
 }
 

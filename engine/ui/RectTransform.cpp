@@ -6,7 +6,9 @@
 
 namespace engine {
 
-RectTransform* RectTransform::parentRect() const { return dynamic_cast<RectTransform*>(parent()); }
+RectTransform* RectTransform::parentRect() const {
+    return dynamic_cast<RectTransform*>(parent());
+}
 
 glm::vec2 RectTransform::size() const {
     if (sizeValid_) return size_;
@@ -36,19 +38,17 @@ glm::vec2 RectTransform::AnchorReference() const {
     return glm::vec2(pr.x + pr.width * a.x, pr.y + pr.height * a.y);
 }
 
-// A rect transform added to an object treats the local position it finds as its anchored position,
-// so a fresh child sits on its anchors.
+// A rect transform added to an object that sits at its parent's origin starts on its anchors (anchored
+// position 0, like a new one in the original engine); one that was placed already keeps its place.
 void RectTransform::EnsureSynced() const {
     if (synced_) return;
     synced_ = true;
     // This object may just have become a rect transform under which rect children already wait.
     InvalidateSizes();
     appliedRef_ = AnchorReference();
-    auto* self = const_cast<RectTransform*>(this);
-    glm::vec3 lp = localPosition();
-    lp.x += appliedRef_.x;
-    lp.y += appliedRef_.y;
-    self->SetLocalPosition(lp);
+    const glm::vec3 lp = localPosition();
+    if (lp.x == 0.0f && lp.y == 0.0f)
+        const_cast<RectTransform*>(this)->SetLocalPosition({appliedRef_.x, appliedRef_.y, lp.z});
 }
 
 glm::vec2 RectTransform::anchoredPosition() const {
@@ -101,8 +101,12 @@ void RectTransform::RefreshChildren() {
     }
 }
 
-void RectTransform::SetAnchorMin(glm::vec2 v) { SetAnchors(v, anchorMax_); }
-void RectTransform::SetAnchorMax(glm::vec2 v) { SetAnchors(anchorMin_, v); }
+void RectTransform::SetAnchorMin(glm::vec2 v) {
+    SetAnchors(v, anchorMax_);
+}
+void RectTransform::SetAnchorMax(glm::vec2 v) {
+    SetAnchors(anchorMin_, v);
+}
 
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
     if (min == anchorMin_ && max == anchorMax_) return;
@@ -126,8 +130,12 @@ void RectTransform::SetSizeDelta(glm::vec2 v) {
     Relayout(a);
 }
 
-glm::vec2 RectTransform::offsetMin() const { return anchoredPosition() - sizeDelta_ * pivot_; }
-glm::vec2 RectTransform::offsetMax() const { return anchoredPosition() + sizeDelta_ * (glm::vec2(1.0f) - pivot_); }
+glm::vec2 RectTransform::offsetMin() const {
+    return anchoredPosition() - sizeDelta_ * pivot_;
+}
+glm::vec2 RectTransform::offsetMax() const {
+    return anchoredPosition() + sizeDelta_ * (glm::vec2(1.0f) - pivot_);
+}
 
 void RectTransform::SetOffsetMin(glm::vec2 v) {
     const glm::vec2 offset = v - offsetMin();

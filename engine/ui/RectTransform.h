@@ -61,7 +61,8 @@ public:
 
     // Keeps this rectangle's children where their anchors say after a change made behind its back.
     void RefreshChildren();
-    // Places a rect transform that nobody touched yet on its anchors (done on first use).
+    // Takes up the anchored position of a rect transform nobody touched yet (done on first use): one
+    // at its parent's origin moves onto its anchors, one placed already stays.
     void EnsureSynced() const;
 
 protected:
@@ -86,8 +87,10 @@ private:
 // Screen <-> rectangle conversions for UI under camera canvases (the camera argument of the original
 // engine is implied by the canvas the rectangle lives on).
 struct RectTransformUtility {
-    static bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, glm::vec2 screen, glm::vec2& local);
-    static bool ScreenPointToWorldPointInRectangle(const RectTransform* rect, glm::vec2 screen, glm::vec3& world);
+    static bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, glm::vec2 screen,
+                                                   glm::vec2& local);
+    static bool ScreenPointToWorldPointInRectangle(const RectTransform* rect, glm::vec2 screen,
+                                                   glm::vec3& world);
     static bool RectangleContainsScreenPoint(const RectTransform* rect, glm::vec2 screen);
     static glm::vec2 WorldToScreenPoint(const RectTransform* onCanvas, const glm::vec3& world);
 };

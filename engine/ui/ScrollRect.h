@@ -11,8 +11,11 @@ namespace engine {
 
 class RectTransform;
 
-class ScrollRect : public Component, public IInitializePotentialDragHandler, public IBeginDragHandler,
-                   public IDragHandler, public IEndDragHandler {
+class ScrollRect : public Component,
+                   public IInitializePotentialDragHandler,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler {
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 

@@ -12,6 +12,8 @@ void Selectable::OnPointerDown(PointerEventData& /*data*/) {
     if (IsInteractable()) pressed_ = true;
 }
 
-void Selectable::OnPointerUp(PointerEventData& /*data*/) { pressed_ = false; }
+void Selectable::OnPointerUp(PointerEventData& /*data*/) {
+    pressed_ = false;
+}
 
 }  // namespace engine

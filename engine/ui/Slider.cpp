@@ -23,8 +23,12 @@ void Slider::SetWholeNumbers(bool on) {
     Set(value_, true);
 }
 
-void Slider::SetValue(float v) { Set(v, true); }
-void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
+void Slider::SetValue(float v) {
+    Set(v, true);
+}
+void Slider::SetValueWithoutNotify(float v) {
+    Set(v, false);
+}
 
 void Slider::Set(float v, bool notify) {
     v = Clamp(v);
@@ -34,8 +38,12 @@ void Slider::Set(float v, bool notify) {
     if (changed && notify) onValueChanged.Raise(value_);
 }
 
-float Slider::normalizedValue() const { return max_ == min_ ? 0.0f : (value_ - min_) / (max_ - min_); }
-void Slider::SetNormalizedValue(float n) { SetValue(min_ + (max_ - min_) * n); }
+float Slider::normalizedValue() const {
+    return max_ == min_ ? 0.0f : (value_ - min_) / (max_ - min_);
+}
+void Slider::SetNormalizedValue(float n) {
+    SetValue(min_ + (max_ - min_) * n);
+}
 
 void Slider::UpdateVisuals() {
     const int axis = (direction == Direction::LeftToRight || direction == Direction::RightToLeft) ? 0 : 1;
@@ -63,7 +71,8 @@ void Slider::UpdateDrag(const PointerEventData& data) {
         if (RectTransform* f = fillRect.Get()) area = f->parentRect();
     if (!area) area = dynamic_cast<RectTransform*>(transform());
     glm::vec2 local;
-    if (!area || !RectTransformUtility::ScreenPointToLocalPointInRectangle(area, data.position, local)) return;
+    if (!area || !RectTransformUtility::ScreenPointToLocalPointInRectangle(area, data.position, local))
+        return;
     const int axis = (direction == Direction::LeftToRight || direction == Direction::RightToLeft) ? 0 : 1;
     const bool reverse = direction == Direction::RightToLeft || direction == Direction::TopToBottom;
     const Rect r = area->rect();

@@ -20,9 +20,9 @@ class Texture2D;
 class Sprite : public Asset {
 public:
     std::shared_ptr<Texture2D> texture;
-    Rect rect{};                  // in texture pixels
-    glm::vec2 pivot{0.5f};        // normalised in the rectangle
-    glm::vec4 border{0.0f};       // left, bottom, right, top in pixels
+    Rect rect{};             // in texture pixels
+    glm::vec2 pivot{0.5f};   // normalised in the rectangle
+    glm::vec4 border{0.0f};  // left, bottom, right, top in pixels
     float pixelsPerUnit = 100.0f;
 
     // Size in pixels, and in UI units (a canvas unit is a pixel at 100 pixels per unit).

@@ -9,11 +9,15 @@
 namespace engine {
 namespace {
 
-Color32 Mul(Color32 a, const Color& b) { return (Color(a) * b).ToColor32(); }
+Color32 Mul(Color32 a, const Color& b) {
+    return (Color(a) * b).ToColor32();
+}
 
 }  // namespace
 
-Text::Text() : atlas_(BitmapFont::Atlas()) { SetColor(Color(50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 1.0f)); }
+Text::Text() : atlas_(BitmapFont::Atlas()) {
+    SetColor(Color(50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 1.0f));
+}
 
 #define TEXT_SETTER(Name, field, Type) \
     void Text::Name(Type v) {          \
@@ -49,9 +53,13 @@ void Text::SetColorGradient(const VertexGradient& g) {
     SetVerticesDirty();
 }
 
-Texture2D* Text::mainTexture() const { return atlas_.get(); }
+Texture2D* Text::mainTexture() const {
+    return atlas_.get();
+}
 
-std::string Text::displayedText() const { return TextLayout::StripTags(text_, richText_); }
+std::string Text::displayedText() const {
+    return TextLayout::StripTags(text_, richText_);
+}
 
 float Text::preferredWidth() const {
     const float size = static_cast<float>(fontSize_);
@@ -61,7 +69,8 @@ float Text::preferredWidth() const {
 float Text::preferredHeight() const {
     const float size = static_cast<float>(fontSize_);
     const RectTransform* rt = rectTransform();
-    const float wrap = (hOverflow_ == HorizontalWrapMode::Wrap && rt) ? std::max(rt->rect().width, 0.001f) : 0.0f;
+    const float wrap =
+        (hOverflow_ == HorizontalWrapMode::Wrap && rt) ? std::max(rt->rect().width, 0.001f) : 0.0f;
     return TextLayout::Layout(TextLayout::Parse(text_, size, richText_), wrap, lineSpacing_, size).height;
 }
 
@@ -70,7 +79,8 @@ float Text::ChooseSize(float width, float height) const {
     for (int s = bestMax_; s > bestMin_; --s) {
         const float fs = static_cast<float>(s);
         const bool wrap = hOverflow_ == HorizontalWrapMode::Wrap;
-        const auto r = TextLayout::Layout(TextLayout::Parse(text_, fs, richText_), wrap ? width : 0.0f, lineSpacing_, fs);
+        const auto r = TextLayout::Layout(TextLayout::Parse(text_, fs, richText_), wrap ? width : 0.0f,
+                                          lineSpacing_, fs);
         if (r.height <= height + 0.001f && (wrap || r.width <= width + 0.001f)) return fs;
     }
     return static_cast<float>(bestMin_);
@@ -85,11 +95,14 @@ void Text::OnPopulateMesh(VertexHelper& vh) {
     usedSize_ = ChooseSize(r.width, r.height);
     const bool wrap = hOverflow_ == HorizontalWrapMode::Wrap;
     const auto chars = TextLayout::Parse(text_, usedSize_, richText_);
-    const auto res = TextLayout::Layout(chars, wrap ? std::max(r.width, 0.001f) : 0.0f, lineSpacing_, usedSize_);
+    const auto res =
+        TextLayout::Layout(chars, wrap ? std::max(r.width, 0.001f) : 0.0f, lineSpacing_, usedSize_);
 
     const int a = static_cast<int>(alignment_);
     const int col = a % 3, row = a / 3;
-    const float top = row == 0 ? r.y + r.height : row == 1 ? r.y + r.height * 0.5f + res.height * 0.5f : r.y + res.height;
+    const float top = row == 0   ? r.y + r.height
+                      : row == 1 ? r.y + r.height * 0.5f + res.height * 0.5f
+                                 : r.y + res.height;
     const Color32 base = color().ToColor32();
     auto& mi = info_.meshInfo[0];
     info_.characterCount = static_cast<int>(res.chars.size());
@@ -97,7 +110,9 @@ void Text::OnPopulateMesh(VertexHelper& vh) {
     for (size_t i = 0; i < res.chars.size(); ++i) {
         const LaidChar& c = res.chars[i];
         const LaidLine& line = res.lines[static_cast<size_t>(c.line)];
-        const float lineX = col == 0 ? r.x : col == 1 ? r.x + (r.width - line.width) * 0.5f : r.x + r.width - line.width;
+        const float lineX = col == 0   ? r.x
+                            : col == 1 ? r.x + (r.width - line.width) * 0.5f
+                                       : r.x + r.width - line.width;
         const float baseline = top - c.baseline;
         bool visible = c.visible;
         if (vOverflow_ == VerticalWrapMode::Truncate) {
@@ -145,7 +160,9 @@ const TextInfo& Text::textInfo() {
     return info_;
 }
 
-void Text::ForceMeshUpdate() { Rebuild(); }
+void Text::ForceMeshUpdate() {
+    Rebuild();
+}
 
 void Text::UpdateVertexData() {
     if (info_.meshInfo.empty()) return;

@@ -9,7 +9,9 @@
 namespace engine {
 namespace {
 
-bool IsCjk(char32_t c) { return c >= 0x2E80; }
+bool IsCjk(char32_t c) {
+    return c >= 0x2E80;
+}
 
 struct Style {
     std::vector<float> sizes;
@@ -28,7 +30,8 @@ size_t ApplyTag(std::u32string_view text, size_t i, Style& st) {
     }
     const size_t len = close - i + 1;
     auto value = [&](std::string_view name) -> std::optional<std::string> {
-        if (tag.size() > name.size() + 1 && tag.compare(0, name.size(), name) == 0 && tag[name.size()] == '=') {
+        if (tag.size() > name.size() + 1 && tag.compare(0, name.size(), name) == 0 &&
+            tag[name.size()] == '=') {
             std::string v = tag.substr(name.size() + 1);
             if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
                 v = v.substr(1, v.size() - 2);
@@ -198,7 +201,8 @@ TextLayoutResult TextLayout::Layout(const std::vector<StyledChar>& chars, float 
         LaidLine line;
         line.top = top;
         line.height = maxSize * BitmapFont::kLineHeight * lineSpacing;
-        const float baseline = top + maxSize * ((BitmapFont::kLineHeight - 1.0f) * 0.5f + BitmapFont::kAscent);
+        const float baseline =
+            top + maxSize * ((BitmapFont::kLineHeight - 1.0f) * 0.5f + BitmapFont::kAscent);
         float x = 0.0f, inked = 0.0f;
         for (size_t i = b; i < e; ++i) {
             LaidChar& c = r.chars[i];

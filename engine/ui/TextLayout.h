@@ -29,15 +29,15 @@ struct LaidChar {
     float advance = 0.0f;
     float size = 0.0f;
     int line = 0;
-    bool visible = true;    // draws ink and was not cut off
+    bool visible = true;  // draws ink and was not cut off
     bool hasColor = false;
     Color32 color{};
 };
 
 struct LaidLine {
-    float width = 0.0f;   // without trailing spaces
+    float width = 0.0f;  // without trailing spaces
     float height = 0.0f;
-    float top = 0.0f;     // below the top of the block
+    float top = 0.0f;  // below the top of the block
 };
 
 struct TextLayoutResult {

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void Toggle::Start() { ShowGraphic(); }
+void Toggle::Start() {
+    ShowGraphic();
+}
 
 void Toggle::OnDestroy() {
     if (auto* g = group_.Get()) g->UnregisterToggle(this);
@@ -21,8 +23,12 @@ void Toggle::SetGroup(ToggleGroup* g) {
     }
 }
 
-void Toggle::SetIsOn(bool on) { Set(on, true); }
-void Toggle::SetIsOnWithoutNotify(bool on) { Set(on, false); }
+void Toggle::SetIsOn(bool on) {
+    Set(on, true);
+}
+void Toggle::SetIsOnWithoutNotify(bool on) {
+    Set(on, false);
+}
 
 void Toggle::Set(bool on, bool notify) {
     ToggleGroup* g = group_.Get();
@@ -55,7 +61,8 @@ void ToggleGroup::RegisterToggle(Toggle* t) {
 }
 
 void ToggleGroup::UnregisterToggle(Toggle* t) {
-    toggles_.erase(std::remove_if(toggles_.begin(), toggles_.end(), [t](const Ref<Toggle>& r) { return !r || r.Get() == t; }),
+    toggles_.erase(std::remove_if(toggles_.begin(), toggles_.end(),
+                                  [t](const Ref<Toggle>& r) { return !r || r.Get() == t; }),
                    toggles_.end());
 }
 
@@ -64,7 +71,9 @@ void ToggleGroup::NotifyToggleOn(Toggle* on) {
         if (Toggle* t = r.Get(); t && t != on && t->isOn()) t->SetIsOn(false);
 }
 
-bool ToggleGroup::AnyTogglesOn() const { return !ActiveToggles().empty(); }
+bool ToggleGroup::AnyTogglesOn() const {
+    return !ActiveToggles().empty();
+}
 
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
     std::vector<Toggle*> out;

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -21,7 +22,9 @@
 namespace engine::ui {
 namespace {
 
-Graphic* GraphicOf(GameObject* go) { return go->GetComponent<Graphic>(); }
+Graphic* GraphicOf(GameObject* go) {
+    return go->GetComponent<Graphic>();
+}
 
 engine::Image* EnsureImage(GameObject* go) {
     if (auto* i = go->GetComponent<engine::Image>()) return i;
@@ -29,7 +32,9 @@ engine::Image* EnsureImage(GameObject* go) {
     return go->AddComponent<engine::Image>();
 }
 
-HorizontalOrVerticalLayoutGroup* Line(GameObject* go) { return go->GetComponent<HorizontalOrVerticalLayoutGroup>(); }
+HorizontalOrVerticalLayoutGroup* Line(GameObject* go) {
+    return go->GetComponent<HorizontalOrVerticalLayoutGroup>();
+}
 
 }  // namespace
 
@@ -42,6 +47,7 @@ Node::Node(std::string name) {
 Node::Node(GameObject* existing) : go_(existing) {
     rect_ = dynamic_cast<RectTransform*>(go_->transform());
     if (!rect_) rect_ = go_->AddComponent<RectTransform>();
+    rect_->EnsureSynced();
 }
 
 Node Node::Child(std::string_view path) const {
@@ -93,8 +99,10 @@ Node& Node::Active(bool on) {
 }
 
 Node& Node::Color(const engine::Color& c) {
-    if (Graphic* g = GraphicOf(go_)) g->SetColor(c);
-    else EnsureImage(go_)->SetColor(c);
+    if (Graphic* g = GraphicOf(go_))
+        g->SetColor(c);
+    else
+        EnsureImage(go_)->SetColor(c);
     return *this;
 }
 Node& Node::Color(std::string_view html) {
@@ -105,7 +113,9 @@ Node& Node::Color(std::string_view html) {
     }
     return Color(c);
 }
-Node& Node::Sprite(const std::string& path) { return Sprite(engine::Sprite::Load(path)); }
+Node& Node::Sprite(const std::string& path) {
+    return Sprite(engine::Sprite::Load(path));
+}
 Node& Node::Sprite(std::shared_ptr<engine::Sprite> s) {
     if (auto* i = EnsureImage(go_)) i->SetSprite(std::move(s));
     return *this;
@@ -126,7 +136,9 @@ Node& Node::BlocksRaycasts(bool on) {
     return With<CanvasGroup>([on](CanvasGroup& g) { g.blocksRaycasts = on; });
 }
 
-engine::Text* Node::TextBelow() const { return go_->GetComponentInChildren<engine::Text>(true); }
+engine::Text* Node::TextBelow() const {
+    return go_->GetComponentInChildren<engine::Text>(true);
+}
 
 Node& Node::Label(std::string text) {
     if (auto* t = TextBelow()) t->SetText(std::move(text));
@@ -141,7 +153,8 @@ Node& Node::Align(TextAnchor a) {
     return *this;
 }
 Node& Node::Wrap(bool on) {
-    if (auto* t = TextBelow()) t->SetHorizontalOverflow(on ? HorizontalWrapMode::Wrap : HorizontalWrapMode::Overflow);
+    if (auto* t = TextBelow())
+        t->SetHorizontalOverflow(on ? HorizontalWrapMode::Wrap : HorizontalWrapMode::Overflow);
     return *this;
 }
 
@@ -160,8 +173,10 @@ Node& Node::ChildAlignment(TextAnchor a) {
 }
 Node& Node::Fit(bool horizontal, bool vertical) {
     return With<ContentSizeFitter>([&](ContentSizeFitter& f) {
-        f.horizontalFit = horizontal ? ContentSizeFitter::FitMode::PreferredSize : ContentSizeFitter::FitMode::Unconstrained;
-        f.verticalFit = vertical ? ContentSizeFitter::FitMode::PreferredSize : ContentSizeFitter::FitMode::Unconstrained;
+        f.horizontalFit = horizontal ? ContentSizeFitter::FitMode::PreferredSize
+                                     : ContentSizeFitter::FitMode::Unconstrained;
+        f.verticalFit =
+            vertical ? ContentSizeFitter::FitMode::PreferredSize : ContentSizeFitter::FitMode::Unconstrained;
     });
 }
 
@@ -183,7 +198,9 @@ Node& Node::OnClick(std::function<void()> fn, const Object* owner) {
 
 // ---- Kinds ----
 
-Node Panel(std::string name) { return Node(std::move(name)); }
+Node Panel(std::string name) {
+    return Node(std::move(name));
+}
 
 Node Image(std::string name, const std::string& spritePath) {
     Node n(std::move(name));
@@ -334,6 +351,7 @@ Node InputField(std::string name, std::string placeholder) {
 Node Canvas(std::string name, engine::Camera* camera, int sortingOrder) {
     Node n(std::move(name));
     auto* c = n.go()->AddComponent<engine::Canvas>();
+    n.go()->AddComponent<CanvasScaler>();
     c->worldCamera = camera;
     c->sortingOrder = sortingOrder;
     c->Place();

@@ -5,7 +5,8 @@
 //       .Add(ui::Backdrop())
 //       .Add(ui::Column("Content").Size(600, 800).Spacing(20)
 //           .Add(ui::Text("VersionText", "v 1.0"))
-//           .Add(ui::Button("CloseBtn", "Close").Calls(popup, &GameSettingPopup::ClickChildBtn, "CloseBtn")));
+//           .Add(ui::Button("CloseBtn", "Close").Calls(popup, &GameSettingPopup::ClickChildBtn,
+//           "CloseBtn")));
 //
 // Each node makes its object (with a rect transform) at once; Add puts a child under it keeping the
 // child's anchored layout. Components the builder does not know are added and set with With<T>.
@@ -103,18 +104,22 @@ public:
     template <class C>
     Node& Calls(C* target, void (C::*method)()) {
         Ref<C> ref(target);
-        return OnClick([ref, method] {
-            if (C* t = ref.Get()) (t->*method)();
-        }, target);
+        return OnClick(
+            [ref, method] {
+                if (C* t = ref.Get()) (t->*method)();
+            },
+            target);
     }
     // The design's wired callbacks: target, operation and a constant argument.
     template <class C, class P, class V>
     Node& Calls(C* target, void (C::*method)(P), V&& value) {
         Ref<C> ref(target);
         std::decay_t<P> arg = std::forward<V>(value);
-        return OnClick([ref, method, arg] {
-            if (C* t = ref.Get()) (t->*method)(arg);
-        }, target);
+        return OnClick(
+            [ref, method, arg] {
+                if (C* t = ref.Get()) (t->*method)(arg);
+            },
+            target);
     }
 
 private:

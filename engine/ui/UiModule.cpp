@@ -30,11 +30,17 @@ UiModule::UiModule() : pointers_(std::make_unique<PointerInput>()) {
 
 UiModule::~UiModule() = default;
 
-UiModule& UiModule::Get() { return Runtime::Current().Module<UiModule>(); }
+UiModule& UiModule::Get() {
+    return Runtime::Current().Module<UiModule>();
+}
 
-void UiModule::OnInput() { pointers_->Process(); }
+void UiModule::OnInput() {
+    pointers_->Process();
+}
 
-void UiModule::OnCanvasUpdate() { Refresh(); }
+void UiModule::OnCanvasUpdate() {
+    Refresh();
+}
 
 void UiModule::RefreshLayout() {
     for (Canvas* c : RootCanvases()) c->Place();
@@ -93,7 +99,9 @@ void UiModule::RemoveGroup(CanvasGroup* g) {
     Erase(it->second.groups, g);
     Prune(g->gameObject());
 }
-void UiModule::AddMask(Mask* m) { nodes_[m->gameObject()].mask = m; }
+void UiModule::AddMask(Mask* m) {
+    nodes_[m->gameObject()].mask = m;
+}
 void UiModule::RemoveMask(Mask* m) {
     auto it = nodes_.find(m->gameObject());
     if (it == nodes_.end() || it->second.mask != m) return;
@@ -101,16 +109,23 @@ void UiModule::RemoveMask(Mask* m) {
     Prune(m->gameObject());
 }
 void UiModule::AddEventSystem(EventSystem* e) {
-    if (std::find(eventSystems_.begin(), eventSystems_.end(), e) == eventSystems_.end()) eventSystems_.push_back(e);
+    if (std::find(eventSystems_.begin(), eventSystems_.end(), e) == eventSystems_.end())
+        eventSystems_.push_back(e);
 }
-void UiModule::RemoveEventSystem(EventSystem* e) { Erase(eventSystems_, e); }
+void UiModule::RemoveEventSystem(EventSystem* e) {
+    Erase(eventSystems_, e);
+}
 void UiModule::AddLayoutController(Component* c) {
     if (std::find(layoutControllers_.begin(), layoutControllers_.end(), c) == layoutControllers_.end())
         layoutControllers_.push_back(c);
 }
-void UiModule::RemoveLayoutController(Component* c) { Erase(layoutControllers_, c); }
+void UiModule::RemoveLayoutController(Component* c) {
+    Erase(layoutControllers_, c);
+}
 
-bool UiModule::PointerOverUI(int pointerId) const { return pointers_->IsOver(pointerId); }
+bool UiModule::PointerOverUI(int pointerId) const {
+    return pointers_->IsOver(pointerId);
+}
 
 std::vector<Canvas*> UiModule::RootCanvases() const {
     std::vector<std::pair<std::vector<int>, Canvas*>> keyed;
@@ -125,7 +140,8 @@ std::vector<Canvas*> UiModule::RootCanvases() const {
         std::reverse(key.begin(), key.end());
         keyed.emplace_back(std::move(key), c);
     }
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<Canvas*> out;
     for (auto& [k, c] : keyed) out.push_back(c);
     return out;

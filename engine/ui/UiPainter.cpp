@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
+#include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -24,7 +25,9 @@ struct Clip {
     int x0, y0, x1, y1;  // inclusive-exclusive pixel bounds
 };
 
-float Edge(glm::vec2 a, glm::vec2 b, glm::vec2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
+float Edge(glm::vec2 a, glm::vec2 b, glm::vec2 p) {
+    return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+}
 
 // Source-over in 8-bit integers; `a` is the source alpha 0..255.
 inline void Blend(uint8_t* dst, int r, int g, int b, int a) {
@@ -43,7 +46,9 @@ inline void Blend(uint8_t* dst, int r, int g, int b, int a) {
     dst[3] = static_cast<uint8_t>(a + (dst[3] * ia + 127) / 255);
 }
 
-inline int ToByte(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+inline int ToByte(float v) {
+    return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 // Nearest texel, following the texture's wrap mode.
 inline const uint8_t* Texel(const Texture2D& t, float u, float v) {
@@ -65,12 +70,16 @@ inline const uint8_t* Texel(const Texture2D& t, float u, float v) {
 
 // Pixels on an edge shared by two triangles belong to exactly one of them (the top-left rule),
 // so a half-transparent quad is not blended twice along its diagonal.
-bool TopLeft(glm::vec2 a, glm::vec2 b) { return (a.y == b.y && b.x < a.x) || b.y < a.y; }
+bool TopLeft(glm::vec2 a, glm::vec2 b) {
+    return (a.y == b.y && b.x < a.x) || b.y < a.y;
+}
 
-inline bool Inside(float w, bool topLeft) { return w > 0.0f || (w == 0.0f && topLeft); }
+inline bool Inside(float w, bool topLeft) {
+    return w > 0.0f || (w == 0.0f && topLeft);
+}
 
-void Triangle(Texture2D& target, const PV& v0, const PV& in1, const PV& in2, const Texture2D* tex, float alpha,
-              const Clip& clip) {
+void Triangle(Texture2D& target, const PV& v0, const PV& in1, const PV& in2, const Texture2D* tex,
+              float alpha, const Clip& clip) {
     float area = Edge(v0.p, in1.p, in2.p);
     if (std::abs(area) < 1e-6f) return;
     const PV& v1 = area > 0 ? in1 : in2;
@@ -103,7 +112,8 @@ void Triangle(Texture2D& target, const PV& v0, const PV& in1, const PV& in2, con
                 else
                     c *= glm::vec4(t[0], t[1], t[2], t[3]) * (1.0f / 255.0f);
             }
-            Blend(row + static_cast<size_t>(x) * 4, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a * alpha));
+            Blend(row + static_cast<size_t>(x) * 4, ToByte(c.r), ToByte(c.g), ToByte(c.b),
+                  ToByte(c.a * alpha));
         }
     }
 }
@@ -116,8 +126,9 @@ void UiPainter::Paint(Texture2D& target) {
     std::vector<DrawItem> items;
     UiRaycaster::BuildDrawList(items);
     const auto& d = Runtime::Current().device();
-    const glm::vec2 toTarget(static_cast<float>(target.width()) / static_cast<float>(std::max(d.screenWidth, 1)),
-                             static_cast<float>(target.height()) / static_cast<float>(std::max(d.screenHeight, 1)));
+    const glm::vec2 toTarget(
+        static_cast<float>(target.width()) / static_cast<float>(std::max(d.screenWidth, 1)),
+        static_cast<float>(target.height()) / static_cast<float>(std::max(d.screenHeight, 1)));
     for (const DrawItem& item : items) {
         if (!item.drawn || item.alpha <= 0.0f) continue;
         const UiMesh& mesh = item.graphic->mesh();
@@ -125,20 +136,26 @@ void UiPainter::Paint(Texture2D& target) {
         Clip clip{0, 0, target.width(), target.height()};
         if (item.hasClip) {
             const glm::vec2 lo = Canvas::CanvasToScreen({item.clip.x, item.clip.y}) * toTarget;
-            const glm::vec2 hi = Canvas::CanvasToScreen({item.clip.x + item.clip.width, item.clip.y + item.clip.height}) * toTarget;
+            const glm::vec2 hi =
+                Canvas::CanvasToScreen({item.clip.x + item.clip.width, item.clip.y + item.clip.height}) *
+                toTarget;
             clip.x0 = std::max(clip.x0, static_cast<int>(std::floor(lo.x)));
             clip.y0 = std::max(clip.y0, static_cast<int>(std::floor(lo.y)));
             clip.x1 = std::min(clip.x1, static_cast<int>(std::ceil(hi.x)));
             clip.y1 = std::min(clip.y1, static_cast<int>(std::ceil(hi.y)));
             if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) continue;
         }
+        const glm::vec4 tint = item.graphic->material
+                                   ? glm::vec4(item.graphic->material->color().r, item.graphic->material->color().g,
+                                               item.graphic->material->color().b, item.graphic->material->color().a)
+                                   : glm::vec4(1.0f);
         std::vector<PV> pv(mesh.vertices.size());
         for (size_t i = 0; i < mesh.vertices.size(); ++i) {
             const UIVertex& v = mesh.vertices[i];
             const glm::vec2 c = glm::vec2(item.toCanvas * glm::vec4(v.position, 1.0f));
             pv[i].p = Canvas::CanvasToScreen(c) * toTarget;
             pv[i].uv = v.uv0;
-            pv[i].c = glm::vec4(v.color.r, v.color.g, v.color.b, v.color.a) / 255.0f;
+            pv[i].c = glm::vec4(v.color.r, v.color.g, v.color.b, v.color.a) / 255.0f * tint;
         }
         const Texture2D* tex = item.graphic->mainTexture();
         for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {

@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
@@ -73,13 +74,26 @@ bool CoveredAt(const std::vector<DrawItem>& items, size_t index, glm::vec2 canva
     return false;
 }
 
+// The nearest mask above `go` whose rectangle leaves out the screen point (a list scrolled away).
+const GameObject* ClippedBy(const GameObject* go, glm::vec2 screen) {
+    for (const GameObject* g = go->Parent(); g; g = g->Parent()) {
+        if (!g->GetComponent<Mask>()) continue;
+        const auto r = UiQuery::ScreenRect(g);
+        if (r &&
+            (screen.x < r->x || screen.x > r->x + r->width || screen.y < r->y || screen.y > r->y + r->height))
+            return g;
+    }
+    return nullptr;
+}
+
 bool InSubtree(const GameObject* hit, const GameObject* root) {
     return hit && root && hit->transform()->IsChildOf(root->transform());
 }
 
 bool OnScreen(glm::vec2 p) {
     const auto& d = Runtime::Current().device();
-    return p.x >= 0 && p.y >= 0 && p.x <= static_cast<float>(d.screenWidth) && p.y <= static_cast<float>(d.screenHeight);
+    return p.x >= 0 && p.y >= 0 && p.x <= static_cast<float>(d.screenWidth) &&
+           p.y <= static_cast<float>(d.screenHeight);
 }
 
 std::string Trim(const std::string& s) {
@@ -206,7 +220,9 @@ TapCheck UiQuery::CheckTap(std::string_view name) {
     }
     r.target = top;
     const std::string at = Format("({0:F0}, {1:F0})", r.point.x, r.point.y);
-    if (!OnScreen(r.point))
+    if (const GameObject* mask = ClippedBy(top, r.point))
+        r.message = "\"" + std::string(name) + "\" is out of view (outside " + PathOf(mask) + ") at " + at;
+    else if (!OnScreen(r.point))
         r.message = "\"" + std::string(name) + "\" is off screen at " + at;
     else if (!topHit.isValid())
         r.message = "nothing takes a tap at the centre of \"" + std::string(name) + "\" " + at +
@@ -236,7 +252,8 @@ std::vector<ScreenText> UiQuery::VisibleTexts() {
             continue;
         if (it.hasClip) {
             const glm::vec2 c = Canvas::ScreenToCanvas(*center);
-            if (c.x < it.clip.x || c.x > it.clip.x + it.clip.width || c.y < it.clip.y || c.y > it.clip.y + it.clip.height)
+            if (c.x < it.clip.x || c.x > it.clip.x + it.clip.width || c.y < it.clip.y ||
+                c.y > it.clip.y + it.clip.height)
                 continue;
         }
         if (CoveredAt(items, index, Canvas::ScreenToCanvas(*center))) continue;
@@ -256,7 +273,8 @@ std::vector<ScreenButton> UiQuery::Tappables() {
         const auto c = ScreenCenter(g);
         if (!c || !OnScreen(*c)) return;
         const RaycastResult hit = HitIn(items, *c);
-        if (!hit.isValid() || ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit.gameObject) != g) return;
+        if (!hit.isValid() || ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit.gameObject) != g)
+            return;
         out.push_back(ScreenButton{g->name(), PathOf(g), LabelOf(g), g, *c});
     });
     ReadingOrder(out);

@@ -36,14 +36,16 @@ glm::mat4 LocalMatrix(const Transform* t) {
     if (auto* rt = dynamic_cast<const RectTransform*>(t)) rt->EnsureSynced();
     const glm::mat3 r = glm::mat3_cast(t->localRotation());
     const glm::vec3& s = t->localScale();
-    glm::mat4 m(r[0][0] * s.x, r[0][1] * s.x, r[0][2] * s.x, 0.0f, r[1][0] * s.y, r[1][1] * s.y, r[1][2] * s.y, 0.0f,
-                r[2][0] * s.z, r[2][1] * s.z, r[2][2] * s.z, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f);
+    glm::mat4 m(r[0][0] * s.x, r[0][1] * s.x, r[0][2] * s.x, 0.0f, r[1][0] * s.y, r[1][1] * s.y,
+                r[1][2] * s.y, 0.0f, r[2][0] * s.z, r[2][1] * s.z, r[2][2] * s.z, 0.0f, 0.0f, 0.0f, 0.0f,
+                1.0f);
     m[3] = glm::vec4(t->localPosition(), 1.0f);
     return m;
 }
 
 Rect Bounds(const glm::mat4& m, const Rect& r) {
-    const glm::vec2 pts[4] = {{r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
+    const glm::vec2 pts[4] = {
+        {r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
     glm::vec2 lo(1e30f), hi(-1e30f);
     for (const auto& p : pts) {
         const glm::vec2 q = glm::vec2(m * glm::vec4(p, 0.0f, 1.0f));
@@ -105,7 +107,8 @@ private:
                 Canvas* nested = node->canvas;
                 if (!nested) return;
                 ctx.canvas = nested;
-                if (nested->overrideSorting) ctx.batch = NewBatch(batches[ctx.batch].overlay, nested->sortingOrder);
+                if (nested->overrideSorting)
+                    ctx.batch = NewBatch(batches[ctx.batch].overlay, nested->sortingOrder);
             }
         }
         static const std::vector<Graphic*> kNone;

@@ -23,8 +23,8 @@ struct DrawItem {
     float alpha = 1.0f;        // product of the canvas groups above
     bool blocksRaycasts = true;
     bool hasClip = false;
-    Rect clip{};               // masks above, in root canvas space
-    bool drawn = true;         // false for a mask graphic that is not shown
+    Rect clip{};        // masks above, in root canvas space
+    bool drawn = true;  // false for a mask graphic that is not shown
     int sortingOrder = 0;
 };
 

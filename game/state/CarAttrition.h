@@ -26,7 +26,9 @@ struct engine::json::Members<CarAttrition> {
     static constexpr auto list = std::make_tuple(
         Property("DesKey", &CarAttrition::DesKey), Member("attrition", &CarAttrition::attrition),
         Member("weight", &CarAttrition::weight), Member("years", &CarAttrition::years),
-        Member("mileage", &CarAttrition::mileage), Member("SellCarPriceRange", &CarAttrition::SellCarPriceRange),
+        Member("mileage", &CarAttrition::mileage),
+        Member("SellCarPriceRange", &CarAttrition::SellCarPriceRange),
         Member("CarPreparingNum", &CarAttrition::CarPreparingNum),
-        Member("ReallyAttrition", &CarAttrition::ReallyAttrition), Member("DealRate", &CarAttrition::DealRate));
+        Member("ReallyAttrition", &CarAttrition::ReallyAttrition),
+        Member("DealRate", &CarAttrition::DealRate));
 };

@@ -2,6 +2,7 @@
 // A car type: a row of the sheet "车辆基础配置".
 
 #include <string>
+#include <string_view>
 
 #include "game/state/OrderedDict.h"
 
@@ -29,7 +30,9 @@ public:
     int ControlScore = 0;
     int Popularity = 0;
 
-    std::string NameKey() const;
+    std::string NameKey() const { return NameKeyFor(Type); }
+    // The name key of any car type id, configured or not.
+    static std::string NameKeyFor(std::string_view type);
     std::string DesKey() const;
     int GetTotalScore() const { return AccelerationScore + TopspeedScore + ControlScore; }
     // Fills CarPropertyTypeDic from the three score fields.

@@ -35,7 +35,9 @@ const ParserState* LineStartState::Comma(ParserContext& context) const {
     context.AddValue();
     return &CsvParser::ValueStart;
 }
-const ParserState* LineStartState::Quote(ParserContext& /*context*/) const { return &CsvParser::QuotedValue; }
+const ParserState* LineStartState::Quote(ParserContext& /*context*/) const {
+    return &CsvParser::QuotedValue;
+}
 const ParserState* LineStartState::EndOfLine(ParserContext& context) const {
     context.AddLine();
     return &CsvParser::LineStart;
@@ -49,7 +51,9 @@ const ParserState* ValueStartState::Comma(ParserContext& context) const {
     context.AddValue();
     return &CsvParser::ValueStart;
 }
-const ParserState* ValueStartState::Quote(ParserContext& /*context*/) const { return &CsvParser::QuotedValue; }
+const ParserState* ValueStartState::Quote(ParserContext& /*context*/) const {
+    return &CsvParser::QuotedValue;
+}
 const ParserState* ValueStartState::EndOfLine(ParserContext& context) const {
     context.AddValue();
     context.AddLine();
@@ -82,7 +86,9 @@ const ParserState* QuotedValueState::Comma(ParserContext& context) const {
     context.AddChar(',');
     return &CsvParser::QuotedValue;
 }
-const ParserState* QuotedValueState::Quote(ParserContext& /*context*/) const { return &CsvParser::Quote; }
+const ParserState* QuotedValueState::Quote(ParserContext& /*context*/) const {
+    return &CsvParser::Quote;
+}
 const ParserState* QuotedValueState::EndOfLine(ParserContext& context) const {
     context.AddChar('\r');
     context.AddChar('\n');
@@ -129,7 +135,8 @@ CsvRows CsvParser::Parse(std::string_view input) const {
             }
         }
         state = state->EndOfLine(context);
-        if (end < input.size() && input[end] == '\r' && end + 1 < input.size() && input[end + 1] == '\n') ++end;
+        if (end < input.size() && input[end] == '\r' && end + 1 < input.size() && input[end + 1] == '\n')
+            ++end;
         pos = end + 1;
     }
     context.Finish();

@@ -8,7 +8,9 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/anim/AnimationCurve.h"
 #include "engine/core/Resources.h"
+#include "engine/render/Gradient.h"
 #include "game/state/OpeType.h"
 
 class GameConfig : public engine::Asset {
@@ -34,10 +36,14 @@ public:
     glm::vec2 ToolRotateXLimitVec{-180, 180};
     glm::vec2 ToolRotateYLimitVec{-180, 180};
     float ToolRotateCarSpeed = 90;
+    engine::AnimationCurve ToolRotateCarCurve;
     std::vector<int> CarRustTypes{1, 2, 3, 4, 5};
     std::vector<int> CarDirtyTypes{1, 2, 3, 4, 5};
     float RentEventProbability = 0.5f;
+    engine::AnimationCurve DragCamCurve;
     float DragCamMax = 20;
+    // The battery colour by charge.
+    engine::Gradient ElectricColorCurve;
     bool EditorDialogDebugEnable = false;
     std::string EditorDialogCar;
     std::vector<OpeType> EditorDialogOpes;
@@ -46,6 +52,7 @@ public:
     bool ReadJson(const std::string& json);
 
 private:
-    static void EnsureRegistered();
+    // The asset's loader and the reset of a restarted app, registered once per process.
+    static const bool registered_;
     static std::shared_ptr<GameConfig> m_Instance;
 };

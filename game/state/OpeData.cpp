@@ -2,7 +2,9 @@
 
 #include "engine/core/Format.h"
 
-std::string OpeData::GetNameKey() const { return engine::Format("txt_name_ope_type_{0}", OpeTypeName(Type)); }
+std::string OpeData::GetNameKey() const {
+    return engine::Format("txt_name_ope_type_{0}", OpeTypeName(Type));
+}
 
 std::string OpeData::GetIcon(bool pBig) const {
     return engine::Format("_RepairIcon/ico_{0}_{1}", OpeTypeName(Type), pBig ? "L" : "s");

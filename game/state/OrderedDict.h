@@ -35,7 +35,7 @@ decltype(auto) LookupKey(const Q& key) {
 }
 }  // namespace detail
 
-template <class K, class V>
+template <class K, class V, class Hash = detail::OrderedDictHash>
 class OrderedDict {
 public:
     using key_type = K;
@@ -129,5 +129,5 @@ public:
 
 private:
     std::vector<value_type> entries_;
-    std::unordered_map<K, size_t, detail::OrderedDictHash, std::equal_to<>> index_;
+    std::unordered_map<K, size_t, Hash, std::equal_to<>> index_;
 };

@@ -10,7 +10,9 @@ int PartData::OrderInt() const {
     return std::max(Order, low);
 }
 
-std::string PartData::OrderStr() const { return std::to_string(OrderInt()); }
+std::string PartData::OrderStr() const {
+    return std::to_string(OrderInt());
+}
 
 std::string PartData::GetIcon() const {
     struct IconRow {
@@ -43,4 +45,6 @@ std::string PartData::GetCurrencyKey() const {
     return "";
 }
 
-std::string PartData::GetNameKey() const { return engine::Format("txt_name_ope_type_{0}", PartTypeName(Type)); }
+std::string PartData::GetNameKey() const {
+    return engine::Format("txt_name_ope_type_{0}", PartTypeName(Type));
+}

@@ -1,8 +1,9 @@
 #include "game/state/PartType.h"
 
 namespace {
-constexpr const char* kNames[] = {"None",     "Cover",  "Empennage", "Color",       "Decal",     "Suspension",
-                                  "WheelHub", "Engine", "Turbine",   "ExhaustPipe", "WheelTyre", "FrontBumper"};
+constexpr const char* kNames[] = {"None",    "Cover",       "Empennage", "Color",
+                                  "Decal",   "Suspension",  "WheelHub",  "Engine",
+                                  "Turbine", "ExhaustPipe", "WheelTyre", "FrontBumper"};
 }  // namespace
 
 std::string PartTypeName(PartType type) {

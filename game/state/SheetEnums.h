@@ -7,7 +7,13 @@ enum class CarTERMSTyp { CarLevel = 0, Car = 1, Color = 2, Property = 3, Score =
 
 enum class CarOrderRewardType { Poplarity = 0, Gem = 1, RefitBox = 2, CarBox = 3 };
 
-enum class CarPropertyType { OutlookScore = 0, AccelerationScore = 1, TopspeedScore = 2, ControlScore = 3, OverlandScore = 4 };
+enum class CarPropertyType {
+    OutlookScore = 0,
+    AccelerationScore = 1,
+    TopspeedScore = 2,
+    ControlScore = 3,
+    OverlandScore = 4
+};
 
 enum class CommonParamType {
     BuyCarPriceRange = 0,

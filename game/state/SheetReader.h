@@ -32,7 +32,7 @@ struct SheetColumn {
     bool needed = false;
 };
 
-// Splits at every comma; nothing is trimmed and empty pieces are kept ("" gives one empty piece).
+// Splits at every comma; nothing is trimmed and empty items are kept ("" gives one empty item).
 std::vector<std::string> SplitList(std::string_view text);
 
 // Logs that a required cell is not a number; returns false so readers can `return RequiredFailed(...)`.
@@ -123,12 +123,14 @@ SheetColumn<Row> Needed(SheetColumn<Row> column) {
 struct SheetLayout {
     const char* keyHeader;
     int firstRow = 1;
+    // A key that also marks a row to skip.
+    const char* skipKey = nullptr;
 };
 
-// Calls `store(row, sheetRow)` for each usable data row, in sheet order.
+// Calls `store(row, sheetRow, keyText)` for each usable data row, in sheet order.
 template <class Row, class Store>
-void ReadSheetRows(const GameGldBase& gld, const SheetLayout& layout, const std::vector<SheetColumn<Row>>& columns,
-                   Store&& store) {
+void ReadSheetRows(const GameGldBase& gld, const SheetLayout& layout,
+                   const std::vector<SheetColumn<Row>>& columns, Store&& store) {
     const int keyCol = gld.GetStartColumn(layout.keyHeader);
     std::vector<int> cols;
     cols.reserve(columns.size());
@@ -142,22 +144,24 @@ void ReadSheetRows(const GameGldBase& gld, const SheetLayout& layout, const std:
         }
     }
     for (int r = layout.firstRow; r < gld.RowCount(); ++r) {
-        if (gld.Cell(r, keyCol).empty()) continue;
+        const std::string& key = gld.Cell(r, keyCol);
+        if (key.empty() || (layout.skipKey && key == layout.skipKey)) continue;
         bool skip = false;
         for (size_t i = 0; i < columns.size() && !skip; ++i)
             if (columns[i].needed && gld.Cell(r, cols[i]).empty()) skip = true;
         if (skip) continue;
         auto row = std::make_shared<Row>();
         bool ok = true;
-        for (size_t i = 0; i < columns.size() && ok; ++i) ok = columns[i].read(*row, SheetCell{gld, r, cols[i]});
-        if (ok) store(std::move(row), r);
+        for (size_t i = 0; i < columns.size() && ok; ++i)
+            ok = columns[i].read(*row, SheetCell{gld, r, cols[i]});
+        if (ok) store(std::move(row), r, key);
     }
 }
 
 // Loads the sheet "_GLD/Brevalto - <name>" and walks it.
 template <class Row, class Store>
-void LoadSheet(std::string_view sheetName, const SheetLayout& layout, const std::vector<SheetColumn<Row>>& columns,
-               Store&& store) {
+void LoadSheet(std::string_view sheetName, const SheetLayout& layout,
+               const std::vector<SheetColumn<Row>>& columns, Store&& store) {
     GameGldBase gld;
     gld.Init(GameGldBase::SheetPath(sheetName));
     ReadSheetRows(gld, layout, columns, std::forward<Store>(store));

@@ -77,5 +77,7 @@ struct StoredTextById {
     const char* def;
     std::string Key(std::string_view id) const { return engine::Format(keyFormat, id); }
     std::string Get(std::string_view id) const { return engine::Prefs::GetString(Key(id), def); }
-    void Set(std::string_view id, std::string value) const { engine::Prefs::SetString(Key(id), std::move(value)); }
+    void Set(std::string_view id, std::string value) const {
+        engine::Prefs::SetString(Key(id), std::move(value));
+    }
 };

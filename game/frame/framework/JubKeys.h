@@ -61,9 +61,10 @@ public:
     static std::string GetCurrencyIcon(std::string_view pName, std::string_view pPostFix = "");
     static std::string GetNotEnoughKey(std::string_view pCurrency);
 
-    // 999, 1,234, 12.34K / 1.23万 ...
+    // 999, 1,234, 12.34K / 1.23万 ...: the display form of an amount in the game language.
     static std::string GetStringStr(double pNum);
-    static std::string GetStringStr(double pNum, bool chinese);
+    // The same with the unit table chosen by the caller (simplified-Chinese units or letters).
+    static std::string CompactNumber(double pNum, bool chineseUnits);
     static std::string GetEnStringStr(std::string_view pNum, int pFirst, int pLast, int pMax,
                                       std::span<const std::string> units);
     static std::string GetEnStringStr(std::string_view pNum, int pFirst, int pLast, int pMax);

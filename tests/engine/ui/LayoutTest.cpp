@@ -21,7 +21,9 @@ protected:
 };
 
 TEST_F(LayoutTest, ColumnStacksChildrenAndTheFitterTakesTheirHeight) {
-    ui::Node col = Put(ui::Column("List").Size(300, 10).Anchor({0.5f, 1}).Pivot({0.5f, 1}).Spacing(10).Padding(5, 5, 20, 20));
+    ui::Node col =
+        Put(ui::Column("List").Size(300, 10).Anchor({0.5f, 1}).Pivot({0.5f, 1}).Spacing(10).Padding(5, 5, 20,
+                                                                                                    20));
     col.Fit(false, true);
     col.Add(Item("A", 100, 50)).Add(Item("B", 200, 80)).Add(Item("C", 100, 30));
     h.Step();

@@ -20,17 +20,57 @@ struct Case {
     const char* what;
     glm::vec2 anchorMin, anchorMax, pivot, sizeDelta, anchored;
     glm::vec2 parentPivot;
-    Rect rect;           // expected local rectangle
-    glm::vec2 local;     // expected local position in the parent
+    Rect rect;        // expected local rectangle
+    glm::vec2 local;  // expected local position in the parent
 };
 
 TEST_F(RectTransformTest, AnchorsPivotAndSizePlaceTheRectangle) {
     const Case cases[] = {
-        {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {10, 20}, {0.5f, 0.5f}, {-50, -25, 100, 50}, {10, 20}},
-        {"top-right corner", {1, 1}, {1, 1}, {1, 1}, {100, 50}, {0, 0}, {0.5f, 0.5f}, {-100, -50, 100, 50}, {200, 100}},
-        {"stretched with insets", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -40}, {0, 0}, {0.5f, 0.5f}, {-190, -80, 380, 160}, {0, 0}},
-        {"bottom strip", {0, 0}, {1, 0}, {0.5f, 0}, {0, 30}, {0, 5}, {0.5f, 0.5f}, {-200, 0, 400, 30}, {0, -95}},
-        {"parent pivot bottom-left", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 10}, {0, 0}, {0, 0}, {-5, -5, 10, 10}, {200, 100}},
+        {"centred",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {100, 50},
+         {10, 20},
+         {0.5f, 0.5f},
+         {-50, -25, 100, 50},
+         {10, 20}},
+        {"top-right corner",
+         {1, 1},
+         {1, 1},
+         {1, 1},
+         {100, 50},
+         {0, 0},
+         {0.5f, 0.5f},
+         {-100, -50, 100, 50},
+         {200, 100}},
+        {"stretched with insets",
+         {0, 0},
+         {1, 1},
+         {0.5f, 0.5f},
+         {-20, -40},
+         {0, 0},
+         {0.5f, 0.5f},
+         {-190, -80, 380, 160},
+         {0, 0}},
+        {"bottom strip",
+         {0, 0},
+         {1, 0},
+         {0.5f, 0},
+         {0, 30},
+         {0, 5},
+         {0.5f, 0.5f},
+         {-200, 0, 400, 30},
+         {0, -95}},
+        {"parent pivot bottom-left",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {10, 10},
+         {0, 0},
+         {0, 0},
+         {-5, -5, 10, 10},
+         {200, 100}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -54,7 +54,7 @@ TEST_F(UiPainterTest, SpritesFilledImagesAndMasks) {
     EXPECT_EQ(At(t, -80, 200), Color32(0, 200, 0, 255));  // in the filled quarter
     EXPECT_EQ(At(t, 20, 200), Color32(0, 0, 0, 255));     // beyond it
     EXPECT_EQ(At(t, 40, -200), Color32(255, 255, 255, 255));
-    EXPECT_EQ(At(t, 120, -200), Color32(0, 0, 0, 255));   // clipped by the mask
+    EXPECT_EQ(At(t, 120, -200), Color32(0, 0, 0, 255));  // clipped by the mask
     Resources::Unregister("_Test/Green");
 }
 

@@ -21,8 +21,10 @@ TEST_F(WidgetsTest, TogglesFlipOnTapAndAGroupKeepsOneOn) {
     std::vector<std::string> changes;
     ui::Node a = Put(ui::Toggle("Music", "Music", true).Pos(0, 100));
     ui::Node b = Put(ui::Toggle("Sound", "Sound", false).Pos(0, -100));
-    a.Get<engine::Toggle>()->onValueChanged.Add(&changes, [&](bool on) { changes.push_back(on ? "a on" : "a off"); });
-    b.Get<engine::Toggle>()->onValueChanged.Add(&changes, [&](bool on) { changes.push_back(on ? "b on" : "b off"); });
+    a.Get<engine::Toggle>()->onValueChanged.Add(&changes,
+                                                [&](bool on) { changes.push_back(on ? "a on" : "a off"); });
+    b.Get<engine::Toggle>()->onValueChanged.Add(&changes,
+                                                [&](bool on) { changes.push_back(on ? "b on" : "b off"); });
     h.Step();
     ASSERT_TRUE(driver.Tap("Music").ok) << driver.last();
     EXPECT_FALSE(a.Get<engine::Toggle>()->isOn());
@@ -47,7 +49,7 @@ TEST_F(WidgetsTest, SliderFollowsThePointerInWholeNumbers) {
     float reported = -1;
     slider->onValueChanged.Add(&reported, [&](float v) { reported = v; });
     h.Step();
-    driver.TapAt(Screen(100, 0));  // three quarters along
+    driver.TapAt(Screen(100, 0));            // three quarters along
     EXPECT_FLOAT_EQ(slider->value(), 8.0f);  // 7.5 rounds to 8
     EXPECT_FLOAT_EQ(reported, 8.0f);
     driver.Drag(Screen(100, 0), Screen(-300, 0), 0.1f);
@@ -79,9 +81,9 @@ protected:
     ScrollTest() {
         ui::Node content = ui::Column("Content").Spacing(0);
         for (int i = 0; i < 20; ++i)
-            content.Add(ui::Button("Item" + std::to_string(i), "Item " + std::to_string(i)).Size(500, 100).OnClick([this] {
-                ++clicks;
-            }));
+            content.Add(ui::Button("Item" + std::to_string(i), "Item " + std::to_string(i))
+                            .Size(500, 100)
+                            .OnClick([this] { ++clicks; }));
         ui::Node view = Put(ui::Scroll("List", content).Size(600, 400));
         scroll = view.Get<ScrollRect>();
         contentRect = content.rect();
@@ -104,6 +106,15 @@ TEST_F(ScrollTest, DraggingMovesTheContentAndGivesNoClick) {
     EXPECT_LT(ContentY(), 150.0f);
     // A tap on an item still clicks it.
     driver.TapAt(Screen(0, 0));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ScrollTest, ItemsScrolledOutOfViewCannotBeTappedUntilScrolledIn) {
+    const auto r = driver.Tap("Item15");
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("out of view (outside Canvas/List/Viewport)"), std::string::npos) << r.message;
+    scroll->SetVerticalNormalizedPosition(0.0f);
+    EXPECT_TRUE(driver.Tap("Item18").ok) << driver.last();
     EXPECT_EQ(clicks, 1);
 }
 

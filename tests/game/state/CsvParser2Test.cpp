@@ -75,7 +75,8 @@ TEST(GameGldBaseTest, MissingResourceGivesAnEmptyTable) {
     engine::LogCapture log;
     GameGldBase gld;
     gld.Init(GameGldBase::SheetPath("没有这张表"));
-    EXPECT_TRUE(log.Contains("GLD初始化传入的内容为空，即将尝试Resource.Load地址:[_GLD/Brevalto - 没有这张表]"));
+    EXPECT_TRUE(
+        log.Contains("GLD初始化传入的内容为空，即将尝试Resource.Load地址:[_GLD/Brevalto - 没有这张表]"));
     EXPECT_TRUE(log.Contains("GLD初始化传入的地址[_GLD/Brevalto - 没有这张表]有错误，请检查地址及文件"));
     EXPECT_EQ(gld.RowCount(), 0);
     EXPECT_EQ(gld.GetStartColumn("id"), -1);

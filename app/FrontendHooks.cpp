@@ -1,0 +1,66 @@
+#include "app/FrontendHooks.h"
+
+namespace brevalto::app {
+namespace {
+
+struct Registry {
+    std::function<void(engine::Runtime&, const FrontendOptions&)> boot;
+    std::function<void(engine::RuntimeOptions&)> configure;
+    std::vector<std::function<void(Screen&)>> describers;
+    std::vector<Hooks::Command> commands;
+    bool installed = false;
+};
+
+Registry& R() {
+    static Registry r;
+    return r;
+}
+
+}  // namespace
+
+void Hooks::SetBoot(std::function<void(engine::Runtime&, const FrontendOptions&)> boot) {
+    R().boot = std::move(boot);
+}
+void Hooks::SetConfigure(std::function<void(engine::RuntimeOptions&)> c) {
+    R().configure = std::move(c);
+}
+void Hooks::AddDescriber(std::function<void(Screen&)> d) {
+    R().describers.push_back(std::move(d));
+}
+
+void Hooks::AddCommand(std::string name, std::string usage, CommandFn fn) {
+    for (auto& c : R().commands)
+        if (c.name == name) {
+            c.usage = std::move(usage);
+            c.fn = std::move(fn);
+            return;
+        }
+    R().commands.push_back({std::move(name), std::move(usage), std::move(fn)});
+}
+
+const std::function<void(engine::Runtime&, const FrontendOptions&)>& Hooks::boot() {
+    return R().boot;
+}
+const std::function<void(engine::RuntimeOptions&)>& Hooks::configure() {
+    return R().configure;
+}
+const std::vector<std::function<void(Screen&)>>& Hooks::describers() {
+    return R().describers;
+}
+const std::vector<Hooks::Command>& Hooks::commands() {
+    return R().commands;
+}
+
+void Hooks::Clear() {
+    const bool installed = R().installed;
+    R() = Registry{};
+    R().installed = installed;
+}
+
+void EnsureGameHooks() {
+    if (R().installed) return;
+    R().installed = true;
+    InstallGameHooks();
+}
+
+}  // namespace brevalto::app

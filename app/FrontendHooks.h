@@ -1,0 +1,68 @@
+#pragma once
+// What the game plugs into the terminal front end: the boot (what to load at start), the describers
+// that name popups and add lines such as currency bars to the screen text, and extra commands.
+// app/GameHooks.cpp installs them; until the game has its own, it installs the demo.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+class Runtime;
+struct RuntimeOptions;
+}  // namespace engine
+
+namespace brevalto::app {
+
+struct FrontendOptions;
+class Session;
+
+struct ScreenButtonLine {
+    std::string name;
+    std::string path;  // from the root canvas; what `tap N` taps
+    std::string label;
+    glm::vec2 center{0.0f};
+};
+
+// The screen as the front end prints it.
+struct Screen {
+    std::vector<std::string> scenes;
+    std::vector<std::string> popups;  // newest last
+    std::vector<std::string> lines;   // the game's own lines (currency bars and the like)
+    std::vector<std::string> texts;
+    std::vector<ScreenButtonLine> buttons;
+};
+
+// A command of the game's: gets the words after its name; false with `error` set when it failed.
+using CommandFn =
+    std::function<bool(Session& session, const std::vector<std::string>& args, std::string& error)>;
+
+struct Hooks {
+    // Runs on the fresh runtime, e.g. to load the first scene.
+    static void SetBoot(std::function<void(engine::Runtime&, const FrontendOptions&)> boot);
+    // Adjusts the runtime options before the runtime is made (product and data-folder names).
+    static void SetConfigure(std::function<void(engine::RuntimeOptions&)> configure);
+    // Runs after the engine filled scenes, texts and buttons, in registration order.
+    static void AddDescriber(std::function<void(Screen&)> describer);
+    static void AddCommand(std::string name, std::string usage, CommandFn fn);
+
+    static const std::function<void(engine::Runtime&, const FrontendOptions&)>& boot();
+    static const std::function<void(engine::RuntimeOptions&)>& configure();
+    static const std::vector<std::function<void(Screen&)>>& describers();
+    struct Command {
+        std::string name;
+        std::string usage;
+        CommandFn fn;
+    };
+    static const std::vector<Command>& commands();
+    // Forgets everything (tests install their own).
+    static void Clear();
+};
+
+// Installs the game's hooks once (app/GameHooks.cpp).
+void InstallGameHooks();
+void EnsureGameHooks();
+
+}  // namespace brevalto::app

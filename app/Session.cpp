@@ -1,0 +1,399 @@
+#include "app/Session.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "app/ScreenReport.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
+#include "engine/core/Parse.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/render/Rendering.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/testing/UiDriver.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/UiQuery.h"
+
+namespace brevalto::app {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr const char* kProductFolder = "brevalto";
+// Frames run after start-up before the first screen is printed, so the first scene has loaded.
+constexpr double kBootSeconds = 0.25;
+
+struct Builtin {
+    const char* usage;
+    const char* what;
+};
+
+constexpr Builtin kHelp[] = {
+    {"tap NAME | tap N | tap X Y",
+     "tap a button by name, by its number, or a screen point (pixels, origin bottom left)"},
+    {"drag X1 Y1 X2 Y2 [SECONDS]", "drag a finger from one point to another (0.3 s by default)"},
+    {"hold X Y SECONDS", "press and hold a point"},
+    {"back", "the back key"},
+    {"key LETTER", "a key press (shortcuts)"},
+    {"type NAME TEXT", "fill an input field and end the edit"},
+    {"wait SECONDS", "let time pass"},
+    {"away SECONDS", "leave the app: pause, move the device clock on, resume"},
+    {"shot FILE.png", "write a picture of the screen"},
+    {"state", "the stored values"},
+    {"look", "print the screen again"},
+    {"expect scene|popup|text|button WHAT", "check the screen (scripts stop at the first failure)"},
+    {"help", "this list"},
+    {"quit", "end the session"},
+};
+
+std::vector<std::string> Words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> w;
+    for (std::string s; in >> s;) w.push_back(s);
+    return w;
+}
+
+std::string Rest(const std::vector<std::string>& w, size_t from) {
+    std::string out;
+    for (size_t i = from; i < w.size(); ++i) out += (i > from ? " " : "") + w[i];
+    return out;
+}
+
+bool IsNumber(const std::string& s, double& v) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    v = std::strtod(s.c_str(), &end);
+    return end && *end == '\0';
+}
+
+bool IsInt(const std::string& s, int& v) {
+    if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos || s.size() > 6) return false;
+    v = std::stoi(s);
+    return true;
+}
+
+engine::Platform PlatformOf(const std::string& p) {
+    if (p == "ios") return engine::Platform::IPhone;
+    if (p == "editor") return engine::Platform::Editor;
+    return engine::Platform::Android;
+}
+
+}  // namespace
+
+Session::Session(const FrontendOptions& options, std::ostream& out) : options_(options), out_(out) {
+    EnsureGameHooks();
+    engine::RuntimeOptions ro;
+    ro.dataDir = options.dataDir;
+    ro.dataFolderName = kProductFolder;
+    ro.seed = options.seed;
+    ro.realClock = true;
+    ro.device.platform = PlatformOf(options.platform);
+    ro.device.screenWidth = options.screenWidth;
+    ro.device.screenHeight = options.screenHeight;
+    ro.device.safeArea =
+        engine::Rect{0, 0, static_cast<float>(options.screenWidth), static_cast<float>(options.screenHeight)};
+    if (!options.language.empty()) ro.device.systemLanguage = LanguageName(options.language);
+    if (const auto& configure = Hooks::configure()) configure(ro);
+    runtime_ = std::make_unique<engine::Runtime>(ro);
+    ui_ = std::make_unique<engine::testing::UiDriver>([this](int frames) { Frames(frames); });
+    out_ << "brevalto: runtime ready, data folder " << runtime_->dataDir() << std::endl;
+    if (const auto& boot = Hooks::boot()) boot(*runtime_, options_);
+    RunFor(kBootSeconds);
+}
+
+Session::~Session() {
+    if (runtime_ && !runtime_->QuitRequested()) runtime_->Quit();
+}
+
+bool Session::Ended() const {
+    return quit_ || runtime_->QuitRequested() || runtime_->platformCalls().activityFinished;
+}
+
+void Session::Frames(int frames) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames && !Ended(); ++i) {
+        runtime_->Step(kFrame);
+        if (!options_.fast) std::this_thread::sleep_until(start + std::chrono::microseconds((i + 1) * 16667));
+    }
+}
+
+void Session::RunFor(double seconds) {
+    if (seconds <= 0) return;
+    Frames(static_cast<int>(std::ceil(seconds * 60.0 - 1e-6)));
+}
+
+Screen Session::Describe() const {
+    return DescribeScreen();
+}
+
+void Session::PrintScreen() {
+    last_ = Describe();
+    out_ << FormatScreen(last_) << std::flush;
+}
+
+void Session::IdleUntilInput(std::istream& in) {
+    if (&in != &std::cin || !isatty(STDIN_FILENO)) return;
+    const auto start = std::chrono::steady_clock::now();
+    int64_t frames = 0;
+    while (!Ended() && std::cin.rdbuf()->in_avail() <= 0) {
+        pollfd p{STDIN_FILENO, POLLIN, 0};
+        if (poll(&p, 1, 0) > 0) return;
+        runtime_->Step(kFrame);
+        ++frames;
+        std::this_thread::sleep_until(start + std::chrono::microseconds(frames * 16667));
+    }
+}
+
+int Session::Run(std::istream& in) {
+    const bool scripted = !options_.script.empty();
+    PrintScreen();
+    std::string line;
+    while (!Ended()) {
+        if (!scripted) {
+            out_ << "> " << std::flush;
+            IdleUntilInput(in);
+        }
+        if (!std::getline(in, line)) break;
+        const auto words = Words(line);
+        if (words.empty() || words[0][0] == '#') continue;
+        if (scripted) out_ << "> " << line << "\n";
+        std::string error;
+        bool printScreen = false;
+        if (!Execute(line, error, printScreen)) {
+            out_ << "error: " << error << "\n";
+            if (scripted) {
+                out_ << std::flush;
+                return 1;
+            }
+            continue;
+        }
+        if (printScreen && !Ended()) PrintScreen();
+    }
+    return 0;
+}
+
+bool Session::Execute(const std::string& line, std::string& error, bool& printScreen) {
+    const auto w = Words(line);
+    if (w.empty()) return true;
+    const std::string& cmd = w[0];
+    double a = 0, b = 0, c = 0, d = 0, s = 0;
+    printScreen = true;
+    if (cmd == "quit" || cmd == "exit") {
+        quit_ = true;
+        runtime_->Quit();
+        printScreen = false;
+        return true;
+    }
+    if (cmd == "tap") return Tap(w, error);
+    if (cmd == "drag") {
+        if (w.size() < 5 || !IsNumber(w[1], a) || !IsNumber(w[2], b) || !IsNumber(w[3], c) ||
+            !IsNumber(w[4], d) || (w.size() > 5 && !IsNumber(w[5], s))) {
+            error = "usage: drag X1 Y1 X2 Y2 [SECONDS]";
+            return false;
+        }
+        ui_->Drag({static_cast<float>(a), static_cast<float>(b)},
+                  {static_cast<float>(c), static_cast<float>(d)},
+                  w.size() > 5 ? static_cast<float>(s) : 0.3f);
+        return true;
+    }
+    if (cmd == "hold") {
+        if (w.size() != 4 || !IsNumber(w[1], a) || !IsNumber(w[2], b) || !IsNumber(w[3], s) || s < 0) {
+            error = "usage: hold X Y SECONDS";
+            return false;
+        }
+        ui_->Hold({static_cast<float>(a), static_cast<float>(b)}, static_cast<float>(s));
+        return true;
+    }
+    if (cmd == "back") {
+        ui_->Back();
+        return true;
+    }
+    if (cmd == "key") {
+        const engine::KeyCode k = w.size() == 2 ? engine::KeyFromName(w[1].c_str()) : engine::KeyCode::None;
+        if (k == engine::KeyCode::None) {
+            error = "usage: key LETTER (a letter, a digit, Escape, Return or Space)";
+            return false;
+        }
+        ui_->PressKey(k);
+        return true;
+    }
+    if (cmd == "type") {
+        if (w.size() < 3) {
+            error = "usage: type NAME TEXT";
+            return false;
+        }
+        engine::GameObject* go = engine::UiQuery::Find(w[1]);
+        auto* field = go ? go->GetComponent<engine::InputField>() : nullptr;
+        if (!field) {
+            error = "no input field named \"" + w[1] + "\"";
+            return false;
+        }
+        field->Submit(Rest(w, 2));
+        Frames(1);
+        return true;
+    }
+    if (cmd == "wait") {
+        if (w.size() != 2 || !IsNumber(w[1], s) || s < 0) {
+            error = "usage: wait SECONDS";
+            return false;
+        }
+        RunFor(s);
+        return true;
+    }
+    if (cmd == "away") {
+        if (w.size() != 2 || !IsNumber(w[1], s) || s < 0) {
+            error = "usage: away SECONDS";
+            return false;
+        }
+        runtime_->Pause();
+        runtime_->clock().Advance(s);
+        runtime_->Resume();
+        Frames(1);
+        return true;
+    }
+    if (cmd == "shot") {
+        printScreen = false;
+        if (w.size() != 2) {
+            error = "usage: shot FILE.png";
+            return false;
+        }
+        if (engine::Rendering::SaveScreenshot(w[1]))
+            out_ << "picture written to " << w[1] << "\n";
+        else
+            out_ << "the picture could not be written to " << w[1] << " (see the log); going on\n";
+        return true;
+    }
+    if (cmd == "state") {
+        printScreen = false;
+        PrintState();
+        return true;
+    }
+    if (cmd == "help") {
+        printScreen = false;
+        PrintHelp();
+        return true;
+    }
+    if (cmd == "look") return true;
+    if (cmd == "expect") {
+        printScreen = false;
+        return Expect(w, error);
+    }
+    for (const auto& extra : Hooks::commands()) {
+        if (extra.name != cmd) continue;
+        return extra.fn(*this, std::vector<std::string>(w.begin() + 1, w.end()), error);
+    }
+    error = "unknown command \"" + cmd + "\" (help lists the commands); tappable: " + ListButtons(last_);
+    printScreen = false;
+    return false;
+}
+
+bool Session::Tap(const std::vector<std::string>& w, std::string& error) {
+    double x = 0, y = 0;
+    int n = 0;
+    if (w.size() == 3 && IsNumber(w[1], x) && IsNumber(w[2], y)) {
+        ui_->TapAt({static_cast<float>(x), static_cast<float>(y)});
+        return true;
+    }
+    if (w.size() < 2) {
+        error = "usage: tap NAME | tap N | tap X Y";
+        return false;
+    }
+    std::string target = Rest(w, 1);
+    if (w.size() == 2 && IsInt(w[1], n)) {
+        if (n < 1 || static_cast<size_t>(n) > last_.buttons.size()) {
+            error = "there is no button " + w[1] + "; tappable: " + ListButtons(last_);
+            return false;
+        }
+        target = last_.buttons[static_cast<size_t>(n - 1)].path;
+    }
+    const auto r = ui_->Tap(target);
+    if (!r.ok) {
+        last_ = Describe();
+        error = r.message + "; tappable: " + ListButtons(last_);
+        return false;
+    }
+    return true;
+}
+
+bool Session::Expect(const std::vector<std::string>& w, std::string& error) {
+    if (w.size() < 3) {
+        error = "usage: expect scene|popup|text|button WHAT";
+        return false;
+    }
+    const std::string& kind = w[1];
+    const std::string what = Rest(w, 2);
+    const Screen s = Describe();
+    last_ = s;
+    auto has = [&](const std::vector<std::string>& v, bool contains) {
+        for (const auto& x : v)
+            if (x == what || (contains && x.find(what) != std::string::npos)) return true;
+        return false;
+    };
+    bool ok = false;
+    std::string seen;
+    auto list = [](const std::vector<std::string>& v) {
+        std::string out;
+        for (size_t i = 0; i < v.size(); ++i) out += (i ? ", " : "") + ("\"" + v[i] + "\"");
+        return out.empty() ? std::string("none") : out;
+    };
+    if (kind == "scene") {
+        ok = has(s.scenes, false);
+        seen = "scenes " + list(s.scenes);
+    } else if (kind == "popup") {
+        ok = has(s.popups, false);
+        seen = "popups " + list(s.popups);
+    } else if (kind == "text") {
+        ok = has(s.texts, true);
+        seen = "texts " + list(s.texts);
+    } else if (kind == "button") {
+        std::vector<std::string> names;
+        for (const auto& b : s.buttons) names.push_back(b.name);
+        ok = has(names, false);
+        if (!ok)
+            for (const auto& b : s.buttons) ok = ok || b.label == what;
+        seen = "buttons " + list(names);
+    } else {
+        error = "expect what? (scene, popup, text or button)";
+        return false;
+    }
+    if (ok) {
+        out_ << "ok: " << kind << " " << what << "\n";
+        return true;
+    }
+    error = "expected " + kind + " \"" + what + "\", on screen: " + seen;
+    return false;
+}
+
+void Session::PrintState() {
+    const std::string text = runtime_->store().ToText();
+    const auto j = nlohmann::ordered_json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object() || j.empty()) {
+        out_ << "stored values: none\n";
+        return;
+    }
+    out_ << "stored values:\n";
+    for (const auto& [key, entry] : j.items()) {
+        std::string value;
+        if (entry.is_object() && !entry.empty())
+            value = entry.begin()->is_string() ? "\"" + entry.begin()->get<std::string>() + "\""
+                                               : entry.begin()->dump();
+        else
+            value = entry.dump();
+        out_ << "  " << key << " = " << value << "\n";
+    }
+}
+
+void Session::PrintHelp() {
+    out_ << "commands:\n";
+    for (const auto& h : kHelp) out_ << "  " << h.usage << "  -- " << h.what << "\n";
+    for (const auto& c : Hooks::commands()) out_ << "  " << c.usage << "\n";
+}
+
+}  // namespace brevalto::app

@@ -1,0 +1,61 @@
+#pragma once
+// One run of the front end: the runtime, its clock (real time, or as fast as possible) and the
+// commands a person or a script types.
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Frontend.h"
+#include "app/FrontendHooks.h"
+
+namespace engine {
+class Runtime;
+namespace testing {
+class UiDriver;
+}
+}  // namespace engine
+
+namespace brevalto::app {
+
+class Session {
+public:
+    Session(const FrontendOptions& options, std::ostream& out);
+    ~Session();
+
+    engine::Runtime& runtime() { return *runtime_; }
+    engine::testing::UiDriver& ui() { return *ui_; }
+    std::ostream& out() { return out_; }
+    const FrontendOptions& options() const { return options_; }
+
+    // Reads and runs commands until quit or the end of the input; the process status.
+    int Run(std::istream& in);
+    // Runs one command line; false with `error` when it failed. Sets `quit` on quit.
+    bool Execute(const std::string& line, std::string& error, bool& printScreen);
+
+    // Frames at 60 a second, waiting for real time unless fast.
+    void Frames(int frames);
+    void RunFor(double seconds);
+    bool Ended() const;
+
+    Screen Describe() const;
+    void PrintScreen();
+
+private:
+    bool Expect(const std::vector<std::string>& words, std::string& error);
+    bool Tap(const std::vector<std::string>& words, std::string& error);
+    void PrintState();
+    void PrintHelp();
+    // Steps frames while the person at the terminal thinks, until a line is ready to read.
+    void IdleUntilInput(std::istream& in);
+
+    FrontendOptions options_;
+    std::ostream& out_;
+    std::unique_ptr<engine::Runtime> runtime_;
+    std::unique_ptr<engine::testing::UiDriver> ui_;
+    Screen last_;
+    bool quit_ = false;
+};
+
+}  // namespace brevalto::app

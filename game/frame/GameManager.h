@@ -1,0 +1,111 @@
+#pragma once
+// The persistent main controller in the main scene: prepares the run, enters the first gameplay scene,
+// switches gameplay scenes one at a time behind the loading popup, counts play time, serves its own popup
+// queue, takes the back key last and records the time of leaving.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "game/frame/SceneId.h"
+#include "game/frame/framework/IBackEventLister.h"
+#include "game/frame/framework/JubPopQue.h"
+
+namespace engine {
+class Camera;
+class EventSystem;
+}  // namespace engine
+
+class AdsItemData;
+class GameCarHandler;
+class GameLoadingPopup;
+class GameOperationControl;
+
+class GameManager : public engine::Component, public IBackEventLister {
+public:
+    static constexpr const char* BgMusicPath = "_Sounds/bgm_00{0}";
+    static constexpr const char* ServerTimePath = "/api/v1/init/time";
+    static constexpr const char* DelayMessageKey = "DelayMessageId";
+    // A load keeps the loading popup up at least this long.
+    static constexpr float MinLoadingSeconds = 3.0f;
+
+    static engine::Ref<GameManager> Instance;
+    static bool InLoading;
+    static bool WaitSceneInit;
+    static bool WaitPrivacyTip;
+    static int CurSceneIndex;
+    static int LastSceneIndex;
+    static bool AddNewMessage;
+    static engine::Event<> ForceOpeFinishAc;
+    // The host of the publisher's time service.
+    static std::string ServerTimeHost;
+
+    float m_TimeSecond = 0;
+    float m_TimeCount = 0;
+    float BgMusicVolume = 0.2f;
+    bool EnableAutoPop = false;
+    std::vector<std::shared_ptr<JubPopQue>> m_PopQue;
+    float MessageTimer = 0;
+    bool m_AddNewMessage = true;
+    std::string CurDelayMessage;
+
+    engine::Ref<engine::GameObject> SettingPopup;
+    engine::Ref<engine::GameObject> GlodPopup;
+    engine::Ref<engine::GameObject> LevelTipPopup;
+    engine::Ref<GameOperationControl> OperationControl;
+    engine::Ref<engine::Camera> MainCam;
+    engine::Ref<engine::EventSystem> CurEventSystem;
+    engine::Ref<GameCarHandler> CurCarHandler;
+
+    // Main UI.
+    engine::Ref<engine::GameObject> Btn_MessageBtn;
+    engine::Ref<engine::GameObject> RedPoint_Message;
+    engine::Ref<engine::GameObject> Btn_CarMarket;
+    engine::Ref<engine::GameObject> Btn_Task;
+    engine::Ref<engine::GameObject> Btn_Daily;
+    engine::Ref<engine::GameObject> Btn_CarRefit;
+    engine::Ref<engine::GameObject> Btn_RefitRace;
+    engine::Ref<engine::GameObject> RedPoint_CarBarn;
+    engine::Ref<engine::GameObject> SaleBtnItem;
+
+    // Ignored while a load runs; callers set the scene's parameters first.
+    static void EnterScene(int pIndex);
+    static void EnterScene(SceneId pScene) { EnterScene(static_cast<int>(pScene)); }
+    // The first gameplay scene for a tutorial step (may set the repair room's mode and the current car).
+    static SceneId FirstSceneForStep(int pStep);
+
+    void SetOperateEnable(bool pEnable);
+    // Appends an entry; without pCanRepeat an entry of the same template is not queued twice.
+    void AddPop(std::shared_ptr<JubPopQue> pEntry, bool pCanRepeat);
+    bool ProcessBackKeyEvent() override;
+    void OnBtnClickEvent(const std::string& pName);
+    void getPushInfo(const std::string& pContent);
+    void ProcessRentOffline();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnApplicationPause(bool pPaused) override;
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine PrepareStartGame();
+    engine::Routine LoadScene();
+    engine::Routine RequestServerTime();
+    void OnRvShowedEvent();
+    void OnRewardVideoResult(const AdsItemData& pItem, bool pSuccess);
+    void ApplyStoredSoundSettings();
+    void RefreshMainUi();
+    void CountPlayTime();
+    void ServePopQue();
+    void StoreLeavingTime();
+    static float ComputeScreenRatio(int pWidth, int pHeight);
+
+    bool subscribed_ = false;
+};

@@ -1,0 +1,208 @@
+#include "game/frame/GameScenes.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scenes.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+#include "game/frame/FrameUi.h"
+#include "game/frame/GameInitSceneManager.h"
+#include "game/frame/GameLoadingPopup.h"
+#include "game/frame/GameManager.h"
+#include "game/frame/GameOperationControl.h"
+#include "game/frame/GlobalSettingData.h"
+#include "game/frame/SceneId.h"
+#include "game/frame/framework/JubBackEventService.h"
+#include "game/frame/framework/JubCommButtonView.h"
+#include "game/frame/framework/JubConfirmPopup.h"
+#include "game/frame/framework/JubCurrencyBarControl.h"
+#include "game/frame/framework/JubDialogManager.h"
+#include "game/frame/framework/JubGameStartRoot.h"
+#include "game/frame/framework/JubKeys.h"
+#include "game/frame/framework/JubMainController.h"
+#include "game/frame/framework/JubTipMessage.h"
+#include "game/lot/GameCarsSellManager.h"
+#include "game/platform/JubAdsManager.h"
+#include "game/platform/JubAnalysisManager.h"
+#include "game/platform/JubPlatformSdkManager.h"
+
+namespace {
+
+namespace ui = engine::ui;
+
+// ---- The persistent service object --------------------------------------------------------------------
+
+// The services initialise in this component order: ads, analytics, platform SDK.
+engine::GameObject* BuildServiceTemplate() {
+    auto* root = engine::GameObject::Create("JubFramework");
+    root->AddComponent<JubMainController>();
+    root->AddComponent<JubAdsManager>();
+    root->AddComponent<JubAnalysisManager>();
+    root->AddComponent<JubPlatformSdkManager>();
+    root->AddComponent<JubBackEventService>();
+    return root;
+}
+
+// ---- Init ------------------------------------------------------------------------------------------------
+
+void BuildInitScene() {
+    auto* startRoot = engine::GameObject::Create("JubGameStartRoot")->AddComponent<JubGameStartRoot>();
+    startRoot->ServicePrefab = std::make_shared<engine::Template>(BuildServiceTemplate);
+
+    ui::Node canvas = FrameUi::OverlayCanvas("InitCanvas", 0);
+    auto* manager = canvas.go()->AddComponent<GameInitSceneManager>();
+    ui::Node splash = ui::Image("SplashUiIOS").Stretch().Color(engine::Color::white());
+    ui::Node quit = FrameUi::GameButton("QuitBtn", "退出").Size(300, 100).Pos(0, -100);
+    quit.Get<JubCommButtonView>()->WireClick(manager, [manager] { manager->ForceQuitGame(); });
+    ui::Node failed = ui::Image("InitFailedUi")
+                          .Stretch()
+                          .Color("#1A1A1A")
+                          .Add(ui::Text("FailedText", "初始化失败，请退出后重试", 32).Pos(0, 100))
+                          .Add(quit);
+    canvas.Add(splash).Add(failed);
+    manager->SplashUiIOS.Reset(splash.go());
+    manager->InitFailedUi.Reset(failed.go());
+}
+
+// ---- Main ------------------------------------------------------------------------------------------------
+
+enum class Shown { Always, Never, InDebugMode };
+struct MainButton {
+    const char* name;
+    glm::vec2 position;
+    Shown shown;
+};
+// Top rows: panels and stores; bottom rows: the scene switches.
+constexpr MainButton kMainButtons[] = {
+    {"SettingBtn", {-300, 530}, Shown::Always},      {"MainStoreBtn", {-160, 530}, Shown::Always},
+    {"BtnMainStoreGold", {-20, 530}, Shown::Always}, {"BtnMainStoreGem", {120, 530}, Shown::Always},
+    {"BtnMainLevelTip", {260, 530}, Shown::Always},  {"MessageBtn", {-300, 420}, Shown::Always},
+    {"TaskBtn", {-160, 420}, Shown::Always},         {"DailyBtn", {-20, 420}, Shown::Always},
+    {"CarBarnBtn", {120, 420}, Shown::Always},       {"ReiftRacePanelBtn", {260, 420}, Shown::Always},
+    {"SaleBtn", {300, 310}, Shown::Never},           {"RaceBtn", {160, 310}, Shown::Never},
+    {"DebugBtn", {-300, 310}, Shown::InDebugMode},   {"MapBtn", {-300, -560}, Shown::Always},
+    {"RecycleCarBtn", {-160, -560}, Shown::Always},  {"ToCarMarketBtn", {-20, -560}, Shown::Always},
+    {"SellCarBtn", {120, -560}, Shown::Always},      {"ToCarShowRoomBtn", {260, -560}, Shown::Always},
+    {"RepairRoomBtn", {260, -440}, Shown::Always},
+};
+constexpr glm::vec2 kMainButtonSize{130.0f, 100.0f};
+
+// The three currency bars along the top edge.
+constexpr const char* kBarCurrencies[] = {JubKeys::GoldKey, JubKeys::GemKey, JubKeys::PopKey};
+
+ui::Node CurrencyBar(const char* currency, float x) {
+    ui::Node icon = ui::Image("Icon").Size(50, 50).Pos(-85, 0).Color("#F5B82E").RaycastTarget(false);
+    ui::Node value = ui::Text("ValueText", "0", 28).Size(160, 60).Pos(25, 0);
+    ui::Node bar = ui::Image(std::string(currency) + "Bar")
+                       .Size(220, 60)
+                       .Pos(x, 640)
+                       .Color(engine::Color{0.0f, 0.0f, 0.0f, 0.5f})
+                       .RaycastTarget(false)
+                       .Add(icon)
+                       .Add(value);
+    bar.With<JubCurrencyBarControl>([&](JubCurrencyBarControl& c) {
+        c.SelfName = currency;
+        c.CurrencyName = currency;
+        c.IconTrans.Reset(icon.go()->transform());
+        c.ValueText.Reset(value.Get<engine::Text>());
+    });
+    return bar;
+}
+
+// Hidden until a feature has news for it.
+ui::Node RedPoint() {
+    return ui::Image("RedPoint").Size(24, 24).Pos(50, 35).Color("#E63333").RaycastTarget(false).Active(false);
+}
+
+void BuildMainScene() {
+    auto* mainCam = engine::GameObject::Create("Main Camera");
+    mainCam->SetTag(engine::Camera::kMainCameraTag);
+    mainCam->AddComponent<engine::Camera>();
+    engine::Camera* uiCam = ui::UiCamera("UiCamera");
+    ui::EventSystem();
+
+    auto* manager = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+
+    ui::Node root = ui::Canvas("UiRoot", uiCam, 0);
+    root.With<JubDialogManager>([&](JubDialogManager& d) {
+        d.UiCamera.Reset(uiCam);
+        d.uiParent.Reset(root.rect());
+    });
+
+    // The shared touch surface lies under the main UI's buttons.
+    ui::Node surface =
+        ui::Image("OperationControl").Stretch().Color(engine::Color::clear()).With<GameOperationControl>();
+    ui::Node mainUi = ui::Panel("MainUi").Stretch();
+    float barX = -240.0f;
+    for (const char* currency : kBarCurrencies) {
+        mainUi.Add(CurrencyBar(currency, barX));
+        barX += 240.0f;
+    }
+    auto* settings = JubFramework::GlobalSettingData::Instance();
+    const bool debug = settings && settings->isDebugMode;
+    for (const auto& b : kMainButtons) {
+        mainUi.Add(FrameUi::GameButton(b.name, b.name)
+                       .Size(kMainButtonSize.x, kMainButtonSize.y)
+                       .Pos(b.position.x, b.position.y)
+                       .Active(b.shown == Shown::Always || (b.shown == Shown::InDebugMode && debug)));
+    }
+    mainUi.Child("MessageBtn").Add(RedPoint());
+    mainUi.Child("CarBarnBtn").Add(RedPoint());
+    root.Add(surface).Add(mainUi);
+
+    manager->OperationControl.Reset(surface.Get<GameOperationControl>());
+    auto button = [&mainUi](const char* path) {
+        return engine::Ref<engine::GameObject>(mainUi.Child(path).go());
+    };
+    manager->Btn_MessageBtn = button("MessageBtn");
+    manager->RedPoint_Message = button("MessageBtn/RedPoint");
+    manager->Btn_CarMarket = button("ToCarMarketBtn");
+    manager->Btn_Task = button("TaskBtn");
+    manager->Btn_Daily = button("DailyBtn");
+    manager->Btn_CarRefit = button("ToCarShowRoomBtn");
+    manager->Btn_RefitRace = button("ReiftRacePanelBtn");
+    manager->RedPoint_CarBarn = button("CarBarnBtn/RedPoint");
+}
+
+// ---- Gameplay scene shells ---------------------------------------------------------------------------
+
+// Below the main UI, so its buttons stay on top.
+constexpr int kShellSortingOrder = -10;
+
+void BuildShell(SceneId id) {
+    ui::Node shell = FrameUi::OverlayCanvas("SceneShell", kShellSortingOrder);
+    shell.Add(ui::Image("Background").Stretch().Color("#293329").RaycastTarget(false))
+        .Add(ui::Text("SceneName", SceneName(id), 60));
+    if (id == SceneId::CarsSell) shell.With<GameCarsSellManager>();
+}
+
+}  // namespace
+
+void GameScenes::RegisterAll() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+
+    engine::SceneManager::Register(static_cast<int>(SceneId::Init), SceneName(SceneId::Init), BuildInitScene);
+    engine::SceneManager::Register(static_cast<int>(SceneId::Main), SceneName(SceneId::Main), BuildMainScene);
+    for (int i = FirstGameplayScene; i <= LastGameplayScene; ++i) {
+        const auto id = static_cast<SceneId>(i);
+        engine::SceneManager::Register(i, SceneName(id), [id] { BuildShell(id); });
+    }
+
+    GameLoadingPopup::RegisterTemplate();
+    JubConfirmPopup::RegisterTemplate();
+    JubTipMessage::RegisterTemplate();
+}
+
+void GameScenes::Boot(engine::Runtime& rt) {
+    RegisterAll();
+    rt.scenes().LoadScene(static_cast<int>(SceneId::Init));
+}

@@ -1,0 +1,84 @@
+#pragma once
+// The records of the chat dialogs, filled from the dialog sheets ("循环对话", "故事对话", "问答对话",
+// "对话人物表"). Plain data; the chat popup gives them their meaning.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+enum class DialogType {
+    CreateCar = 10,
+    ShowText = 20,
+    ShowCarTexture = 30,
+    ShowCarModel = 31,
+    ShowSpeTexture = 32,
+    ShowSelection = 40,
+    RefitResult = 41,
+    CheckList = 51,
+    RefitList = 52,
+    CostCurrency = 60,
+    EndReceive = 70,
+    EndRefuse = 80,
+    RedPack = 81,
+    WrongPop = 91,
+    RightPop = 92,
+    AddScore = 100,
+    SubScore = 101,
+    CheckScore = 102,
+    WrongAnswer = 110,
+    RightAnswer = 111,
+    RandomTxt = 1000,
+};
+
+// ---------------------------------------------------------------------------------------------------------
+// One option of a dialog line.
+class DialogSelect {
+public:
+    // The option kind: "按钮跳转", "RV跳转", "自动跳转".
+    std::string Type;
+    // The line the option belongs to.
+    std::string DialogId;
+    int Order = 0;
+    // The line it jumps to.
+    std::string Content;
+    std::string SelectTxt;
+};
+
+// ---------------------------------------------------------------------------------------------------------
+// One line of a chat.
+class DialogLine {
+public:
+    std::string Id;
+    DialogType Type = DialogType::ShowText;
+    std::string Role;
+    std::string RandomTxt;
+    std::string DialogTxt;
+    std::string Tag;
+    std::vector<std::shared_ptr<DialogSelect>> SelectList;
+};
+
+// ---------------------------------------------------------------------------------------------------------
+// A dialog group: one whole chat, its kind given by its tag ("[整备]", "[改装]" ...).
+class DialogGroup {
+public:
+    std::string Id;
+    std::string Tag;
+    std::string StartDialog;
+    std::string EndDiaglog;
+    std::string ContentTxt;
+    // Roles of the chat; the first is the customer.
+    std::vector<std::string> CustomerArray;
+    bool IsStory = false;
+};
+
+// ---------------------------------------------------------------------------------------------------------
+// A chat character.
+class CustomerData {
+public:
+    std::string Id;
+    std::string Name;
+    bool IsMale = false;
+    // 1 when the character may be drawn for a placeholder role.
+    int Group = 0;
+    std::string DesTxt;
+};

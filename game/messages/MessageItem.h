@@ -1,0 +1,53 @@
+#pragma once
+// One phone message. The list of them is the message save file "mesrecf.rec".
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/json/Record.h"
+#include "game/messages/PhoneMessageType.h"
+#include "game/state/CarData.h"
+#include "game/state/OrderedDict.h"
+
+class DialogGroup;
+
+class MessageItem {
+public:
+    static constexpr const char* MessageIndexKey = "ComMessageIndex";
+    // The running number of messages, kept in the key-value store.
+    static int CurMessageIndex();
+    static void SetCurMessageIndex(int value);
+
+    int Index = 0;
+    int Star = 0;
+    bool IsNew = true;
+    PhoneMessageType Type{};
+    // The dialog group id of the message.
+    std::string DialogGroup;
+    std::string CustomerId;
+    // Placeholder role to character id.
+    OrderedDict<std::string, std::string> CustomerDic;
+    std::string CarType;
+    std::string CarBuyNum;
+    std::shared_ptr<CarData> SelfCar;
+    int BgIndex = 1;
+    std::vector<std::shared_ptr<CarData>> TempCars;
+    OrderedDict<std::string, int> RewardDic;
+
+    // The message's dialog group from the game state's tables, or null.
+    std::shared_ptr<::DialogGroup> CurGroup() const;
+};
+
+template <>
+struct engine::json::Members<MessageItem> {
+    static constexpr auto list = std::make_tuple(
+        Static("CurMessageIndex", &MessageItem::CurMessageIndex, &MessageItem::SetCurMessageIndex),
+        Member("Index", &MessageItem::Index), Member("Star", &MessageItem::Star),
+        Member("IsNew", &MessageItem::IsNew), Member("Type", &MessageItem::Type),
+        Member("DialogGroup", &MessageItem::DialogGroup), Member("CustomerId", &MessageItem::CustomerId),
+        Member("CustomerDic", &MessageItem::CustomerDic), Member("CarType", &MessageItem::CarType),
+        Member("CarBuyNum", &MessageItem::CarBuyNum), Member("SelfCar", &MessageItem::SelfCar),
+        Member("BgIndex", &MessageItem::BgIndex), Member("TempCars", &MessageItem::TempCars),
+        Member("RewardDic", &MessageItem::RewardDic));
+};

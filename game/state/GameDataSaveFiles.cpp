@@ -1,0 +1,145 @@
+// The two save files: "carrecf.rec" (the car save record) and "mesrecf.rec" (the phone messages), JSON in
+// the data folder, read once at start and written whole (through a temp file and a rename) on request.
+// A file that exists but cannot be read as its type is set aside as "<name>.bad" and replaced by an
+// empty one, so the game starts and nothing is destroyed.
+
+#include <algorithm>
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/json/Record.h"
+#include "engine/storage/Files.h"
+#include "game/state/GameData.h"
+
+namespace {
+
+// A record read from a damaged file may hold nulls where the game expects objects; they are dropped.
+template <class V>
+size_t DropNulls(std::vector<std::shared_ptr<V>>& items) {
+    const size_t before = items.size();
+    std::erase_if(items, [](const auto& p) { return !p; });
+    return before - items.size();
+}
+
+template <class Dict>
+size_t DropNullValues(Dict& dict) {
+    size_t dropped = 0;
+    for (const auto& key : dict.keys()) {
+        const auto* value = dict.find(key);
+        if (value && !*value) {
+            dict.erase(key);
+            ++dropped;
+        }
+    }
+    return dropped;
+}
+
+size_t DropNulls(CarData& car) {
+    return DropNulls(car.AllOpeList) + DropNullValues(car.DefaultPartDic) + DropNullValues(car.CurPartDic) +
+           DropNullValues(car.PreviewPartDic);
+}
+
+size_t DropNulls(CarSaveData& save) {
+    size_t dropped = DropNullValues(save.AllCarDic);
+    for (auto& [key, car] : save.AllCarDic) dropped += DropNulls(*car);
+    for (auto& [level, slots] : save.MarketCarDic) {
+        dropped += DropNullValues(slots);
+        for (auto& [slot, car] : slots) dropped += DropNulls(*car);
+    }
+    // An empty sell port is null by design.
+    for (auto& [port, car] : save.AllSellCarDic)
+        if (car) dropped += DropNulls(*car);
+    return dropped;
+}
+
+size_t DropNulls(MessageList& messages) {
+    size_t dropped = DropNulls<MessageItem>(messages);
+    for (auto& message : messages) {
+        if (message->SelfCar) dropped += DropNulls(*message->SelfCar);
+        dropped += DropNulls(message->TempCars);
+        for (auto& car : message->TempCars) dropped += DropNulls(*car);
+    }
+    return dropped;
+}
+
+// Reads `path` into `out`. False when the file is missing (nothing logged) or could not be used; a file
+// that could not be used is set aside and logged.
+template <class T>
+bool ReadSaveFile(const std::string& path, T& out) {
+    if (!engine::Files::Exists(path)) return false;
+    auto text = engine::Files::ReadText(path);
+    T read{};
+    if (text && engine::json::FromText(*text, read)) {
+        if (const size_t dropped = DropNulls(read))
+            engine::LogWarning(engine::Format("GameData -> 存档{0}中有{1}项空数据，已忽略", path, dropped));
+        out = std::move(read);
+        return true;
+    }
+    const bool kept = engine::Files::SetAside(path);
+    engine::LogError(engine::Format("GameData -> 存档{0}无法读取，{1}，将使用空存档", path,
+                                    kept ? "原文件已另存为" + path + ".bad" : std::string("原文件无法另存")));
+    return false;
+}
+
+}  // namespace
+
+std::string GameData::SavePath(const std::string& fileName) const {
+    const std::string folder = engine::Resources::DataPath();
+    return folder.empty() ? std::string() : folder + "/" + fileName;
+}
+
+void GameData::LoadMessages() {
+    messagesLoaded_ = true;
+    MessageItemList.clear();
+    const std::string path = SavePath(MessageRecFile);
+    if (path.empty()) {
+        engine::LogError("GameData -> LoadMessages: 没有数据目录，消息只保存在内存中");
+        return;
+    }
+    if (!ReadSaveFile(path, MessageItemList)) SaveMessages();
+}
+
+void GameData::LoadCarRecord() {
+    SaveData = std::make_shared<CarSaveData>();
+    const std::string path = SavePath(CarRecordFile);
+    if (path.empty()) {
+        engine::LogError("GameData -> LoadCarRecord: 没有数据目录，车辆存档只保存在内存中");
+        return;
+    }
+    if (!ReadSaveFile(path, *SaveData)) SaveCarRecord();
+}
+
+void GameData::SaveCarRecord() {
+    if (!SaveData) SaveData = std::make_shared<CarSaveData>();
+    const std::string path = SavePath(CarRecordFile);
+    if (path.empty()) return;
+    engine::Files::WriteAtomic(path, engine::json::ToText(*SaveData));
+}
+
+void GameData::SaveMessages() {
+    const std::string path = SavePath(MessageRecFile);
+    if (path.empty()) return;
+    engine::Files::WriteAtomic(path, engine::json::ToText(MessageItemList));
+}
+
+void GameData::BuyCar(const std::shared_ptr<CarData>& pCar) {
+    if (!pCar) {
+        engine::LogError("传入的车数据不能为空！注意检查!");
+        return;
+    }
+    if (!SaveData) SaveData = std::make_shared<CarSaveData>();
+    auto& cars = SaveData->AllCarDic;
+    const auto* held = cars.find(std::to_string(pCar->BuyCarNum));
+    if (held && *held != pCar) {
+        // Two cars under one number would lose the first; the newcomer takes the next free number.
+        int next = pCar->BuyCarNum;
+        for (const auto& [key, car] : cars)
+            if (car) next = std::max(next, car->BuyCarNum);
+        engine::LogError(
+            engine::Format("GameData -> BuyCar: 车辆编号{0}已被占用，改为{1}", pCar->BuyCarNum, next + 1));
+        pCar->BuyCarNum = next + 1;
+    }
+    cars.set(std::to_string(pCar->BuyCarNum), pCar);
+    SaveCarRecord();
+}

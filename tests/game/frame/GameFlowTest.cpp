@@ -1,0 +1,345 @@
+// The start of the game and the scene switches, played through the harness.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Scenes.h"
+#include "engine/net/Http.h"
+#include "engine/storage/Prefs.h"
+#include "engine/testing/Harness.h"
+#include "engine/testing/UiDriver.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "game/frame/GameLoadingPopup.h"
+#include "game/frame/GameManager.h"
+#include "game/frame/GameOperationControl.h"
+#include "game/frame/GameScenes.h"
+#include "game/frame/framework/JubConfirmPopup.h"
+#include "game/frame/framework/JubDialogManager.h"
+#include "game/frame/framework/JubKeys.h"
+#include "game/frame/framework/JubMainController.h"
+#include "game/frame/framework/JubTipMessage.h"
+#include "game/market/GameBuySceneManager.h"
+#include "game/platform/GameKestraEvent.h"
+#include "game/repair/GameRepairRoomManager.h"
+#include "game/showroom/GameCarRentControl.h"
+#include "game/state/GameData.h"
+
+namespace {
+
+using engine::testing::Harness;
+using engine::testing::UiDriver;
+
+engine::RuntimeOptions Profile(engine::Platform platform) {
+    engine::RuntimeOptions o;
+    o.device.platform = platform;
+    return o;
+}
+
+std::string Forwarded(const std::string& name) {
+    return std::string("kestra_game_zuzuzad_") + name;
+}
+
+// The publisher events of this run whose labels are in `wanted`, in order.
+std::vector<std::string> PublisherEvents(const std::set<std::string>& wanted) {
+    std::vector<std::string> out;
+    for (const auto& e : GameKestraEvent::Sent())
+        if (wanted.count(e.label)) out.push_back(e.label);
+    return out;
+}
+
+bool SceneLoaded(SceneId id) {
+    auto* s = engine::Runtime::Current().scenes().GetSceneByBuildIndex(static_cast<int>(id));
+    return s && s->isLoaded();
+}
+
+class GameFlow : public ::testing::Test {
+protected:
+    explicit GameFlow(engine::Platform platform = engine::Platform::Editor)
+        : h_(Profile(platform), [](engine::Runtime& rt) { GameScenes::Boot(rt); }), ui_(h_) {}
+
+    // From start-up to the first gameplay scene: waits for the start button and taps it.
+    void PlayToFirstScene() {
+        ASSERT_TRUE(h_.StepUntil([this] { return ui_.IsTappable(GameLoadingPopup::StartBtn); }, 20.0));
+        ASSERT_TRUE(ui_.Tap(GameLoadingPopup::StartBtn)) << ui_.last();
+        ASSERT_TRUE(h_.StepUntil([] { return !GameManager::InLoading; }, 10.0));
+    }
+    // Seconds from now until the running load ends.
+    double LoadSeconds() {
+        const double start = h_.runtime().time().unscaledTime;
+        EXPECT_TRUE(h_.StepUntil([] { return !GameManager::InLoading; }, 20.0));
+        return h_.runtime().time().unscaledTime - start;
+    }
+
+    Harness h_;
+    UiDriver ui_;
+};
+
+class AndroidGameFlow : public GameFlow {
+protected:
+    AndroidGameFlow() : GameFlow(engine::Platform::Android) {}
+    // Stands in for the publisher SDK reporting a successful start.
+    void SdkStarted() {
+        h_.Advance(0.1);
+        GameData::gameIsStart = true;
+    }
+};
+
+}  // namespace
+
+TEST_F(GameFlow, FirstStartWaitsForTheStartButtonAndSendsTheStartEventsInOrder) {
+    const std::set<std::string> startEvents = {"kestra_game_init", Forwarded("Game_first_start"),
+                                               Forwarded("AbtestGroup_a"), Forwarded("Game_loading"),
+                                               Forwarded("Game_start")};
+    ASSERT_TRUE(h_.StepUntil([this] { return ui_.IsTappable(GameLoadingPopup::StartBtn); }, 20.0));
+    EXPECT_TRUE(SceneLoaded(SceneId::CarsSell)) << "the scene loads behind the popup";
+    h_.Advance(10.0);
+    EXPECT_TRUE(GameManager::InLoading) << "the first load waits for the start button";
+
+    ASSERT_TRUE(ui_.Tap(GameLoadingPopup::StartBtn)) << ui_.last();
+    ASSERT_TRUE(h_.StepUntil([] { return !GameManager::InLoading; }, 5.0));
+    EXPECT_EQ(ui_.TextOf("SceneName"), "CarsSell");
+    EXPECT_EQ(engine::FindObjectOfType<GameLoadingPopup>(), nullptr);
+    EXPECT_EQ(PublisherEvents(startEvents),
+              (std::vector<std::string>{"kestra_game_init", Forwarded("Game_first_start"),
+                                        Forwarded("AbtestGroup_a"), Forwarded("Game_loading"),
+                                        Forwarded("Game_start")}));
+    EXPECT_TRUE(GameManager::Instance->EnableAutoPop == false)
+        << "tutorial step 0 keeps automatic popups off";
+
+    // A later run of the app: no first-run events, but the first load of the process still reports.
+    h_.Restart();
+    PlayToFirstScene();
+    EXPECT_EQ(
+        PublisherEvents(startEvents),
+        (std::vector<std::string>{"kestra_game_init", Forwarded("Game_loading"), Forwarded("Game_start")}));
+
+    // The start-up scene loaded again in the same process makes no second service object.
+    h_.runtime().scenes().LoadSceneAsync(static_cast<int>(SceneId::Init), engine::LoadSceneMode::Single);
+    h_.Advance(1.0);
+    EXPECT_EQ(engine::FindObjectsOfType<JubMainController>().size(), 1u);
+}
+
+TEST(GameFlowRouting, TutorialStepChoosesTheFirstScene) {
+    Harness h;
+    struct Case {
+        int step;
+        SceneId scene;
+        int repairMode;  // -1: unchanged
+    };
+    const Case cases[] = {
+        {0, SceneId::CarsSell, -1},     {9999, SceneId::CarsSell, -1},   {10000, SceneId::BuyScene, -1},
+        {19999, SceneId::BuyScene, -1}, {20000, SceneId::Repair, 0},     {29999, SceneId::Repair, 0},
+        {30000, SceneId::CarsSell, -1}, {49999, SceneId::CarsSell, -1},  {50000, SceneId::BuyScene, -1},
+        {60000, SceneId::Repair, 0},    {70000, SceneId::CarsSell, -1},  {85999, SceneId::CarsSell, -1},
+        {86000, SceneId::BuyScene, -1}, {86999, SceneId::BuyScene, -1},  {87000, SceneId::Repair, 0},
+        {87999, SceneId::Repair, 0},    {88000, SceneId::CarsSell, -1},  {88999, SceneId::CarsSell, -1},
+        {89000, SceneId::CarsPort, -1}, {89999, SceneId::CarsPort, -1},  {90000, SceneId::Repair, 1},
+        {90001, SceneId::CarsSell, -1}, {100000, SceneId::CarsSell, -1},
+    };
+    for (const auto& c : cases) {
+        GameRepairRoomManager::CurSceneType = 7;
+        EXPECT_EQ(GameManager::FirstSceneForStep(c.step), c.scene) << c.step;
+        EXPECT_EQ(GameRepairRoomManager::CurSceneType, c.repairMode < 0 ? 7 : c.repairMode) << c.step;
+    }
+}
+
+TEST_F(GameFlow, RefitTutorialStepOpensTheRepairRoomOnTheTutorialCar) {
+    PlayToFirstScene();
+    auto car = std::make_shared<CarData>();
+    car->BuyCarNum = 7;
+    car->Type = "1001";
+    GameData::Instance().SaveData->AllCarDic.set("7", car);
+    GameData::Instance().SaveCarRecord();
+    GameData::CurFtueStep.Set(90000);
+    GameData::FtueCar_86000.Set("7");
+
+    h_.Restart();
+    PlayToFirstScene();
+    EXPECT_TRUE(SceneLoaded(SceneId::Repair));
+    EXPECT_EQ(GameRepairRoomManager::CurSceneType, 1);
+    ASSERT_TRUE(GameData::CurCar);
+    EXPECT_EQ(GameData::CurCar->BuyCarNum, 7);
+    EXPECT_TRUE(GameManager::Instance->EnableAutoPop);
+}
+
+TEST_F(GameFlow, LaterLoadsDropRequestsMeanwhileReloadTheSameSceneAndLastThreeSeconds) {
+    PlayToFirstScene();
+    const size_t eventsBefore = GameKestraEvent::Sent().size();
+
+    GameManager::EnterScene(SceneId::BuyScene);
+    GameManager::EnterScene(SceneId::Repair);
+    EXPECT_EQ(GameManager::CurSceneIndex, static_cast<int>(SceneId::BuyScene)) << "dropped during the load";
+    const double seconds = LoadSeconds();
+    EXPECT_GE(seconds, 3.0);
+    EXPECT_LT(seconds, 4.5) << "3 s plus the in and out animations";
+    EXPECT_TRUE(SceneLoaded(SceneId::BuyScene));
+    EXPECT_FALSE(SceneLoaded(SceneId::CarsSell));
+    EXPECT_FALSE(SceneLoaded(SceneId::Repair));
+    EXPECT_EQ(ui_.TextOf("SceneName"), "BuyScene");
+
+    std::vector<std::string> labels;
+    for (size_t i = eventsBefore; i < GameKestraEvent::Sent().size(); ++i)
+        labels.push_back(GameKestraEvent::Sent()[i].label);
+    EXPECT_EQ(labels, (std::vector<std::string>{Forwarded("Game_Lv_1_loading")}));
+
+    // Entering the loaded scene unloads it and loads it again.
+    GameManager::EnterScene(SceneId::BuyScene);
+    LoadSeconds();
+    EXPECT_TRUE(SceneLoaded(SceneId::BuyScene));
+    std::vector<std::string> loaded;
+    for (auto* scene : engine::Runtime::Current().scenes().LoadedScenes()) loaded.push_back(scene->name());
+    EXPECT_EQ(loaded, (std::vector<std::string>{"Main", "BuyScene"}));
+}
+
+TEST_F(GameFlow, TutorialBuyStepForcesItsStage) {
+    PlayToFirstScene();
+    GameData::CurFtueStep.Set(50000);
+    GameBuySceneManager::CurLevel = 9;
+    GameManager::EnterScene(SceneId::BuyScene);
+    LoadSeconds();
+    EXPECT_EQ(GameBuySceneManager::CurLevel, 2);
+    EXPECT_EQ(GameKestraEvent::Sent().back().label, Forwarded("Game_Lv_2_loading"));
+}
+
+TEST_F(GameFlow, LoadingTipsCycleWithoutRepeats) {
+    auto currentTip = [] {
+        auto* popup = engine::FindObjectOfType<GameLoadingPopup>();
+        return popup ? popup->ShownTip() : std::string();
+    };
+    ASSERT_TRUE(h_.StepUntil([this] { return ui_.IsTappable(GameLoadingPopup::StartBtn); }, 20.0));
+    std::set<std::string> tips{currentTip()};
+    ASSERT_TRUE(ui_.Tap(GameLoadingPopup::StartBtn)) << ui_.last();
+    LoadSeconds();
+    for (int i = 1; i < 10; ++i) {
+        GameManager::EnterScene(SceneId::CarsPort);
+        h_.Step(2);
+        tips.insert(currentTip());
+        LoadSeconds();
+    }
+    EXPECT_EQ(tips.size(), 10u);
+    EXPECT_TRUE(GameLoadingPopup::TipIndexList.empty());
+    GameManager::EnterScene(SceneId::CarsPort);
+    h_.Step(2);
+    EXPECT_EQ(GameLoadingPopup::TipIndexList.size(), 9u) << "the eleventh load starts a new cycle";
+}
+
+TEST_F(AndroidGameFlow, BackWithNothingOpenEndsTheRunAndQuitReportsThePlayTime) {
+    SdkStarted();
+    PlayToFirstScene();
+    h_.Advance(20.0);
+    const int played = static_cast<int>(GameManager::Instance->m_TimeSecond);
+
+    ui_.Back();
+    EXPECT_TRUE(h_.runtime().platformCalls().activityFinished);
+    EXPECT_TRUE(h_.runtime().QuitRequested());
+    const auto& sent = GameKestraEvent::Sent();
+    ASSERT_GE(sent.size(), 2u);
+    EXPECT_EQ(sent[sent.size() - 2].label, Forwarded("Game_end"));
+    EXPECT_EQ(sent.back().label, "kestra_game_logout");
+    EXPECT_EQ(sent.back().json, "{\"onlinetime\":" + std::to_string(played) + "}");
+}
+
+TEST_F(AndroidGameFlow, BackWhilePopupOpenKeepsTheGameAndPauseStoresTheLeavingTime) {
+    SdkStarted();
+    PlayToFirstScene();
+    JubConfirmPopup::ShowPop();
+    h_.Advance(0.5);
+    ui_.Back();
+    EXPECT_FALSE(h_.runtime().QuitRequested());
+    h_.Advance(0.5);
+    EXPECT_FALSE(JubDialogManager::hasPopup());
+
+    h_.AdvanceClock(3600);
+    const engine::DateTime now = engine::Clock::Now();
+    h_.Pause();
+    EXPECT_EQ(GameData::Instance().OfflineTime().ToString(), now.ToString());
+    EXPECT_TRUE(GameCarRentControl::OfflineTimeInited());
+    h_.Resume();
+    h_.Step();
+}
+
+TEST(GameFlowServerTime, AnswersAreOnlyLogged) {
+    struct Case {
+        const char* what;
+        engine::HttpAnswer answer;
+        const char* logged;
+        bool converted;
+    };
+    const Case cases[] = {
+        {"no network", {0, "", "Cannot connect to destination host"}, ": Error: Cannot connect", false},
+        {"server error", {500, "oops", ""}, ": Error: HTTP/1.1 500", false},
+        {"not json", {200, "<html>", ""}, "Received: <html>", false},
+        {"timestamp", {200, R"({"server_timestamp":"1700000000"})", ""}, "WWWW: 11/14/2023 22:13:20", true},
+    };
+    for (const auto& c : cases) {
+        Harness h(Profile(engine::Platform::Editor), [](engine::Runtime& rt) { GameScenes::Boot(rt); });
+        h.runtime().Module<engine::HttpModule>().Script(
+            GameManager::ServerTimeHost + GameManager::ServerTimePath, c.answer);
+        h.Advance(2.0);
+        EXPECT_TRUE(h.log().Contains(c.logged)) << c.what;
+        EXPECT_EQ(h.log().Contains("WWWW: "), c.converted) << c.what;
+        EXPECT_TRUE(GameManager::InLoading) << c.what << ": the game went on";
+    }
+}
+
+TEST_F(GameFlow, ConfirmAndTipTemplatesPlayAsAPlayerSeesThem) {
+    PlayToFirstScene();
+    auto* confirm = JubConfirmPopup::ShowPop();
+    ASSERT_NE(confirm, nullptr);
+    bool confirmed = false;
+    int result = 0;
+    confirm->resAc = [&](bool v) { confirmed = v; };
+    confirm->ClickBtnAc = [&](int v) { result = v; };
+    h_.Advance(0.5);
+    ASSERT_TRUE(ui_.Tap(JubConfirmPopup::YesBtn)) << ui_.last();
+    h_.Advance(0.5);
+    EXPECT_TRUE(confirmed);
+    EXPECT_EQ(result, 1);
+    EXPECT_FALSE(JubDialogManager::hasPopup());
+
+    engine::Resources::Register("Icons/icon_dollar", [] {
+        return std::static_pointer_cast<engine::Asset>(
+            engine::Sprite::Generate("icon_dollar", 80, 60, {255, 200, 0, 255}));
+    });
+    auto* tip = JubTipMessage::Show("金币不足", JubKeys::GoldKey, 300);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->IconImage->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(tip->TipText->transform()->localPosition().x, 40.0f);
+    engine::Ref<JubTipMessage> alive(tip);
+    h_.Advance(1.6);
+    EXPECT_FALSE(alive) << "gone at the end of its fade";
+    auto* plain = JubTipMessage::Show("Hello", "", 300);
+    EXPECT_FALSE(plain->IconImage->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(plain->TipText->transform()->localPosition().x, 0.0f);
+}
+
+TEST_F(GameFlow, TheSharedTouchSurfaceReportsPressesAndDragsWhileShown) {
+    PlayToFirstScene();
+    GameOperationControl* surface = GameManager::Instance->OperationControl.Get();
+    ASSERT_NE(surface, nullptr);
+    std::vector<std::string> seen;
+    int listener = 0;
+    surface->OnPressEvent.Add(
+        &listener, [&](bool down, const engine::PointerEventData&) { seen.push_back(down ? "down" : "up"); });
+    surface->OnDragEvent.Add(&listener, [&](int phase, const engine::PointerEventData&) {
+        if (seen.empty() || seen.back() != "drag" + std::to_string(phase))
+            seen.push_back("drag" + std::to_string(phase));
+    });
+
+    ui_.Drag({384.0f, 800.0f}, {384.0f, 400.0f}, 0.3f);
+    h_.Step(2);
+    EXPECT_EQ(seen, (std::vector<std::string>{"down", "drag0", "drag1", "up", "drag2"}));
+
+    seen.clear();
+    GameManager::Instance->SetOperateEnable(false);
+    ui_.Drag({384.0f, 800.0f}, {384.0f, 400.0f}, 0.3f);
+    h_.Step(2);
+    EXPECT_TRUE(seen.empty());
+}
