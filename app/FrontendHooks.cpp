@@ -8,6 +8,7 @@ struct Registry {
     std::function<void(engine::RuntimeOptions&)> configure;
     std::vector<std::function<void(Screen&)>> describers;
     std::vector<Hooks::Command> commands;
+    std::vector<std::function<std::vector<std::string>()>> stateLines;
     bool installed = false;
 };
 
@@ -36,6 +37,13 @@ void Hooks::AddCommand(std::string name, std::string usage, CommandFn fn) {
             return;
         }
     R().commands.push_back({std::move(name), std::move(usage), std::move(fn)});
+}
+
+void Hooks::AddStateLines(std::function<std::vector<std::string>()> lines) {
+    R().stateLines.push_back(std::move(lines));
+}
+const std::vector<std::function<std::vector<std::string>()>>& Hooks::stateLines() {
+    return R().stateLines;
 }
 
 const std::function<void(engine::Runtime&, const FrontendOptions&)>& Hooks::boot() {

@@ -47,6 +47,9 @@ struct Hooks {
     // Runs after the engine filled scenes, texts and buttons, in registration order.
     static void AddDescriber(std::function<void(Screen&)> describer);
     static void AddCommand(std::string name, std::string usage, CommandFn fn);
+    // Extra lines for the `state` command (what the game loaded, its save files).
+    static void AddStateLines(std::function<std::vector<std::string>()> lines);
+    static const std::vector<std::function<std::vector<std::string>()>>& stateLines();
 
     static const std::function<void(engine::Runtime&, const FrontendOptions&)>& boot();
     static const std::function<void(engine::RuntimeOptions&)>& configure();

@@ -5,7 +5,10 @@
 #include "game/frame/GameLoadingPopup.h"
 #include "game/frame/GameScenes.h"
 #include "game/frame/framework/JubDialogManager.h"
+#include "game/frame/framework/JubCurrencyBarControl.h"
+#include "game/frame/framework/JubKeys.h"
 #include "game/frame/framework/JubPopupBase.h"
+#include "game/state/GameStateReport.h"
 
 namespace brevalto::app {
 
@@ -17,6 +20,17 @@ void InstallGameHooks() {
         for (auto* popup : JubDialogManager::Instance->existPopupList)
             s.popups.push_back(popup->popupKey.empty() ? popup->gameObject()->name() : popup->popupKey);
     });
+    // The currency bars as the player reads them (stored amounts, not the animated display).
+    Hooks::AddDescriber([](Screen& s) {
+        std::string line;
+        for (const char* name : {"Gold", "Gem", "Popularity"}) {
+            if (!JubCurrencyBarControl::GetCurrencyBar(name)) continue;
+            line += std::string(line.empty() ? "" : "  ") + name + " " +
+                    JubKeys::CompactNumber(JubKeys::GetCurrency(name), false);
+        }
+        if (!line.empty()) s.lines.push_back(line);
+    });
+    Hooks::AddStateLines([] { return GameStateReport::Lines(); });
 }
 
 }  // namespace brevalto::app

@@ -48,7 +48,10 @@ constexpr Builtin kHelp[] = {
     {"shot FILE.png", "write a picture of the screen"},
     {"state", "the stored values"},
     {"look", "print the screen again"},
-    {"expect scene|popup|text|button WHAT", "check the screen (scripts stop at the first failure)"},
+    {"expect scene|popup|text|button WHAT",
+     "check the screen: a scene or popup by name, a text containing WHAT, a button by name or label (scripts "
+     "stop at "
+     "the first failure)"},
     {"help", "this list"},
     {"quit", "end the session"},
 };
@@ -372,6 +375,8 @@ bool Session::Expect(const std::vector<std::string>& w, std::string& error) {
 }
 
 void Session::PrintState() {
+    for (const auto& lines : Hooks::stateLines())
+        for (const auto& line : lines()) out_ << line << "\n";
     const std::string text = runtime_->store().ToText();
     const auto j = nlohmann::ordered_json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object() || j.empty()) {

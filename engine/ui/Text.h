@@ -40,7 +40,7 @@ struct TextCharacterInfo {
     float pointSize = 0.0f;
 };
 
-struct TextMeshInfo {
+struct TextMaterialMesh {
     std::vector<glm::vec3> vertices;
     std::vector<Color32> colors32;
 };
@@ -49,7 +49,7 @@ struct TextInfo {
     int characterCount = 0;
     int lineCount = 0;
     std::vector<TextCharacterInfo> characterInfo;
-    std::vector<TextMeshInfo> meshInfo;  // one: the bitmap font is the only material
+    std::vector<TextMaterialMesh> meshInfo;  // one: the bitmap font is the only material
 };
 
 struct VertexGradient {

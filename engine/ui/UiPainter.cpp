@@ -145,10 +145,11 @@ void UiPainter::Paint(Texture2D& target) {
             clip.y1 = std::min(clip.y1, static_cast<int>(std::ceil(hi.y)));
             if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) continue;
         }
-        const glm::vec4 tint = item.graphic->material
-                                   ? glm::vec4(item.graphic->material->color().r, item.graphic->material->color().g,
-                                               item.graphic->material->color().b, item.graphic->material->color().a)
-                                   : glm::vec4(1.0f);
+        const glm::vec4 tint =
+            item.graphic->material
+                ? glm::vec4(item.graphic->material->color().r, item.graphic->material->color().g,
+                            item.graphic->material->color().b, item.graphic->material->color().a)
+                : glm::vec4(1.0f);
         std::vector<PV> pv(mesh.vertices.size());
         for (size_t i = 0; i < mesh.vertices.size(); ++i) {
             const UIVertex& v = mesh.vertices[i];
