@@ -1,7 +1,11 @@
 // The game's hooks into the front end: the game boots in its start-up scene, and the screen names the
 // open popups and the loading screen.
+#include <optional>
+
+#include "app/Frontend.h"
 #include "app/FrontendHooks.h"
 #include "engine/core/Runtime.h"
+#include "engine/sdk/PublisherSdk.h"
 #include "game/frame/GameLoadingPopup.h"
 #include "game/frame/GameScenes.h"
 #include "game/frame/framework/JubDialogManager.h"
@@ -11,9 +15,58 @@
 #include "game/state/GameStateReport.h"
 
 namespace brevalto::app {
+namespace {
+
+// The player's answer for the next rewarded video, given ahead with `video yes|no`.
+std::optional<engine::VideoOutcome> g_nextVideo;
+
+bool AnswerVideo(engine::VideoOutcome outcome, std::string& error) {
+    if (!engine::PublisherSdk::Get().AnswerVideo(outcome)) {
+        error = "no rewarded video is waiting for an answer";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 void InstallGameHooks() {
-    Hooks::SetBoot([](engine::Runtime& rt, const FrontendOptions&) { GameScenes::Boot(rt); });
+    Hooks::SetBoot([](engine::Runtime& rt, const FrontendOptions& options) {
+        GameScenes::Boot(rt);
+        // Interactive players decide each video on screen; scripts watch to the end unless told otherwise.
+        const bool interactive = options.script.empty();
+        g_nextVideo.reset();
+        engine::PublisherSdk::Get().SetVideoDecision([interactive] {
+            if (g_nextVideo) {
+                const auto answer = *g_nextVideo;
+                g_nextVideo.reset();
+                return answer;
+            }
+            return interactive ? engine::VideoOutcome::Pending : engine::VideoOutcome::Watched;
+        });
+    });
+    Hooks::AddCommand("video", "video yes|no  -- the answer for the next rewarded video",
+                      [](Session&, const std::vector<std::string>& args, std::string& error) {
+                          if (args.size() != 1 || (args[0] != "yes" && args[0] != "no")) {
+                              error = "usage: video yes|no";
+                              return false;
+                          }
+                          g_nextVideo = args[0] == "yes" ? engine::VideoOutcome::Watched
+                                                         : engine::VideoOutcome::Skipped;
+                          return true;
+                      });
+    Hooks::AddCommand("y", "y  -- watch the playing rewarded video to the end",
+                      [](Session&, const std::vector<std::string>&, std::string& error) {
+                          return AnswerVideo(engine::VideoOutcome::Watched, error);
+                      });
+    Hooks::AddCommand("n", "n  -- close the playing rewarded video early",
+                      [](Session&, const std::vector<std::string>&, std::string& error) {
+                          return AnswerVideo(engine::VideoOutcome::Skipped, error);
+                      });
+    Hooks::AddDescriber([](Screen& s) {
+        if (engine::PublisherSdk::Get().VideoAwaitingAnswer())
+            s.lines.push_back("rewarded video playing: y to watch it to the end, n to close it early");
+    });
     Hooks::AddDescriber([](Screen& s) {
         if (!engine::FindObjectsOfType<GameLoadingPopup>().empty()) s.popups.push_back("GameLoadingPopup");
         if (!JubDialogManager::Instance) return;
