@@ -22,15 +22,18 @@ struct Outcome {
 };
 
 // These tests drive the demo, whatever the game installed.
+bool g_demoInstalled = false;
+
 void UseDemo() {
     EnsureGameHooks();
     Hooks::Clear();
     InstallDemo();
+    g_demoInstalled = true;
 }
 
 Outcome Script(const std::string& script, FrontendOptions o = {}) {
-    static const bool demo = (UseDemo(), true);
-    (void)demo;
+    // Each test may run in a process of its own: install the demo once, keeping what a test added.
+    if (!g_demoInstalled) UseDemo();
     engine::testing::TempDir dir;
     o.script = "-";
     o.fast = true;
