@@ -173,13 +173,15 @@ void BuildMainScene() {
 
 // ---- Gameplay scene shells ---------------------------------------------------------------------------
 
-// Below the main UI, so its buttons stay on top.
+// Below the main UI, so its buttons and popups stay on top. An overlay canvas would draw above the UI
+// root whatever its order, so the shell shares the UI root's camera.
 constexpr int kShellSortingOrder = -10;
 
 void BuildShell(SceneId id) {
-    ui::Node shell = FrameUi::OverlayCanvas("SceneShell", kShellSortingOrder);
+    engine::Camera* uiCam = JubDialogManager::Instance ? JubDialogManager::Instance->UiCamera.Get() : nullptr;
+    ui::Node shell = ui::Canvas("SceneShell", uiCam, kShellSortingOrder);
     shell.Add(ui::Image("Background").Stretch().Color("#293329").RaycastTarget(false))
-        .Add(ui::Text("SceneName", SceneName(id), 60));
+        .Add(ui::Text("SceneName", SceneName(id), 60).Color(engine::Color::white()));
     if (id == SceneId::CarsSell) shell.With<GameCarsSellManager>();
 }
 

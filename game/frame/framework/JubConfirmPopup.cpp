@@ -1,6 +1,7 @@
 #include "game/frame/framework/JubConfirmPopup.h"
 
 #include "engine/core/Resources.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/frame/FrameUi.h"
@@ -31,6 +32,11 @@ void JubConfirmPopup::RegisterTemplate() {
     namespace ui = engine::ui;
     engine::Resources::RegisterTemplate(PrefabPath, [] {
         auto parts = FrameUi::PopupFrame("JubConfirmPopup", 600, 420);
+        // Under the UI root the canvas nests and draws in its parent's order like any popup.
+        parts.root.With<engine::Canvas>([](engine::Canvas& c) {
+            c.renderMode = engine::RenderMode::ScreenSpaceOverlay;
+            c.sortingOrder = OverlaySortingOrder;
+        });
         auto* popup = parts.root.go()->AddComponent<JubConfirmPopup>();
         popup->popupKey = "JubConfirmPopup";
         popup->bgCanvas.Reset(parts.backdropGroup);

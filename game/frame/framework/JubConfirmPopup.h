@@ -17,6 +17,9 @@ public:
     static constexpr const char* PrefabPath = "JubConfirmPopup";
     static constexpr const char* YesBtn = "YesBtn";
     static constexpr const char* NoBtn = "NoBtn";
+    // Opened without a parent (the ads manager's debug confirmation) the root is a canvas of its own:
+    // above the UI root and the scene shells, below the loading screen.
+    static constexpr int OverlaySortingOrder = 500;
 
     engine::Ref<engine::Text> TipsTxt;
     engine::Ref<engine::Text> BackBtnTxt;

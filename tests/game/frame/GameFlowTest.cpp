@@ -10,6 +10,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scenes.h"
 #include "engine/net/Http.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/Texture2D.h"
+#include "engine/sdk/PublisherSdk.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/UiDriver.h"
@@ -59,10 +62,12 @@ bool SceneLoaded(SceneId id) {
     return s && s->isLoaded();
 }
 
+// The game as a player's Android phone runs it, through the publisher SDK stand-in's start-up.
 class GameFlow : public ::testing::Test {
 protected:
-    explicit GameFlow(engine::Platform platform = engine::Platform::Editor)
-        : h_(Profile(platform), [](engine::Runtime& rt) { GameScenes::Boot(rt); }), ui_(h_) {}
+    GameFlow()
+        : h_(Profile(engine::Platform::Android), [](engine::Runtime& rt) { GameScenes::Boot(rt); }),
+          ui_(h_) {}
 
     // From start-up to the first gameplay scene: waits for the start button and taps it.
     void PlayToFirstScene() {
@@ -79,16 +84,6 @@ protected:
 
     Harness h_;
     UiDriver ui_;
-};
-
-class AndroidGameFlow : public GameFlow {
-protected:
-    AndroidGameFlow() : GameFlow(engine::Platform::Android) {}
-    // Stands in for the publisher SDK reporting a successful start.
-    void SdkStarted() {
-        h_.Advance(0.1);
-        GameData::gameIsStart = true;
-    }
 };
 
 }  // namespace
@@ -124,6 +119,35 @@ TEST_F(GameFlow, FirstStartWaitsForTheStartButtonAndSendsTheStartEventsInOrder) 
     h_.runtime().scenes().LoadSceneAsync(static_cast<int>(SceneId::Init), engine::LoadSceneMode::Single);
     h_.Advance(1.0);
     EXPECT_EQ(engine::FindObjectsOfType<JubMainController>().size(), 1u);
+}
+
+TEST(GameFlowStartUp, MainFollowsTheSdkAnswerOrTheEditorAfterTwoShortWaits) {
+    struct Case {
+        const char* what;
+        engine::Platform platform;
+        bool sdkAnswers;
+    };
+    // The stand-in answers on its third frame, inside the first 0.2 s wait: the first check takes it.
+    const Case cases[] = {
+        {"editor, no SDK", engine::Platform::Editor, true},
+        {"android, SDK answers at once", engine::Platform::Android, true},
+        {"android, SDK never answers", engine::Platform::Android, false},
+    };
+    for (const auto& c : cases) {
+        Harness h(Profile(c.platform), [&c](engine::Runtime& rt) {
+            engine::PublisherSdk::Get().settings.initAnswers = c.sdkAnswers;
+            GameScenes::Boot(rt);
+        });
+        const bool loaded = h.StepUntil([] { return SceneLoaded(SceneId::Main); }, 5.0);
+        EXPECT_EQ(loaded, c.platform == engine::Platform::Editor || c.sdkAnswers) << c.what;
+        if (!loaded) {
+            EXPECT_TRUE(SceneLoaded(SceneId::Init)) << c.what << ": the start-up keeps waiting";
+            continue;
+        }
+        const double at = h.runtime().time().unscaledTime;
+        EXPECT_GE(at, 0.4) << c.what;
+        EXPECT_LT(at, 0.5) << c.what;
+    }
 }
 
 TEST(GameFlowRouting, TutorialStepChoosesTheFirstScene) {
@@ -230,8 +254,7 @@ TEST_F(GameFlow, LoadingTipsCycleWithoutRepeats) {
     EXPECT_EQ(GameLoadingPopup::TipIndexList.size(), 9u) << "the eleventh load starts a new cycle";
 }
 
-TEST_F(AndroidGameFlow, BackWithNothingOpenEndsTheRunAndQuitReportsThePlayTime) {
-    SdkStarted();
+TEST_F(GameFlow, BackWithNothingOpenEndsTheRunAndQuitReportsThePlayTime) {
     PlayToFirstScene();
     h_.Advance(20.0);
     const int played = static_cast<int>(GameManager::Instance->m_TimeSecond);
@@ -246,8 +269,7 @@ TEST_F(AndroidGameFlow, BackWithNothingOpenEndsTheRunAndQuitReportsThePlayTime) 
     EXPECT_EQ(sent.back().json, "{\"onlinetime\":" + std::to_string(played) + "}");
 }
 
-TEST_F(AndroidGameFlow, BackWhilePopupOpenKeepsTheGameAndPauseStoresTheLeavingTime) {
-    SdkStarted();
+TEST_F(GameFlow, BackWhilePopupOpenKeepsTheGameAndPauseStoresTheLeavingTime) {
     PlayToFirstScene();
     JubConfirmPopup::ShowPop();
     h_.Advance(0.5);
@@ -279,7 +301,7 @@ TEST(GameFlowServerTime, AnswersAreOnlyLogged) {
         {"timestamp", {200, R"({"server_timestamp":"1700000000"})", ""}, "WWWW: 11/14/2023 22:13:20", true},
     };
     for (const auto& c : cases) {
-        Harness h(Profile(engine::Platform::Editor), [](engine::Runtime& rt) { GameScenes::Boot(rt); });
+        Harness h(Profile(engine::Platform::Android), [](engine::Runtime& rt) { GameScenes::Boot(rt); });
         h.runtime().Module<engine::HttpModule>().Script(
             GameManager::ServerTimeHost + GameManager::ServerTimePath, c.answer);
         h.Advance(2.0);
@@ -291,18 +313,30 @@ TEST(GameFlowServerTime, AnswersAreOnlyLogged) {
 
 TEST_F(GameFlow, ConfirmAndTipTemplatesPlayAsAPlayerSeesThem) {
     PlayToFirstScene();
-    auto* confirm = JubConfirmPopup::ShowPop();
-    ASSERT_NE(confirm, nullptr);
-    bool confirmed = false;
-    int result = 0;
-    confirm->resAc = [&](bool v) { confirmed = v; };
-    confirm->ClickBtnAc = [&](int v) { result = v; };
-    h_.Advance(0.5);
-    ASSERT_TRUE(ui_.Tap(JubConfirmPopup::YesBtn)) << ui_.last();
-    h_.Advance(0.5);
-    EXPECT_TRUE(confirmed);
-    EXPECT_EQ(result, 1);
-    EXPECT_FALSE(JubDialogManager::hasPopup());
+    struct Case {
+        bool noParent;
+        const char* button;
+        bool confirmed;
+        int result;
+    };
+    // Without a parent the template is a canvas of its own, above the UI root.
+    const Case cases[] = {{false, JubConfirmPopup::YesBtn, true, 1},
+                          {true, JubConfirmPopup::NoBtn, false, -1}};
+    for (const auto& c : cases) {
+        auto* confirm = JubConfirmPopup::ShowPop(JubConfirmPopup::PrefabPath, c.noParent);
+        ASSERT_NE(confirm, nullptr);
+        EXPECT_EQ(confirm->transform()->parent() == nullptr, c.noParent);
+        bool confirmed = !c.confirmed;
+        int result = 0;
+        confirm->resAc = [&](bool v) { confirmed = v; };
+        confirm->ClickBtnAc = [&](int v) { result = v; };
+        h_.Advance(0.5);
+        ASSERT_TRUE(ui_.Tap(c.button)) << c.noParent << ": " << ui_.last();
+        h_.Advance(0.5);
+        EXPECT_EQ(confirmed, c.confirmed) << c.noParent;
+        EXPECT_EQ(result, c.result) << c.noParent;
+        EXPECT_FALSE(JubDialogManager::hasPopup()) << c.noParent;
+    }
 
     engine::Resources::Register("Icons/icon_dollar", [] {
         return std::static_pointer_cast<engine::Asset>(
@@ -318,6 +352,23 @@ TEST_F(GameFlow, ConfirmAndTipTemplatesPlayAsAPlayerSeesThem) {
     auto* plain = JubTipMessage::Show("Hello", "", 300);
     EXPECT_FALSE(plain->IconImage->gameObject()->activeSelf());
     EXPECT_FLOAT_EQ(plain->TipText->transform()->localPosition().x, 0.0f);
+}
+
+TEST_F(GameFlow, TheMainUiAndItsPopupsDrawAboveTheGameplaySceneShell) {
+    PlayToFirstScene();
+    // A pixel near a corner of a main-UI button, clear of its caption.
+    auto buttonPixel = [this] {
+        const glm::vec2 at = ui_.CenterOf("SettingBtn") + glm::vec2(-55.0f, -40.0f);
+        auto screen = engine::Rendering::RenderScreen();
+        return screen->GetPixel(static_cast<int>(at.x), static_cast<int>(at.y));
+    };
+    const engine::Color shown = buttonPixel();
+    EXPECT_GT(shown.b, 0.6f);
+    EXPECT_LT(shown.r, 0.3f);
+
+    JubConfirmPopup::ShowPop();
+    h_.Advance(0.5);
+    EXPECT_LT(buttonPixel().b, 0.2f) << "dimmed by the popup's backdrop";
 }
 
 TEST_F(GameFlow, TheSharedTouchSurfaceReportsPressesAndDragsWhileShown) {

@@ -52,16 +52,6 @@ protected:
         PlayToFirstScene();
         h_.Advance(0.5);
     }
-    // The confirmation comes without a parent; until its template carries a canvas of its own, the
-    // test gives it one so that the player can see and tap it.
-    void ConfirmCanvas() {
-        auto* popup = engine::FindObjectOfType<JubConfirmPopup>();
-        ASSERT_NE(popup, nullptr);
-        if (popup->GetComponentInParent<engine::Canvas>()) return;
-        auto* canvas = popup->gameObject()->AddComponent<engine::Canvas>();
-        canvas->renderMode = engine::RenderMode::ScreenSpaceOverlay;
-        canvas->sortingOrder = 5000;
-    }
 };
 
 }  // namespace
@@ -284,7 +274,9 @@ TEST_F(DebugMode, TheConfirmationAnswersFirstYesRewardsWithoutAVideoNoPlaysTheRe
     AddRvButton("RvBtn", "k");
     const int shows = engine::PublisherSdk::Get().Shows();
     ASSERT_TRUE(ui_.Tap("RvBtn")) << ui_.last();
-    ConfirmCanvas();
+    auto* confirm = engine::FindObjectOfType<JubConfirmPopup>();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->transform()->parent(), nullptr) << "opened without a parent";
     ASSERT_TRUE(h_.StepUntil([this] { return ui_.IsTappable(JubConfirmPopup::YesBtn); }, 2.0));
     ASSERT_TRUE(ui_.Tap(JubConfirmPopup::YesBtn)) << ui_.last();
     h_.StepUntil([this] { return !rewards_.empty(); }, 3.0);
@@ -294,7 +286,6 @@ TEST_F(DebugMode, TheConfirmationAnswersFirstYesRewardsWithoutAVideoNoPlaysTheRe
     rewards_.clear();
     h_.Advance(0.5);
     ASSERT_TRUE(ui_.Tap("RvBtn")) << ui_.last();
-    ConfirmCanvas();
     ASSERT_TRUE(h_.StepUntil([this] { return ui_.IsTappable(JubConfirmPopup::NoBtn); }, 2.0));
     ASSERT_TRUE(ui_.Tap(JubConfirmPopup::NoBtn)) << ui_.last();
     h_.StepUntil([this] { return !rewards_.empty(); }, 5.0);

@@ -129,6 +129,14 @@ TEST_F(StartUp, ThePlayTimeLimitQuitsOnlyWhenTheSdkShowsItsOwnNoticeWithNoTimeLe
     EXPECT_TRUE(h_.log().Contains("KestraSDK OnAntiAddictionResult 120  True"));
     EXPECT_FALSE(h_.runtime().QuitRequested());
 
+    // Without the SDK's own notice the game opens its play-time popup, whatever the time left; while
+    // that template is missing each result is logged once and the game goes on.
+    sdk.TriggerPlayTimeLimit({0, false});
+    h_.Advance(0.5);
+    EXPECT_EQ(h_.log().Count("未找到 AntiAddiInfoPopup"), 1);
+    EXPECT_FALSE(h_.runtime().QuitRequested());
+    EXPECT_FALSE(h_.runtime().platformCalls().activityFinished);
+
     sdk.TriggerPlayTimeLimit({0, true});
     h_.Step(2);
     EXPECT_TRUE(h_.runtime().platformCalls().activityFinished);
