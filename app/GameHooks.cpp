@@ -4,10 +4,12 @@
 
 #include "app/Frontend.h"
 #include "app/FrontendHooks.h"
+#include "app/Session.h"
 #include "engine/core/Runtime.h"
 #include "engine/sdk/PublisherSdk.h"
 #include "game/frame/GameLoadingPopup.h"
 #include "game/frame/GameScenes.h"
+#include "game/repair/GameCarViewer.h"
 #include "game/frame/framework/JubDialogManager.h"
 #include "game/frame/framework/JubCurrencyBarControl.h"
 #include "game/frame/framework/JubKeys.h"
@@ -62,6 +64,19 @@ void InstallGameHooks() {
     Hooks::AddCommand("n", "n  -- close the playing rewarded video early",
                       [](Session&, const std::vector<std::string>&, std::string& error) {
                           return AnswerVideo(engine::VideoOutcome::Skipped, error);
+                      });
+    // A look at one car model, worn or repaired, for `shot` (it replaces the game's scenes).
+    Hooks::AddCommand("car", "car [TYPE] [worn|washed|repaired]  -- show a car model in the viewer",
+                      [](Session& s, const std::vector<std::string>& a, std::string& error) {
+                          GameCarViewer::Look look = GameCarViewer::Look::Worn;
+                          if (a.size() > 1 && !GameCarViewer::ParseLook(a[1], look)) {
+                              error = "the look is worn, washed or repaired";
+                              return false;
+                          }
+                          if (!GameCarViewer::Open(a.empty() ? GameCarViewer::DefaultType : a[0], look, error))
+                              return false;
+                          s.Frames(40);
+                          return true;
                       });
     Hooks::AddDescriber([](Screen& s) {
         if (engine::PublisherSdk::Get().VideoAwaitingAnswer())

@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/json/JsonReader.h"
 #include "engine/json/JsonWriter.h"
 #include "engine/json/Record.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
 
 namespace {
@@ -187,6 +189,24 @@ void BM_RecordFromText200Records(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RecordFromText200Records)->Unit(benchmark::kMicrosecond);
+
+// The syntax check a record read makes before it touches anything.
+void BM_CheckText200Records(benchmark::State& state) {
+    const std::string text = engine::json::ToText(Cars(200));
+    for (auto _ : state) benchmark::DoNotOptimize(engine::json::JsonReader::IsValid(text));
+}
+BENCHMARK(BM_CheckText200Records)->Unit(benchmark::kMicrosecond);
+
+// The whole-file replace a save ends with, at a message file's size and at the car file's size with
+// 200 cars (918 KB); mostly waiting for the disk.
+void BM_WriteAtomic(benchmark::State& state) {
+    BenchFolder dir;
+    const std::string path = dir.Path() + "/carrecf.rec";
+    const std::string bytes(static_cast<size_t>(state.range(0)), 'x');
+    for (auto _ : state) benchmark::DoNotOptimize(engine::Files::WriteAtomic(path, bytes));
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_WriteAtomic)->Arg(16 << 10)->Arg(918 << 10)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -7,214 +7,103 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/json/JsonOut.h"
 
 namespace engine::json {
 namespace {
 
-constexpr char kHex[] = "0123456789ABCDEF";
-constexpr char32_t kReplacement = 0xFFFD;
-
-void AppendUnit(std::string& out, unsigned unit) {
-    const char esc[6] = {'\\',
-                         'u',
-                         kHex[(unit >> 12) & 0xF],
-                         kHex[(unit >> 8) & 0xF],
-                         kHex[(unit >> 4) & 0xF],
-                         kHex[unit & 0xF]};
-    out.append(esc, sizeof esc);
-}
-
-void AppendCodePoint(std::string& out, char32_t cp) {
-    if (cp >= 0x10000) {
-        cp -= 0x10000;
-        AppendUnit(out, 0xD800 + (cp >> 10));
-        AppendUnit(out, 0xDC00 + (cp & 0x3FF));
-    } else {
-        AppendUnit(out, cp);
-    }
-}
-
-// Decodes one UTF-8 sequence starting at text[i] (a byte >= 0x80). Overlong forms, surrogates and
-// values past U+10FFFF are invalid. Advances `i` past what was consumed.
-char32_t DecodeUtf8(std::string_view text, size_t& i, bool& valid) {
-    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    int extra = 0;
-    char32_t cp = 0, min = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        extra = 1, cp = lead & 0x1F, min = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        extra = 2, cp = lead & 0x0F, min = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        extra = 3, cp = lead & 0x07, min = 0x10000;
-    } else {
-        ++i;
-        valid = false;
-        return kReplacement;
-    }
-    for (int k = 1; k <= extra; ++k) {
-        if (i + k >= text.size() || (byte(i + k) & 0xC0) != 0x80) {
-            i += k;
-            valid = false;
-            return kReplacement;
-        }
-        cp = (cp << 6) | (byte(i + k) & 0x3F);
-    }
-    i += extra + 1;
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        valid = false;
-        return kReplacement;
-    }
-    return cp;
-}
-
 struct Writer {
-    std::string& out;
+    JsonOut& out;
     bool badUtf8 = false;
 
     void String(std::string_view s) {
-        if (!AppendJsonString(out, s)) badUtf8 = true;
+        if (!out.String(s)) badUtf8 = true;
     }
 
     void Value(const Json& v) {
         switch (v.type()) {
             case Json::value_t::null:
             case Json::value_t::discarded:
-                out += "null";
+                out.Null();
                 break;
             case Json::value_t::boolean:
-                out += v.get_ref<const Json::boolean_t&>() ? "true" : "false";
+                out.Bool(v.get_ref<const Json::boolean_t&>());
                 break;
             case Json::value_t::number_integer:
-                Integer(v.get_ref<const Json::number_integer_t&>());
+                out.Integer(v.get_ref<const Json::number_integer_t&>());
                 break;
             case Json::value_t::number_unsigned:
-                Integer(v.get_ref<const Json::number_unsigned_t&>());
+                out.Integer(v.get_ref<const Json::number_unsigned_t&>());
                 break;
             case Json::value_t::number_float:
-                AppendJsonDouble(out, v.get_ref<const Json::number_float_t&>());
+                out.Double(v.get_ref<const Json::number_float_t&>());
                 break;
             case Json::value_t::string:
                 String(v.get_ref<const Json::string_t&>());
                 break;
             case Json::value_t::array: {
-                out += '[';
+                out.Put('[');
                 bool first = true;
                 for (const auto& e : v.get_ref<const Json::array_t&>()) {
-                    if (!first) out += ',';
+                    if (!first) out.Put(',');
                     first = false;
                     Value(e);
                 }
-                out += ']';
+                out.Put(']');
                 break;
             }
             case Json::value_t::object: {
-                out += '{';
+                out.Put('{');
                 bool first = true;
                 for (const auto& [key, e] : v.get_ref<const Json::object_t&>()) {
-                    if (!first) out += ',';
+                    if (!first) out.Put(',');
                     first = false;
                     String(key);
-                    out += ':';
+                    out.Put(':');
                     Value(e);
                 }
-                out += '}';
+                out.Put('}');
                 break;
             }
             case Json::value_t::binary: {
-                out += '[';
+                out.Put('[');
                 bool first = true;
                 for (auto b : v.get_ref<const Json::binary_t&>()) {
-                    if (!first) out += ',';
+                    if (!first) out.Put(',');
                     first = false;
-                    Integer(b);
+                    out.Integer(b);
                 }
-                out += ']';
+                out.Put(']');
                 break;
             }
         }
-    }
-
-    template <class I>
-    void Integer(I value) {
-        char buf[24];
-        auto r = std::to_chars(buf, buf + sizeof buf, value);
-        out.append(buf, r.ptr);
     }
 };
 
 }  // namespace
 
+// Short pieces go through the stack: one plain append, no spare room to fill and cut.
 bool AppendJsonString(std::string& out, std::string_view text) {
     bool valid = true;
-    out += '"';
-    size_t i = 0;
-    while (i < text.size()) {
-        // Copy the longest run that needs no escape in one go.
-        size_t run = i;
-        while (run < text.size()) {
-            const unsigned char c = static_cast<unsigned char>(text[run]);
-            if (c < 32 || c > 126 || c == '"' || c == '\\') break;
-            ++run;
-        }
-        out.append(text.data() + i, run - i);
-        i = run;
-        if (i >= text.size()) break;
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                ++i;
-                continue;
-            case '\\':
-                out += "\\\\";
-                ++i;
-                continue;
-            case '\b':
-                out += "\\b";
-                ++i;
-                continue;
-            case '\f':
-                out += "\\f";
-                ++i;
-                continue;
-            case '\n':
-                out += "\\n";
-                ++i;
-                continue;
-            case '\r':
-                out += "\\r";
-                ++i;
-                continue;
-            case '\t':
-                out += "\\t";
-                ++i;
-                continue;
-            default:
-                break;
-        }
-        if (c < 0x80) {
-            AppendUnit(out, c);
-            ++i;
-        } else {
-            AppendCodePoint(out, DecodeUtf8(text, i, valid));
-        }
+    constexpr size_t kShort = 64;
+    if (text.size() <= kShort) {
+        char buf[JsonOut::StringRoom(kShort)];
+        out.append(buf, JsonOut::PutString(buf, text, valid));
+    } else {
+        JsonOut o(out, JsonOut::StringRoom(text.size()));
+        valid = o.String(text);
     }
-    out += '"';
     return valid;
 }
 
 void AppendJsonDouble(std::string& out, double value) {
-    if (!std::isfinite(value)) {
-        out += "null";
-        return;
-    }
-    char buf[40];
-    auto r = std::to_chars(buf, buf + sizeof buf, value);
-    const std::string_view text(buf, static_cast<size_t>(r.ptr - buf));
-    out += text;
-    // "-0" must stay a float too, or the sign would be lost as integer 0.
-    if (text.find_first_of(".e") == std::string_view::npos) out += ".0";
+    char buf[JsonOut::kNumberRoom];
+    out.append(buf, JsonOut::PutDouble(buf, value));
+}
+
+void AppendJsonFloat(std::string& out, float value) {
+    char buf[JsonOut::kNumberRoom];
+    out.append(buf, JsonOut::PutFloat(buf, value));
 }
 
 double FloatAsJsonNumber(float value) {
@@ -241,9 +130,14 @@ std::optional<float> JsonNumberAsFloat(double value) {
 }
 
 void AppendJson(std::string& out, const Json& value) {
-    Writer w{out};
-    w.Value(value);
-    if (w.badUtf8) detail::ReportBadUtf8();
+    bool badUtf8;
+    {
+        JsonOut o(out);
+        Writer w{o};
+        w.Value(value);
+        badUtf8 = w.badUtf8;
+    }
+    if (badUtf8) detail::ReportBadUtf8();
 }
 
 std::string WriteJson(const Json& value) {

@@ -21,6 +21,8 @@ bool AppendJsonString(std::string& out, std::string_view text);
 // Whole numbers of a float still read back as floats ("1.0"); NaN and infinities have no JSON
 // form and are written as null.
 void AppendJsonDouble(std::string& out, double value);
+// The same text as AppendJsonDouble(out, FloatAsJsonNumber(value)), in one step.
+void AppendJsonFloat(std::string& out, float value);
 
 // The double whose shortest text is the float's shortest text, so 0.1f is written "0.1" and reads
 // back as exactly 0.1f.

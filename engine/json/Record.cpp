@@ -6,16 +6,19 @@
 
 namespace engine::json::detail {
 
-void ReadContext::WrongType(const PathNode* at, const char* expected, const Json& found) {
+void ReadContext::WrongType(const PathNode* at, const char* expected, const char* found) {
     if (count_++ > 0) return;
-    std::vector<std::string_view> parts;
-    for (const PathNode* n = at; n; n = n->parent) parts.push_back(n->name);
+    std::vector<const PathNode*> parts;
+    for (const PathNode* n = at; n; n = n->parent) parts.push_back(n);
     std::string path = parts.empty() ? "(root)" : "";
     for (auto it = parts.rbegin(); it != parts.rend(); ++it) {
         if (!path.empty()) path += '.';
-        path += *it;
+        if ((*it)->isIndex)
+            path += std::to_string((*it)->index);
+        else
+            path += (*it)->name;
     }
-    first_ = path + " (expected " + expected + ", found " + found.type_name() + ")";
+    first_ = path + " (expected " + expected + ", found " + found + ")";
 }
 
 void ReadContext::Report() const {

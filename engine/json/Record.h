@@ -16,9 +16,13 @@
 // Reading skips unknown members and keeps the current value (a fresh record's constructor default)
 // for missing ones, for null where the member cannot be null, and for values of the wrong JSON type;
 // wrong types are reported in one warning per read. Nested records are made fresh with their
-// constructor before their members are read.
+// constructor before their members are read. A repeated key: the later value wins.
+//
+// Writing and reading go between records and text directly; the JSON tree forms (ToJson, FromJson)
+// are for callers that hold a tree anyway.
 
 #include <array>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -33,6 +37,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/json/JsonOut.h"
+#include "engine/json/JsonReader.h"
 #include "engine/json/JsonWriter.h"
 
 namespace engine::json {
@@ -157,11 +163,14 @@ constexpr const char* ExpectedName() {
 struct PathNode {
     const PathNode* parent;
     std::string_view name;
+    // Array elements are named by their index.
+    size_t index = 0;
+    bool isIndex = false;
 };
 
 class ReadContext {
 public:
-    void WrongType(const PathNode* at, const char* expected, const Json& found);
+    void WrongType(const PathNode* at, const char* expected, const char* found);
     // Logs the summary line, if anything was wrong.
     void Report() const;
 
@@ -172,12 +181,13 @@ private:
 
 // Collects what a text writer needs to say once at the end.
 struct TextSink {
-    std::string& out;
+    JsonOut& out;
     bool badUtf8 = false;
     void String(std::string_view s) {
-        if (!AppendJsonString(out, s)) badUtf8 = true;
+        if (!out.String(s)) badUtf8 = true;
     }
 };
+
 template <class K>
 std::string KeyText(const K& key) {
     if constexpr (std::is_same_v<K, std::string>)
@@ -202,7 +212,7 @@ Json Encode(const V& value);
 template <class V>
 void AppendValue(TextSink& sink, const V& value);
 template <class V>
-bool Decode(const Json& j, V& out, ReadContext& ctx, const PathNode* at);
+bool Read(JsonReader& r, V& out, ReadContext& ctx, const PathNode* at);
 
 // ---- Per-descriptor operations ----------------------------------------------------------------
 
@@ -224,25 +234,29 @@ auto ValueOf(const StaticPropertyDesc<G, S>& d, const T&) {
 }
 
 template <class C, class V, class T>
-void ReadInto(const FieldDesc<C, V>& d, T& obj, const Json& j, ReadContext& ctx, const PathNode* at) {
-    Decode(j, obj.*(d.ptr), ctx, at);
+void ReadInto(const FieldDesc<C, V>& d, T& obj, JsonReader& r, ReadContext& ctx, const PathNode* at) {
+    Read(r, obj.*(d.ptr), ctx, at);
 }
 template <class C, class G, class S, class T>
-void ReadInto(const PropertyDesc<C, G, S>& d, T& obj, const Json& j, ReadContext& ctx, const PathNode* at) {
+void ReadInto(const PropertyDesc<C, G, S>& d, T& obj, JsonReader& r, ReadContext& ctx, const PathNode* at) {
     if constexpr (!std::is_same_v<S, std::nullptr_t>) {
         std::decay_t<std::invoke_result_t<G, const C&>> value{};
-        if (Decode(j, value, ctx, at)) std::invoke(d.set, static_cast<C&>(obj), std::move(value));
+        if (Read(r, value, ctx, at)) std::invoke(d.set, static_cast<C&>(obj), std::move(value));
+    } else {
+        r.Skip();
     }
 }
 template <class V, class T>
-void ReadInto(const StaticVarDesc<V>& d, T&, const Json& j, ReadContext& ctx, const PathNode* at) {
-    Decode(j, *d.var, ctx, at);
+void ReadInto(const StaticVarDesc<V>& d, T&, JsonReader& r, ReadContext& ctx, const PathNode* at) {
+    Read(r, *d.var, ctx, at);
 }
 template <class G, class S, class T>
-void ReadInto(const StaticPropertyDesc<G, S>& d, T&, const Json& j, ReadContext& ctx, const PathNode* at) {
+void ReadInto(const StaticPropertyDesc<G, S>& d, T&, JsonReader& r, ReadContext& ctx, const PathNode* at) {
     if constexpr (!std::is_same_v<S, std::nullptr_t>) {
         std::decay_t<std::invoke_result_t<G>> value{};
-        if (Decode(j, value, ctx, at)) d.set(std::move(value));
+        if (Read(r, value, ctx, at)) d.set(std::move(value));
+    } else {
+        r.Skip();
     }
 }
 
@@ -250,11 +264,11 @@ template <class T>
 struct RecordTable {
     static constexpr const auto& list = Members<T>::list;
     static constexpr size_t size = std::tuple_size_v<std::decay_t<decltype(Members<T>::list)>>;
-    using Reader = void (*)(T&, const Json&, ReadContext&, const PathNode*);
+    using Reader = void (*)(T&, JsonReader&, ReadContext&, const PathNode*);
 
     template <size_t I>
-    static void ReadAt(T& obj, const Json& j, ReadContext& ctx, const PathNode* at) {
-        ReadInto(std::get<I>(list), obj, j, ctx, at);
+    static void ReadAt(T& obj, JsonReader& r, ReadContext& ctx, const PathNode* at) {
+        ReadInto(std::get<I>(list), obj, r, ctx, at);
     }
 
     static constexpr auto names = []<size_t... I>(std::index_sequence<I...>) {
@@ -266,23 +280,60 @@ struct RecordTable {
         return std::array<Reader, size>{&ReadAt<I>...};
     }
     (std::make_index_sequence<size>{});
+
+    // Names that need no escape are written from one text made here: "{\"a\":" opens the first
+    // member, ",\"b\":" each later one.
+    static constexpr bool plainNames = [] {
+        for (std::string_view n : names)
+            for (char c : n)
+                if (c < 0x20 || c > 0x7E || c == '"' || c == '\\') return false;
+        return true;
+    }();
+    static constexpr auto keyStart = [] {
+        std::array<size_t, size + 1> start{};
+        for (size_t i = 0; i < size; ++i) start[i + 1] = start[i] + names[i].size() + 4;
+        return start;
+    }();
+    static constexpr auto keys = [] {
+        std::array<char, keyStart[size]> text{};
+        size_t at = 0;
+        for (size_t i = 0; i < size; ++i) {
+            text[at++] = i == 0 ? '{' : ',';
+            text[at++] = '"';
+            for (char c : names[i]) text[at++] = c;
+            text[at++] = '"';
+            text[at++] = ':';
+        }
+        return text;
+    }();
 };
 
 template <class T>
-void ReadRecord(const Json& j, T& obj, ReadContext& ctx, const PathNode* at) {
+void ReadRecord(JsonReader& r, T& obj, ReadContext& ctx, const PathNode* at) {
     using Table = RecordTable<T>;
-    if constexpr (Table::size == 0) return;
+    r.BeginObject();
+    bool first = true;
+    std::string_view key;
     // Files come in declaration order, so the next member is almost always the one after the last.
     size_t next = 0;
-    for (const auto& [key, value] : j.get_ref<const Json::object_t&>()) {
-        for (size_t tried = 0; tried < Table::size; ++tried) {
-            const size_t i = (next + tried) % Table::size;
-            if (Table::names[i] != key) continue;
-            const PathNode here{at, Table::names[i]};
-            Table::readers[i](obj, value, ctx, &here);
-            next = i + 1;
-            break;
+    while (r.NextMember(first, key)) {
+        size_t found = Table::size;
+        if constexpr (Table::size > 0) {
+            for (size_t tried = 0; tried < Table::size; ++tried) {
+                const size_t i = (next + tried) % Table::size;
+                if (Table::names[i] == key) {
+                    found = i;
+                    break;
+                }
+            }
         }
+        if (found == Table::size) {
+            r.Skip();
+            continue;
+        }
+        const PathNode here{at, Table::names[found]};
+        Table::readers[found](obj, r, ctx, &here);
+        next = found + 1;
     }
 }
 
@@ -327,171 +378,212 @@ Json Encode(const V& value) {
 
 // ---- Values straight to text (same output as WriteJson(Encode(v)), without the tree) -----------
 
+template <class T, size_t I>
+void AppendMember(TextSink& sink, const T& obj) {
+    using Table = RecordTable<T>;
+    if constexpr (Table::plainNames) {
+        constexpr size_t from = Table::keyStart[I];
+        sink.out.Put(std::string_view(Table::keys.data() + from, Table::keyStart[I + 1] - from));
+    } else {
+        sink.out.Put(I == 0 ? '{' : ',');
+        sink.String(Table::names[I]);
+        sink.out.Put(':');
+    }
+    AppendValue(sink, ValueOf(std::get<I>(Table::list), obj));
+}
+
 template <class V>
 void AppendValue(TextSink& sink, const V& value) {
-    std::string& out = sink.out;
+    JsonOut& out = sink.out;
     if constexpr (std::is_same_v<V, bool>) {
-        out += value ? "true" : "false";
-    } else if constexpr (Integer<V> || std::is_enum_v<V>) {
-        using Raw = typename std::conditional_t<std::is_enum_v<V>, std::underlying_type<V>,
-                                                std::type_identity<V>>::type;
-        char buf[24];
-        auto r = std::to_chars(buf, buf + sizeof buf, static_cast<Raw>(value));
-        out.append(buf, r.ptr);
+        out.Bool(value);
+    } else if constexpr (std::is_enum_v<V>) {
+        out.Integer(static_cast<std::underlying_type_t<V>>(value));
+    } else if constexpr (Integer<V>) {
+        out.Integer(value);
     } else if constexpr (std::is_same_v<V, float>) {
-        AppendJsonDouble(out, FloatAsJsonNumber(value));
+        out.Float(value);
     } else if constexpr (std::is_same_v<V, double>) {
-        AppendJsonDouble(out, value);
+        out.Double(value);
     } else if constexpr (std::is_same_v<V, std::string>) {
         sink.String(value);
     } else if constexpr (IsOptional<V>::value || IsPointer<V>::value) {
         if (value)
             AppendValue(sink, *value);
         else
-            out += "null";
+            out.Null();
     } else if constexpr (IsVector<V>::value) {
-        out += '[';
+        out.Put('[');
         bool first = true;
         for (const auto& e : value) {
-            if (!first) out += ',';
+            if (!first) out.Put(',');
             first = false;
             AppendValue<std::decay_t<decltype(e)>>(sink, e);
         }
-        out += ']';
+        out.Put(']');
     } else if constexpr (MapLike<V>) {
-        out += '{';
+        using Key = typename V::key_type;
+        out.Put('{');
         bool first = true;
         for (const auto& [k, v] : value) {
-            if (!first) out += ',';
+            if (!first) out.Put(',');
             first = false;
-            if constexpr (std::is_same_v<typename V::key_type, std::string>)
+            if constexpr (std::is_same_v<Key, std::string>)
                 sink.String(k);
+            else if constexpr (std::is_same_v<Key, bool>)
+                out.IntegerKey(static_cast<int>(k));
             else
-                sink.String(KeyText(k));
-            out += ':';
+                out.IntegerKey(k);
+            out.Put(':');
             AppendValue(sink, v);
         }
-        out += '}';
+        out.Put('}');
     } else if constexpr (Record<V>) {
-        out += '{';
-        bool first = true;
-        auto one = [&](const auto& d) {
-            if (!first) out += ',';
-            first = false;
-            sink.String(d.name);
-            out += ':';
-            AppendValue(sink, ValueOf(d, value));
-        };
-        std::apply([&](const auto&... d) { (one(d), ...); }, Members<V>::list);
-        out += '}';
+        if constexpr (RecordTable<V>::size == 0) {
+            out.Put(std::string_view("{}", 2));
+        } else {
+            [&]<size_t... I>(std::index_sequence<I...>) {
+                (AppendMember<V, I>(sink, value), ...);
+            }
+            (std::make_index_sequence<RecordTable<V>::size>{});
+            out.Put('}');
+        }
     } else {
         static_assert(sizeof(V) == 0, "no JSON mapping for this type; declare engine::json::Members<T>");
     }
 }
 
-// ---- JSON trees to values ---------------------------------------------------------------------
+// ---- Text to values ---------------------------------------------------------------------------
 
 template <class V>
-bool DecodeInteger(const Json& j, V& out) {
-    if (!j.is_number_integer()) return false;
-    if (j.is_number_unsigned()) {
-        const auto u = j.get_ref<const Json::number_unsigned_t&>();
-        if (u > static_cast<std::make_unsigned_t<V>>(std::numeric_limits<V>::max())) return false;
-        out = static_cast<V>(u);
+bool NumberAsInteger(const JsonReader::Number& n, V& out) {
+    using Form = JsonReader::Number::Form;
+    if (n.form == Form::Float) return false;
+    if (n.form == Form::Unsigned) {
+        if (n.u > static_cast<std::make_unsigned_t<V>>(std::numeric_limits<V>::max())) return false;
+        out = static_cast<V>(n.u);
         return true;
     }
-    const auto i = j.get_ref<const Json::number_integer_t&>();
     if constexpr (std::is_unsigned_v<V>) {
-        if (i < 0 || static_cast<std::uint64_t>(i) > std::numeric_limits<V>::max()) return false;
+        if (n.i < 0 || static_cast<std::uint64_t>(n.i) > std::numeric_limits<V>::max()) return false;
     } else {
-        if (i < std::numeric_limits<V>::min() || i > std::numeric_limits<V>::max()) return false;
+        if (n.i < std::numeric_limits<V>::min() || n.i > std::numeric_limits<V>::max()) return false;
     }
-    out = static_cast<V>(i);
+    out = static_cast<V>(n.i);
     return true;
 }
 
-// True when `out` took a value from `j` (null counts for nullable types); false leaves it as it was.
+// A repeated key replaces the earlier value.
+template <class M, class K, class I>
+void PutItem(M& items, K&& key, I&& item) {
+    if constexpr (requires { items.insert_or_assign(std::forward<K>(key), std::forward<I>(item)); })
+        items.insert_or_assign(std::forward<K>(key), std::forward<I>(item));
+    else
+        items.emplace(std::forward<K>(key), std::forward<I>(item));
+}
+
+// Reads the next value whole, always. True when `out` took it (null counts for nullable types); false
+// leaves `out` as it was.
 template <class V>
-bool Decode(const Json& j, V& out, ReadContext& ctx, const PathNode* at) {
-    if constexpr (IsOptional<V>::value || IsPointer<V>::value) {
-        if (j.is_null()) {
+bool Read(JsonReader& r, V& out, ReadContext& ctx, const PathNode* at) {
+    using Kind = JsonReader::Kind;
+    const Kind kind = r.Peek();
+    // A broken text was refused before reading began; this only stops the loops.
+    if (kind == Kind::Bad) return false;
+    if (kind == Kind::Null) {
+        r.ReadNull();
+        if constexpr (IsOptional<V>::value || IsPointer<V>::value) {
             out.reset();
             return true;
         }
-    }
-    if constexpr (!(IsOptional<V>::value || IsPointer<V>::value)) {
         // Null is how the files spell "no value": nothing to take, nothing wrong.
-        if (j.is_null()) return false;
+        return false;
     }
     bool ok = false;
+    bool taken = false;
     if constexpr (std::is_same_v<V, bool>) {
-        if ((ok = j.is_boolean())) out = j.get_ref<const Json::boolean_t&>();
-    } else if constexpr (Integer<V>) {
-        ok = DecodeInteger(j, out);
-    } else if constexpr (std::is_enum_v<V>) {
-        std::underlying_type_t<V> raw{};
-        if ((ok = DecodeInteger(j, raw))) out = static_cast<V>(raw);
+        if ((ok = taken = kind == Kind::Boolean)) out = r.ReadBool();
+    } else if constexpr (Integer<V> || std::is_enum_v<V>) {
+        if ((taken = kind == Kind::Number)) {
+            if constexpr (std::is_enum_v<V>) {
+                std::underlying_type_t<V> raw{};
+                if ((ok = NumberAsInteger(r.ReadNumber(), raw))) out = static_cast<V>(raw);
+            } else {
+                ok = NumberAsInteger(r.ReadNumber(), out);
+            }
+        }
     } else if constexpr (std::is_floating_point_v<V>) {
-        if (j.is_number()) {
+        if ((taken = kind == Kind::Number)) {
+            const double d = r.ReadNumber().AsDouble();
             if constexpr (std::is_same_v<V, float>) {
-                const auto f = JsonNumberAsFloat(j.get<double>());
+                const auto f = JsonNumberAsFloat(d);
                 if ((ok = f.has_value())) out = *f;
             } else {
                 ok = true;
-                out = j.get<double>();
+                out = d;
             }
         }
     } else if constexpr (std::is_same_v<V, std::string>) {
-        if ((ok = j.is_string())) out = j.get_ref<const Json::string_t&>();
+        if ((ok = taken = kind == Kind::String)) r.ReadString(out);
     } else if constexpr (IsOptional<V>::value) {
         typename V::value_type inner{};
-        if ((ok = Decode(j, inner, ctx, at))) out = std::move(inner);
+        if ((ok = Read(r, inner, ctx, at))) out = std::move(inner);
         return ok;
     } else if constexpr (IsPointer<V>::value) {
         auto inner = std::make_unique<typename V::element_type>();
-        if ((ok = Decode(j, *inner, ctx, at))) out = std::move(inner);
+        if ((ok = Read(r, *inner, ctx, at))) out = std::move(inner);
         return ok;
     } else if constexpr (IsVector<V>::value) {
-        if ((ok = j.is_array())) {
+        if ((ok = taken = kind == Kind::Array)) {
             V items;
-            items.reserve(j.size());
+            r.BeginArray();
+            bool first = true;
             size_t index = 0;
-            std::string indexText;
-            for (const auto& e : j.get_ref<const Json::array_t&>()) {
-                indexText = std::to_string(index++);
-                const PathNode here{at, indexText};
+            while (r.NextElement(first)) {
+                const PathNode here{at, {}, index++, true};
                 typename V::value_type item{};
-                Decode(e, item, ctx, &here);
+                Read(r, item, ctx, &here);
                 items.push_back(std::move(item));
             }
             out = std::move(items);
         }
     } else if constexpr (MapLike<V>) {
-        if ((ok = j.is_object())) {
+        if ((ok = taken = kind == Kind::Object)) {
             V items;
-            for (const auto& [keyText, e] : j.get_ref<const Json::object_t&>()) {
+            r.BeginObject();
+            bool first = true;
+            std::string_view keyView;
+            while (r.NextMember(first, keyView)) {
+                std::string keyText(keyView);
                 const PathNode here{at, keyText};
-                typename V::key_type key{};
-                if (!ParseKey(keyText, key)) {
-                    ctx.WrongType(&here, "integer key", Json(keyText));
-                    continue;
-                }
                 typename V::mapped_type item{};
-                Decode(e, item, ctx, &here);
-                items.emplace(std::move(key), std::move(item));
+                if constexpr (std::is_same_v<typename V::key_type, std::string>) {
+                    Read(r, item, ctx, &here);
+                    PutItem(items, std::move(keyText), std::move(item));
+                } else {
+                    typename V::key_type key{};
+                    if (!ParseKey(keyText, key)) {
+                        ctx.WrongType(&here, "integer key", "string");
+                        r.Skip();
+                        continue;
+                    }
+                    Read(r, item, ctx, &here);
+                    PutItem(items, std::move(key), std::move(item));
+                }
             }
             out = std::move(items);
         }
     } else if constexpr (Record<V>) {
-        if ((ok = j.is_object())) {
+        if ((ok = taken = kind == Kind::Object)) {
             V fresh{};
-            ReadRecord(j, fresh, ctx, at);
+            ReadRecord(r, fresh, ctx, at);
             out = std::move(fresh);
         }
     } else {
         static_assert(sizeof(V) == 0, "no JSON mapping for this type; declare engine::json::Members<T>");
     }
-    if (!ok) ctx.WrongType(at, ExpectedName<V>(), j);
+    if (!ok) ctx.WrongType(at, ExpectedName<V>(), JsonReader::KindName(kind));
+    if (!taken) r.Skip();
     return ok;
 }
 
@@ -506,37 +598,49 @@ Json ToJson(const T& value) {
 
 template <class T>
 std::string ToText(const T& value) {
+    // The last text of this type is the best guess at the next one's length.
+    static constinit std::atomic<size_t> lastSize{0};
     std::string out;
-    detail::TextSink sink{out};
-    detail::AppendValue(sink, value);
-    if (sink.badUtf8) detail::ReportBadUtf8();
+    bool badUtf8;
+    {
+        const size_t last = lastSize.load(std::memory_order_relaxed);
+        JsonOut o(out, last + last / 8);
+        detail::TextSink sink{o};
+        detail::AppendValue(sink, value);
+        badUtf8 = sink.badUtf8;
+    }
+    lastSize.store(out.size(), std::memory_order_relaxed);
+    if (badUtf8) detail::ReportBadUtf8();
     return out;
 }
 
 // Reads members into `record` as it is (pass a freshly constructed one for constructor defaults).
-// False, with `record` untouched, when the root itself has the wrong JSON type.
-template <class T>
-bool FromJson(const Json& j, T& record) {
-    detail::ReadContext ctx;
-    bool ok;
-    if constexpr (Record<T>) {
-        ok = j.is_object();
-        if (ok)
-            detail::ReadRecord(j, record, ctx, nullptr);
-        else
-            ctx.WrongType(nullptr, "object", j);
-    } else {
-        ok = detail::Decode(j, record, ctx, nullptr);
-    }
-    ctx.Report();
-    return ok;
-}
-
 // False, with `record` untouched, on a syntax error, truncated text or a root of the wrong type.
 template <class T>
 bool FromText(std::string_view text, T& record) {
-    auto j = ParseJson(text);
-    return j && FromJson(*j, record);
+    // The whole text is checked first, so a broken one changes nothing, not even class-wide values.
+    if (!JsonReader::IsValid(text)) return false;
+    JsonReader r(text);
+    detail::ReadContext ctx;
+    bool ok;
+    if constexpr (Record<T>) {
+        const auto kind = r.Peek();
+        ok = kind == JsonReader::Kind::Object;
+        if (ok)
+            detail::ReadRecord(r, record, ctx, nullptr);
+        else
+            ctx.WrongType(nullptr, "object", JsonReader::KindName(kind));
+    } else {
+        ok = detail::Read(r, record, ctx, nullptr);
+    }
+    ctx.Report();
+    return ok && !r.Failed();
+}
+
+// As FromText, from a tree; it is read through its own text, so both take exactly the same path.
+template <class T>
+bool FromJson(const Json& j, T& record) {
+    return FromText(WriteJson(j), record);
 }
 
 }  // namespace engine::json

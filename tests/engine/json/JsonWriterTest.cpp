@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -27,6 +32,53 @@ TEST(JsonWriterTest, StringEscapesFollowTheSaveFileRules) {
         {"", R"("")"},
     };
     for (const auto& c : cases) EXPECT_EQ(WriteJson(Json(c.in)), c.out) << c.out;
+}
+
+// Escapes land right wherever they fall against the eight-byte steps of the plain-text fast path, and
+// the text is appended after what the buffer held.
+TEST(JsonWriterTest, EscapesAtEveryPositionOfALongerString) {
+    struct Piece {
+        std::string raw;
+        const char* escaped;
+    };
+    const Piece pieces[] = {{"\"", R"(\")"},       {"\\", R"(\\)"},          {"\x7F", R"(\u007F)"},
+                            {"\x1F", R"(\u001F)"}, {"\n", R"(\n)"},          {"\xE6\xB0\xB4", R"(\u6C34)"},
+                            {"\xFF", R"(\uFFFD)"}, {"\xE6\xB0", R"(\uFFFD)"}};
+    for (const auto& piece : pieces) {
+        for (size_t before = 0; before < 18; ++before) {
+            const std::string text = std::string(before, 'a') + piece.raw + std::string(9, 'b');
+            std::string out = "[";
+            AppendJsonString(out, text);
+            EXPECT_EQ(out, "[\"" + std::string(before, 'a') + piece.escaped + std::string(9, 'b') + "\"")
+                << piece.escaped << " after " << before;
+        }
+    }
+}
+
+// The one-step float text is the two-step one (float's shortest text as a double, then that double's
+// shortest text), which reads back as the same float through a double.
+TEST(JsonWriterTest, FloatTextIsTheShortestThatReadsBackThroughADouble) {
+    std::vector<float> floats = {7.038531e-26f, -7.038531e-26f, 0.1f, -0.0f, 1e-45f,
+                                 3.4028235e38f, 16777216.0f,    5.0f, 1e20f};
+    std::mt19937 rng(3);
+    for (int i = 0; i < 100000; ++i)
+        floats.push_back(std::bit_cast<float>(static_cast<std::uint32_t>(rng())));
+    for (float f : floats) {
+        if (!std::isfinite(f)) continue;
+        std::string direct, twoStep;
+        AppendJsonFloat(direct, f);
+        AppendJsonDouble(twoStep, FloatAsJsonNumber(f));
+        ASSERT_EQ(direct, twoStep);
+        double back = 0;
+        std::from_chars(direct.data(), direct.data() + direct.size(), back);
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(static_cast<float>(back)), std::bit_cast<std::uint32_t>(f))
+            << direct;
+    }
+    std::string text;
+    AppendJsonFloat(text, 7.038531e-26f);
+    AppendJsonFloat(text, std::numeric_limits<float>::quiet_NaN());
+    AppendJsonFloat(text, 5.0f);
+    EXPECT_EQ(text, "7.038530691851209e-26null5.0");
 }
 
 TEST(JsonWriterTest, InvalidUtf8BecomesReplacementWithOneWarning) {

@@ -316,6 +316,85 @@ TEST(RecordTest, PropertiesGoThroughTheirAccessorsAndReadOnlyOnesAreIgnored) {
     EXPECT_EQ(log.Lines().size(), 1u);
 }
 
+TEST(RecordTest, LongTextsComeOutWhole) {
+    const auto list = [](int n, std::vector<int>& numbers) {
+        numbers.clear();
+        std::string text = "[";
+        for (int i = 0; i < n; ++i) {
+            numbers.push_back(i * 7 - 300000);
+            text += (i ? "," : "") + std::to_string(numbers.back());
+        }
+        return text + "]";
+    };
+    // The second, shorter text starts from the room the first one needed.
+    std::vector<int> numbers;
+    for (int n : {100000, 50000, 120000}) {
+        const std::string expected = list(n, numbers);
+        EXPECT_EQ(ToText(numbers), expected) << n;
+    }
+
+    std::vector<std::string> names(3000, "\xE6\xB0\xB4 x");
+    std::string escaped = "[";
+    for (size_t i = 0; i < names.size(); ++i) escaped += (i ? "," : "") + std::string(R"("\u6C34 x")");
+    EXPECT_EQ(ToText(names), escaped + "]");
+}
+
+// Hand-edited or foreign files: white space anywhere, escaped keys, a key given twice.
+TEST(RecordTest, ReadingTakesWhiteSpaceEscapedKeysAndRepeatedKeys) {
+    const std::string compact = ToText(SampleRoot());
+    Root spaced;
+    ASSERT_TRUE(FromText(Json::parse(compact).dump(4), spaced));
+    EXPECT_EQ(ToText(spaced), compact);
+
+    Car car;
+    LogCapture log;
+    ASSERT_TRUE(
+        FromText(R"({"Body\u0048eight":5,"Stamp":1,"Stamp":2,"AllScoreDic":{"A":1,"B":2,"A":3}})", car));
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_EQ(car.BodyHeight, 5);
+    EXPECT_EQ(car.Stamp, 2);
+    EXPECT_EQ(car.AllScoreDic, (std::map<std::string, int>{{"A", 3}, {"B", 2}}));
+}
+
+TEST(RecordTest, DeepUnknownMembersAreSkipped) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    Car car;
+    ASSERT_TRUE(FromText(R"({"Future":)" + deep + R"(,"BodyHeight":3})", car));
+    EXPECT_EQ(car.BodyHeight, 3);
+    EXPECT_FALSE(FromText(R"({"BodyHeight":4,"Future":)" + deep.substr(1) + "}", car));
+    EXPECT_EQ(car.BodyHeight, 3);
+}
+
+TEST(RecordTest, WarningNamesTheListElement) {
+    Car car;
+    LogCapture log;
+    ASSERT_TRUE(FromText(R"({"AllOpeList":[{},{"Index":"x"}]})", car));
+    EXPECT_TRUE(log.Contains("AllOpeList.1.Index (expected integer, found string)"));
+    EXPECT_EQ(car.AllOpeList.size(), 2u);
+}
+
+TEST(RecordTest, TreeFormReadsTheSame) {
+    Root back;
+    ASSERT_TRUE(FromJson(ToJson(SampleRoot()), back));
+    EXPECT_EQ(ToText(back), ToText(SampleRoot()));
+    std::vector<Message> messages(1);
+    EXPECT_FALSE(FromJson(Json::object(), messages));
+    EXPECT_EQ(messages.size(), 1u);
+}
+
+TEST(RecordTest, BrokenTextChangesNoClassWideValue) {
+    Car::StaticColor = 0;
+    gMessageCounter = 0;
+    Car car;
+    EXPECT_FALSE(FromText(R"({"StaticColor":5,"BodyHeight":1,"Speed":1e400})", car));
+    std::vector<Message> messages;
+    EXPECT_FALSE(FromText(R"([{"CurMessageIndex":5,"Index":1},{"Index":)", messages));
+    EXPECT_EQ(Car::StaticColor, 0);
+    EXPECT_EQ(gMessageCounter, 0);
+    EXPECT_EQ(car.BodyHeight, -9999);
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST(RecordTest, DamagedOrMistypedRootLeavesTheTargetUntouched) {
     struct Case {
         const char* text;

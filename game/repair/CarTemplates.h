@@ -1,0 +1,26 @@
+#pragma once
+// Registers the car model templates of every car type in the body-shape table: "_Car/Car_{0}", the engine
+// compartment "_Car/Car_{0}_Engine" of fuel cars, the damage rig "_Car/Car_{0}_Rust_001", together with
+// the paint materials and the refit part models they use.
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+
+struct CarModelRow;
+
+class CarTemplates {
+public:
+    static constexpr const char* RustRigName = "Car_{0}_Rust_001";
+    // The damage rig's aimed nodes stand this far out from the body, which puts the rust and scratch
+    // tools' camera pose (1.4 behind and 0.7 above the node, pitched 18 degrees) square on the spot.
+    static constexpr float SpotStandOff = 0.6f;
+    static constexpr float PoseFieldOfView = 50.0f;
+
+    // Idempotent; runs once at start-up too.
+    static void Register();
+
+    static engine::GameObject* BuildCar(const CarModelRow& row);
+    static engine::GameObject* BuildEngine(const CarModelRow& row);
+    static engine::GameObject* BuildRustRig(const CarModelRow& row);
+};
