@@ -45,4 +45,13 @@ void AnalyticsLog::Flush() {
     }
 }
 
+void AnalyticsLog::AppendCall(const char* sdk, const std::string& op, const json::Json& fields) {
+    json::Json line = json::Json::object();
+    line["sdk"] = sdk;
+    line["op"] = op;
+    for (auto& [k, v] : fields.items()) line[k] = v;
+    line["frame"] = Runtime::Current().frameCount();
+    Append(line);
+}
+
 }  // namespace engine

@@ -19,6 +19,8 @@ public:
 
     // On the current runtime; `line` should be an object (its members keep their order).
     static void Append(const json::Json& line);
+    // One call an SDK back-end received: its name, the operation, the fields and the frame.
+    static void AppendCall(const char* sdk, const std::string& op, const json::Json& fields);
 
     void Add(const json::Json& line);
     void Flush();

@@ -8,12 +8,7 @@ constexpr const char* kSdkName = "analytics";
 }  // namespace
 
 void AnalyticsServiceSdk::Record(const std::string& op, json::Json fields) {
-    json::Json line = json::Json::object();
-    line["sdk"] = kSdkName;
-    line["op"] = op;
-    for (auto& [k, v] : fields.items()) line[k] = v;
-    line["frame"] = Runtime::Current().frameCount();
-    AnalyticsLog::Append(line);
+    AnalyticsLog::AppendCall(kSdkName, op, fields);
 }
 
 void AnalyticsServiceSdk::Start(const std::string& appKey, const std::string& channel) {

@@ -17,12 +17,7 @@ json::Json HeaderJson(const std::map<std::string, std::string>& header) {
 }  // namespace
 
 void PublisherSdk::Record(const std::string& op, json::Json fields) {
-    json::Json line = json::Json::object();
-    line["sdk"] = kSdkName;
-    line["op"] = op;
-    for (auto& [k, v] : fields.items()) line[k] = v;
-    line["frame"] = Runtime::Current().frameCount();
-    AnalyticsLog::Append(line);
+    AnalyticsLog::AppendCall(kSdkName, op, fields);
 }
 
 void PublisherSdk::Init(InitSuccess onSuccess, InitFailed onFailed) {
