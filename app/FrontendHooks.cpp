@@ -8,6 +8,7 @@ struct Registry {
     std::function<void(engine::RuntimeOptions&)> configure;
     std::vector<std::function<void(Screen&)>> describers;
     std::vector<Hooks::Command> commands;
+    std::vector<Hooks::Command> devCommands;
     std::vector<std::function<std::vector<std::string>()>> stateLines;
     bool installed = false;
 };
@@ -29,14 +30,24 @@ void Hooks::AddDescriber(std::function<void(Screen&)> d) {
     R().describers.push_back(std::move(d));
 }
 
-void Hooks::AddCommand(std::string name, std::string usage, CommandFn fn) {
-    for (auto& c : R().commands)
+namespace {
+void AddOrReplace(std::vector<Hooks::Command>& list, std::string name, std::string usage, CommandFn fn) {
+    for (auto& c : list)
         if (c.name == name) {
             c.usage = std::move(usage);
             c.fn = std::move(fn);
             return;
         }
-    R().commands.push_back({std::move(name), std::move(usage), std::move(fn)});
+    list.push_back({std::move(name), std::move(usage), std::move(fn)});
+}
+}  // namespace
+
+void Hooks::AddCommand(std::string name, std::string usage, CommandFn fn) {
+    AddOrReplace(R().commands, std::move(name), std::move(usage), std::move(fn));
+}
+
+void Hooks::AddDevCommand(std::string name, std::string usage, CommandFn fn) {
+    AddOrReplace(R().devCommands, std::move(name), std::move(usage), std::move(fn));
 }
 
 void Hooks::AddStateLines(std::function<std::vector<std::string>()> lines) {
@@ -57,6 +68,9 @@ const std::vector<std::function<void(Screen&)>>& Hooks::describers() {
 }
 const std::vector<Hooks::Command>& Hooks::commands() {
     return R().commands;
+}
+const std::vector<Hooks::Command>& Hooks::devCommands() {
+    return R().devCommands;
 }
 
 void Hooks::Clear() {

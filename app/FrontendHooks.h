@@ -47,6 +47,9 @@ struct Hooks {
     // Runs after the engine filled scenes, texts and buttons, in registration order.
     static void AddDescriber(std::function<void(Screen&)> describer);
     static void AddCommand(std::string name, std::string usage, CommandFn fn);
+    // A developer aid, run as `dev NAME ...` and listed apart in `help`; it must go through the game's own
+    // operations.
+    static void AddDevCommand(std::string name, std::string usage, CommandFn fn);
     // Extra lines for the `state` command (what the game loaded, its save files).
     static void AddStateLines(std::function<std::vector<std::string>()> lines);
     static const std::vector<std::function<std::vector<std::string>()>>& stateLines();
@@ -60,6 +63,7 @@ struct Hooks {
         CommandFn fn;
     };
     static const std::vector<Command>& commands();
+    static const std::vector<Command>& devCommands();
     // Forgets everything (tests install their own).
     static void Clear();
 };

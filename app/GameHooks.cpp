@@ -4,6 +4,7 @@
 
 #include "app/Frontend.h"
 #include "app/FrontendHooks.h"
+#include "app/RoomHooks.h"
 #include "app/Session.h"
 #include "engine/core/Runtime.h"
 #include "engine/sdk/PublisherSdk.h"
@@ -99,6 +100,16 @@ void InstallGameHooks() {
         if (!line.empty()) s.lines.push_back(line);
     });
     Hooks::AddStateLines([] { return GameStateReport::Lines(); });
+    InstallDevHooks();
+    InstallRepairHooks();
+    InstallOperationsHooks();
+    InstallMarketHooks();
+    InstallLotHooks();
+    InstallShowroomHooks();
+    InstallRefitHooks();
+    InstallMessagesHooks();
+    InstallProgressionHooks();
+    InstallTutorialHooks();
 }
 
 }  // namespace brevalto::app

@@ -292,6 +292,20 @@ bool Session::Execute(const std::string& line, std::string& error, bool& printSc
         if (extra.name != cmd) continue;
         return extra.fn(*this, std::vector<std::string>(w.begin() + 1, w.end()), error);
     }
+    if (cmd == "dev") {
+        if (w.size() < 2) {
+            printScreen = false;
+            error = "usage: dev NAME ... (help lists the developer aids)";
+            return false;
+        }
+        for (const auto& aid : Hooks::devCommands()) {
+            if (aid.name != w[1]) continue;
+            return aid.fn(*this, std::vector<std::string>(w.begin() + 2, w.end()), error);
+        }
+        printScreen = false;
+        error = "unknown developer aid \"" + w[1] + "\" (help lists them)";
+        return false;
+    }
     error = "unknown command \"" + cmd + "\" (help lists the commands); tappable: " + ListButtons(last_);
     printScreen = false;
     return false;
@@ -399,6 +413,9 @@ void Session::PrintHelp() {
     out_ << "commands:\n";
     for (const auto& h : kHelp) out_ << "  " << h.usage << "  -- " << h.what << "\n";
     for (const auto& c : Hooks::commands()) out_ << "  " << c.usage << "\n";
+    if (Hooks::devCommands().empty()) return;
+    out_ << "developer aids, not part of the game:\n";
+    for (const auto& c : Hooks::devCommands()) out_ << "  dev " << c.usage << "\n";
 }
 
 }  // namespace brevalto::app

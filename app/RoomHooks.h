@@ -1,0 +1,18 @@
+#pragma once
+// Each room of the game adds its own screen lines, commands and developer aids to the front end from its
+// own file; app/GameHooks.cpp calls these in this order.
+
+namespace brevalto::app {
+
+void InstallDevHooks();
+void InstallRepairHooks();
+void InstallOperationsHooks();
+void InstallMarketHooks();
+void InstallLotHooks();
+void InstallShowroomHooks();
+void InstallRefitHooks();
+void InstallMessagesHooks();
+void InstallProgressionHooks();
+void InstallTutorialHooks();
+
+}  // namespace brevalto::app
