@@ -32,6 +32,7 @@
 #include "game/platform/JubAdsManager.h"
 #include "game/platform/JubAnalysisManager.h"
 #include "game/platform/JubPlatformSdkManager.h"
+#include "game/repair/GameRepairRoomManager.h"
 
 namespace {
 
@@ -198,6 +199,7 @@ void GameScenes::RegisterAll() {
         const auto id = static_cast<SceneId>(i);
         engine::SceneManager::Register(i, SceneName(id), [id] { BuildShell(id); });
     }
+    GameRepairRoomManager::RegisterScene();
 
     GameLoadingPopup::RegisterTemplate();
     JubConfirmPopup::RegisterTemplate();
