@@ -72,6 +72,9 @@ bool StartRepair(Session& s, const std::vector<std::string>& args, std::string& 
         }
         car->RandomOpePos();
     }
+    // Bought at the type's listed price, so the evaluation has a price to measure the repair against.
+    car->BuyPrice = static_cast<int>(config->Price);
+    car->GetPrice = car->BuyPrice;
     GameSelectCarManager::SetAllCarSales(GameSelectCarManager::AllCarSales() + 1);
     car->BuyCarNum = GameSelectCarManager::AllCarSales();
     data.BuyCar(car);

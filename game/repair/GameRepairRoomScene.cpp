@@ -46,19 +46,19 @@ struct Pose {
 };
 // Overview, rear engine bay, front engine bay, front bumper (the car faces +X).
 constexpr Pose kStartPoses[] = {
-    {"StartCam_0", {4.6f, 2.4f, -5.6f}, {0.0f, 0.6f, 0.0f}, 50.0f},
-    {"StartCam_1", {-4.2f, 2.6f, -0.6f}, {-1.5f, 0.7f, 0.0f}, 45.0f},
-    {"StartCam_2", {4.2f, 2.6f, -0.6f}, {1.5f, 0.7f, 0.0f}, 45.0f},
-    {"StartCam_3", {4.4f, 1.4f, -1.8f}, {2.1f, 0.45f, 0.0f}, 45.0f},
+    {"StartCam_0", {6.4f, 3.4f, -7.4f}, {0.0f, 0.6f, 0.0f}, 70.0f},
+    {"StartCam_1", {-5.8f, 3.6f, -2.2f}, {-1.4f, 0.7f, 0.0f}, 60.0f},
+    {"StartCam_2", {5.8f, 3.6f, -2.2f}, {1.4f, 0.7f, 0.0f}, 60.0f},
+    {"StartCam_3", {5.6f, 1.6f, -2.8f}, {2.0f, 0.45f, 0.0f}, 60.0f},
 };
 // The fly-by in pairs: low past the front, along the side, rising behind.
 constexpr Pose kEndPoses[] = {
-    {"EndCam_0", {5.5f, 0.6f, -2.5f}, {1.5f, 0.6f, 0.0f}, 55.0f},
-    {"EndCam_1", {5.5f, 0.8f, 2.5f}, {1.5f, 0.6f, 0.0f}, 55.0f},
-    {"EndCam_2", {3.0f, 1.0f, -4.2f}, {0.0f, 0.6f, 0.0f}, 55.0f},
-    {"EndCam_3", {-3.0f, 1.0f, -4.2f}, {0.0f, 0.6f, 0.0f}, 55.0f},
-    {"EndCam_4", {-5.0f, 1.0f, -3.0f}, {0.0f, 0.6f, 0.0f}, 55.0f},
-    {"EndCam_5", {-5.5f, 3.2f, 3.0f}, {0.0f, 0.6f, 0.0f}, 55.0f},
+    {"EndCam_0", {7.0f, 0.9f, -3.6f}, {1.0f, 0.6f, 0.0f}, 70.0f},
+    {"EndCam_1", {7.0f, 1.1f, 3.6f}, {1.0f, 0.6f, 0.0f}, 70.0f},
+    {"EndCam_2", {4.0f, 1.4f, -7.0f}, {0.0f, 0.6f, 0.0f}, 70.0f},
+    {"EndCam_3", {-4.0f, 1.4f, -7.0f}, {0.0f, 0.6f, 0.0f}, 70.0f},
+    {"EndCam_4", {-7.0f, 1.2f, -4.0f}, {0.0f, 0.6f, 0.0f}, 70.0f},
+    {"EndCam_5", {-7.0f, 4.0f, 4.0f}, {0.0f, 0.6f, 0.0f}, 70.0f},
 };
 constexpr glm::vec3 kOrbitCentre{0.0f, 0.6f, 0.0f};
 
@@ -102,8 +102,8 @@ void BuildRoomUi(GameRepairRoomManager* room) {
     back.Get<JubCommButtonView>()->WireClick(room, [room] { room->BackToCarBarn(); });
     top.Add(skipRoot).Add(back);
 
-    ui::Node list = Layer(GameRepairRoomManager::RepairListLayer, {0.0f, 0.0f, 0.0f}, {0.0f, 400.0f, 0.0f});
-    ui::Node strip = ui::Row("RepairListRoot").Anchor({0.5f, 1.0f}).Pos(0, -150).Size(700, 130).Spacing(4);
+    ui::Node list = Layer(GameRepairRoomManager::RepairListLayer, {0.0f, 0.0f, 0.0f}, {0.0f, 700.0f, 0.0f});
+    ui::Node strip = ui::Row("RepairListRoot").Anchor({0.5f, 1.0f}).Pos(0, -390).Size(700, 130).Spacing(4);
     list.Add(strip).With<GameRepairListPanel>();
 
     ui::Node tools = ui::Panel("ToolUi").Stretch();
