@@ -16,7 +16,7 @@ namespace engine {
 namespace {
 
 // Glyphs kept between pictures; the cache starts over past this many.
-constexpr size_t kMaxCachedGlyphs = 8192;
+constexpr size_t kMaxCachedGlyphs = 4096;
 constexpr int kMaxBoxSide = 2048;
 // Of the em above the baseline (the layout's ascent).
 constexpr float kAscent = 0.8f;
