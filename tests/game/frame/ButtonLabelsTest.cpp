@@ -5,7 +5,6 @@
 
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 
@@ -55,9 +54,15 @@ bool HasNonAscii(const std::string& s) {
 
 // Keys of button labels the code names: the label keys given to FrameUi and every "txt_btn_" literal.
 std::set<std::string> LabelKeysInCode() {
-    auto keys = sourcescan::Matches(std::regex(R"re(LabelledButton\([^;]*?,\s*"([^"]+)")re"));
-    for (const auto& k : sourcescan::Matches(std::regex(R"re("(txt_(?:com_)?btn_[A-Za-z0-9_]+)")re")))
-        keys.insert(k);
+    std::set<std::string> keys;
+    for (const auto& code : sourcescan::Sources()) {
+        for (const auto& args : sourcescan::CallLiterals(code, "LabelledButton("))
+            for (const auto& lit : args)
+                if (lit.rfind("txt_", 0) == 0 && lit != "txt_btn_") keys.insert(lit);
+        for (const auto& lit : sourcescan::Literals(code))
+            for (const std::string prefix : {"txt_btn_", "txt_com_btn_"})
+                if (lit.rfind(prefix, 0) == 0 && lit.size() > prefix.size()) keys.insert(lit);
+    }
     return keys;
 }
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 #include <string>
 #include <tuple>
@@ -18,9 +17,27 @@
 namespace {
 
 // The folders the game's pictures live in.
-const std::regex kSpriteLiteral(R"re("((?:Icons|cars|role|_carlevel|_refit|_dialog)/[A-Za-z0-9_]+)")re");
-// Literal paths given to a sprite load or an image, whatever the folder.
-const std::regex kLoadedLiteral(R"re((?:Sprite(?:::Load)?|Image)\((?:\s*"[^"]*"\s*,)?\s*"([^"{}]+/[^"{}]+)")re");
+constexpr const char* kSpriteFolders[] = {"Icons/", "cars/", "role/", "_carlevel/", "_refit/", "_dialog/"};
+
+bool IsPlainPath(const std::string& s) {
+    return s.find('/') != std::string::npos && s.find_first_of("{} \\\"") == std::string::npos &&
+           s.back() != '/';
+}
+
+// Literal sprite paths of the code: under a picture folder, or given to a sprite load or an image.
+std::set<std::string> SpritePathsInCode() {
+    std::set<std::string> out;
+    for (const auto& code : sourcescan::Sources()) {
+        for (const auto& lit : sourcescan::Literals(code))
+            for (const char* folder : kSpriteFolders)
+                if (lit.rfind(folder, 0) == 0 && IsPlainPath(lit)) out.insert(lit);
+        for (const char* call : {"Sprite(", "Sprite::Load(", "Image("})
+            for (const auto& args : sourcescan::CallLiterals(code, call))
+                for (const auto& lit : args)
+                    if (IsPlainPath(lit)) out.insert(lit);
+    }
+    return out;
+}
 
 struct Look {
     int opaque = 0;
@@ -40,8 +57,7 @@ TEST(GameSpritesTest, EverySpritePathTheCodeNamesLoadsAsAShapedIcon) {
     std::set<std::string> paths(GameSprites::Paths().begin(), GameSprites::Paths().end());
     for (const char* currency : {JubKeys::GoldKey, JubKeys::GemKey, JubKeys::PopKey, JubKeys::BoxKey})
         for (const char* postfix : {"", "s", "XL"}) paths.insert(JubKeys::GetCurrencyIcon(currency, postfix));
-    for (const auto& p : sourcescan::Matches(kSpriteLiteral)) paths.insert(p);
-    for (const auto& p : sourcescan::Matches(kLoadedLiteral)) paths.insert(p);
+    for (const auto& p : SpritePathsInCode()) paths.insert(p);
     ASSERT_GE(paths.size(), 12u);
 
     for (const auto& path : paths) {
