@@ -17,6 +17,7 @@
 #include "game/frame/GameLoadingPopup.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/GameOperationControl.h"
+#include "game/frame/GameSprites.h"
 #include "game/frame/GlobalSettingData.h"
 #include "game/frame/SceneId.h"
 #include "game/frame/framework/JubBackEventService.h"
@@ -60,12 +61,12 @@ void BuildInitScene() {
     ui::Node canvas = FrameUi::OverlayCanvas("InitCanvas", 0);
     auto* manager = canvas.go()->AddComponent<GameInitSceneManager>();
     ui::Node splash = ui::Image("SplashUiIOS").Stretch().Color(engine::Color::white());
-    ui::Node quit = FrameUi::GameButton("QuitBtn", "退出").Size(300, 100).Pos(0, -100);
+    ui::Node quit = FrameUi::LabelledButton("QuitBtn", "txt_btn_quit").Size(300, 100).Pos(0, -100);
     quit.Get<JubCommButtonView>()->WireClick(manager, [manager] { manager->ForceQuitGame(); });
     ui::Node failed = ui::Image("InitFailedUi")
                           .Stretch()
                           .Color("#1A1A1A")
-                          .Add(ui::Text("FailedText", "初始化失败，请退出后重试", 32).Pos(0, 100))
+                          .Add(ui::Text("FailedText", "初始化失败，请退出后重试", 32).Pos(0, 100).Color(engine::Color::white()))
                           .Add(quit);
     canvas.Add(splash).Add(failed);
     manager->SplashUiIOS.Reset(splash.go());
@@ -99,8 +100,8 @@ constexpr glm::vec2 kMainButtonSize{130.0f, 100.0f};
 constexpr const char* kBarCurrencies[] = {JubKeys::GoldKey, JubKeys::GemKey, JubKeys::PopKey};
 
 ui::Node CurrencyBar(const char* currency, float x) {
-    ui::Node icon = ui::Image("Icon").Size(50, 50).Pos(-85, 0).Color("#F5B82E").RaycastTarget(false);
-    ui::Node value = ui::Text("ValueText", "0", 28).Size(160, 60).Pos(25, 0);
+    ui::Node icon = ui::Image("Icon", JubKeys::GetCurrencyIcon(currency, "")).Size(50, 50).Pos(-85, 0).RaycastTarget(false);
+    ui::Node value = ui::Text("ValueText", "0", 28).Size(160, 60).Pos(25, 0).Color(engine::Color::white());
     ui::Node bar = ui::Image(std::string(currency) + "Bar")
                        .Size(220, 60)
                        .Pos(x, 640)
@@ -149,7 +150,7 @@ void BuildMainScene() {
     auto* settings = JubFramework::GlobalSettingData::Instance();
     const bool debug = settings && settings->isDebugMode;
     for (const auto& b : kMainButtons) {
-        mainUi.Add(FrameUi::GameButton(b.name, b.name)
+        mainUi.Add(FrameUi::LabelledButton(b.name, std::string("txt_btn_") + b.name)
                        .Size(kMainButtonSize.x, kMainButtonSize.y)
                        .Pos(b.position.x, b.position.y)
                        .Active(b.shown == Shown::Always || (b.shown == Shown::InDebugMode && debug)));
@@ -201,6 +202,7 @@ void GameScenes::RegisterAll() {
     }
     GameRepairRoomManager::RegisterScene();
 
+    GameSprites::RegisterAll();
     GameLoadingPopup::RegisterTemplate();
     JubConfirmPopup::RegisterTemplate();
     JubTipMessage::RegisterTemplate();
