@@ -97,7 +97,7 @@ void BuildRoomUi(GameRepairRoomManager* room) {
     // Anchored off the left edge: x -10 is out of view, x 310 in.
     ui::Node skipRoot = ui::Panel("SkipRoot").Anchor({0.0f, 0.5f}).Pos(-160, 300).Size(10, 10).Add(skip);
     skip.go()->transform()->SetLocalPosition({GameRepairRoomManager::SkipBtnHiddenX, 0.0f, 0.0f});
-    ui::Node back = FrameUi::GameButton("BackBtn", "").Size(220, 90).Anchor({0.0f, 1.0f}).Pos(140, -220);
+    ui::Node back = FrameUi::GameButton("BackBtn", "").Size(260, 90).Anchor({0.0f, 0.0f}).Pos(150, 380);
     back.Add(Localized(kBackLabelKey, 30));
     back.Get<JubCommButtonView>()->WireClick(room, [room] { room->BackToCarBarn(); });
     top.Add(skipRoot).Add(back);
