@@ -197,6 +197,39 @@ TEST_P(EngineBayHandOverTest, TheHoodOpensOnceAndClosesAfterTheLastBayOperation)
 INSTANTIATE_TEST_SUITE_P(Cars, EngineBayHandOverTest,
                          ::testing::Values(BayCase{"1009000", 2}, BayCase{"1022000", 1}));
 
+TEST(RepairRoomFlowTest, ATutorialRepairWithoutOwnedCarsKeepsTheGivenCar) {
+    RepairApp app;
+    ASSERT_TRUE(app.PlayToLot());
+    auto car = app.NewCar("1009000", {OpeType::Bubble});
+    GameData::Instance().SaveData->AllCarDic.clear();
+    GameData::CurFtueStep.Set(GameRepairRoomManager::CheckFtueStep2);
+    ASSERT_TRUE(app.Enter(car));
+    EXPECT_EQ(GameData::CurCar, car);
+    EXPECT_TRUE(app.ui().IsTappable(ComOpeBaseStandIn::FinishBtnName));
+}
+
+TEST(RepairRoomFlowTest, AVisitWithoutItsTemplatesMovesOnOrLeaves) {
+    RepairApp app;
+    ASSERT_TRUE(app.PlayToLot());
+    // An operation without a tool is passed over.
+    engine::Resources::Unregister("_OpeTool/Ope_Tool_Water");
+    auto car = app.NewCar("1009000", {OpeType::Water, OpeType::Ignition});
+    ASSERT_TRUE(app.Enter(car));
+    EXPECT_TRUE(RepairApp::Item(OpeType::Ignition)->IsFocused());
+    EXPECT_TRUE(app.h().log().Contains("跳过没有工具的整备项"));
+    ComOpeBaseStandIn::RegisterTemplates();
+
+    // A car without a model goes back to the lot.
+    auto ghost = app.NewCar("1009000", {OpeType::Bubble});
+    ghost->Type = "no-such-car";
+    GameManager::EnterScene(SceneId::CarsSell);
+    ASSERT_TRUE(app.h().StepUntil([] { return !GameManager::InLoading && !GameRepairRoomManager::Instance; }, 20.0));
+    GameData::CurCar = ghost;
+    GameManager::EnterScene(SceneId::Repair);
+    EXPECT_TRUE(app.h().StepUntil([] { return SceneLoaded(SceneId::CarsSell) && !SceneLoaded(SceneId::Repair) && !GameManager::InLoading; }, 20.0));
+    EXPECT_TRUE(app.h().log().Contains("车模型预设不存在"));
+}
+
 TEST(RepairRoomFlowTest, TheBackKeyDoesNothingInTheRoom) {
     RepairApp app;
     ASSERT_TRUE(app.PlayToLot());
