@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <chrono>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -22,6 +22,7 @@
 #include "game/frame/GameScenes.h"
 #include "game/market/GameSelectCarManager.h"
 #include "game/operations/ComOpeBaseStandIn.h"
+#include "game/repair/GameCarHandler.h"
 #include "game/repair/GameRepairRoomManager.h"
 #include "game/state/CarData.h"
 #include "game/state/GameData.h"
@@ -34,13 +35,18 @@ struct Quiet {
     ~Quiet() { engine::logging::SetEcho(true); }
 };
 
-using Clock = std::chrono::steady_clock;
+// The thread's CPU time, so frames are measured without what other programs on the machine take.
+double CpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
-// Steps one frame and returns how long it took, in milliseconds.
+// Steps one frame and returns the CPU milliseconds it took.
 double TimedStep(engine::testing::Harness& h) {
-    const auto began = Clock::now();
+    const double began = CpuMs();
     h.Step();
-    return std::chrono::duration<double, std::milli>(Clock::now() - began).count();
+    return CpuMs() - began;
 }
 
 std::shared_ptr<CarData> NewCar(const std::vector<OpeType>& opes) {
@@ -75,7 +81,7 @@ void BM_RepairRoomBusiestFrame(benchmark::State& state) {
     h.StepUntil([&ui] { return ui.IsTappable(GameLoadingPopup::StartBtn); }, 20.0);
     ui.Tap(GameLoadingPopup::StartBtn);
     h.StepUntil([] { return !GameManager::InLoading; }, 10.0);
-    double slowest = 0, total = 0;
+    double slowest = 0, slowestBuilt = 0, total = 0;
     int frames = 0;
     for (auto _ : state) {
         GameData::CurCar = NewCar({OpeType::Bubble, OpeType::Water, OpeType::AddOil, OpeType::GlassWater});
@@ -83,8 +89,12 @@ void BM_RepairRoomBusiestFrame(benchmark::State& state) {
         GameManager::EnterScene(SceneId::Repair);
         double visit = 0;
         for (int i = 0; i < 60 * 30 && !ToolShown(); ++i) {
+            auto* room = GameRepairRoomManager::Instance.Get();
+            const bool built = room && room->CarHandler_Repair && room->CarHandler_Repair->Inited();
             const double ms = TimedStep(h);
             visit = std::max(visit, ms);
+            // Once the model is built, what is left is the room's own work: list, drive-in, popup, tool.
+            if (built) slowestBuilt = std::max(slowestBuilt, ms);
             total += ms;
             ++frames;
         }
@@ -95,6 +105,7 @@ void BM_RepairRoomBusiestFrame(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["busiest_frame_ms"] = slowest;
+    state.counters["busiest_after_model_ms"] = slowestBuilt;
     state.counters["mean_frame_ms"] = frames ? total / frames : 0.0;
 }
 BENCHMARK(BM_RepairRoomBusiestFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
