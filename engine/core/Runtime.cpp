@@ -207,6 +207,7 @@ GameObject* Runtime::NewObject(std::string name, Transform* parent) {
     if (parent) {
         raw->transform_->parent_ = parent;
         parent->children_.push_back(raw->transform_);
+        raw->RefreshActiveInHierarchy();
     } else {
         AttachRoot(raw, nullptr);
     }

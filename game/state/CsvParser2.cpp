@@ -1,22 +1,34 @@
 #include "game/state/CsvParser2.h"
 
-const LineStartState CsvParser::LineStart;
-const ValueStartState CsvParser::ValueStart;
-const ValueState CsvParser::Value;
-const QuotedValueState CsvParser::QuotedValue;
-const QuoteState CsvParser::Quote;
+#include <cstring>
+
+namespace {
+
+// The end of a run of characters that are plain in the given state: a plain value ends at a comma, a quoted
+// one at a quote.
+size_t RunEnd(std::string_view line, size_t from, char stop) {
+    const void* hit = std::memchr(line.data() + from, stop, line.size() - from);
+    return hit ? static_cast<size_t>(static_cast<const char*>(hit) - line.data()) : line.size();
+}
+
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------------------
 // ParserContext
 
 void ParserContext::AddValue() {
-    line_.push_back(std::move(value_));
+    // A copy, so the buffer keeps its room for the next quoted value.
+    line_.emplace_back(value_);
     value_.clear();
 }
 
+void ParserContext::AddValue(std::string_view text) { line_.emplace_back(text); }
+
 void ParserContext::AddLine() {
+    const size_t width = line_.size();
     lines_.push_back(std::move(line_));
     line_.clear();
+    line_.reserve(width);
 }
 
 void ParserContext::Finish() {
@@ -25,116 +37,89 @@ void ParserContext::Finish() {
 }
 
 // ---------------------------------------------------------------------------------------------------------
-// States
-
-const ParserState* LineStartState::AnyChar(char ch, ParserContext& context) const {
-    context.AddChar(ch);
-    return &CsvParser::Value;
-}
-const ParserState* LineStartState::Comma(ParserContext& context) const {
-    context.AddValue();
-    return &CsvParser::ValueStart;
-}
-const ParserState* LineStartState::Quote(ParserContext& /*context*/) const {
-    return &CsvParser::QuotedValue;
-}
-const ParserState* LineStartState::EndOfLine(ParserContext& context) const {
-    context.AddLine();
-    return &CsvParser::LineStart;
-}
-
-const ParserState* ValueStartState::AnyChar(char ch, ParserContext& context) const {
-    context.AddChar(ch);
-    return &CsvParser::Value;
-}
-const ParserState* ValueStartState::Comma(ParserContext& context) const {
-    context.AddValue();
-    return &CsvParser::ValueStart;
-}
-const ParserState* ValueStartState::Quote(ParserContext& /*context*/) const {
-    return &CsvParser::QuotedValue;
-}
-const ParserState* ValueStartState::EndOfLine(ParserContext& context) const {
-    context.AddValue();
-    context.AddLine();
-    return &CsvParser::LineStart;
-}
-
-const ParserState* ValueState::AnyChar(char ch, ParserContext& context) const {
-    context.AddChar(ch);
-    return &CsvParser::Value;
-}
-const ParserState* ValueState::Comma(ParserContext& context) const {
-    context.AddValue();
-    return &CsvParser::ValueStart;
-}
-const ParserState* ValueState::Quote(ParserContext& context) const {
-    context.AddChar('"');
-    return &CsvParser::Value;
-}
-const ParserState* ValueState::EndOfLine(ParserContext& context) const {
-    context.AddValue();
-    context.AddLine();
-    return &CsvParser::LineStart;
-}
-
-const ParserState* QuotedValueState::AnyChar(char ch, ParserContext& context) const {
-    context.AddChar(ch);
-    return &CsvParser::QuotedValue;
-}
-const ParserState* QuotedValueState::Comma(ParserContext& context) const {
-    context.AddChar(',');
-    return &CsvParser::QuotedValue;
-}
-const ParserState* QuotedValueState::Quote(ParserContext& /*context*/) const {
-    return &CsvParser::Quote;
-}
-const ParserState* QuotedValueState::EndOfLine(ParserContext& context) const {
-    context.AddChar('\r');
-    context.AddChar('\n');
-    return &CsvParser::QuotedValue;
-}
-
-const ParserState* QuoteState::AnyChar(char ch, ParserContext& context) const {
-    context.AddChar(ch);
-    return &CsvParser::QuotedValue;
-}
-const ParserState* QuoteState::Comma(ParserContext& context) const {
-    context.AddValue();
-    return &CsvParser::ValueStart;
-}
-const ParserState* QuoteState::Quote(ParserContext& context) const {
-    context.AddChar('"');
-    return &CsvParser::QuotedValue;
-}
-const ParserState* QuoteState::EndOfLine(ParserContext& context) const {
-    context.AddValue();
-    context.AddLine();
-    return &CsvParser::LineStart;
-}
-
-// ---------------------------------------------------------------------------------------------------------
 // CsvParser
+
+ParserState CsvParser::ParseLine(std::string_view line, ParserState state, ParserContext& context) {
+    size_t i = 0;
+    while (i < line.size()) {
+        const char ch = line[i];
+        switch (state) {
+            case ParserState::LineStart:
+            case ParserState::ValueStart:
+                if (ch == ',') {
+                    context.AddValue(std::string_view());
+                    state = ParserState::ValueStart;
+                    ++i;
+                } else if (ch == '"') {
+                    state = ParserState::QuotedValue;
+                    ++i;
+                } else {
+                    // A plain value: everything up to the next comma, quotes included.
+                    const size_t end = RunEnd(line, i, ',');
+                    context.AddChars(line.substr(i, end - i));
+                    state = ParserState::Value;
+                    i = end;
+                }
+                break;
+            case ParserState::Value:
+                // Only a comma ends it; its characters were taken in one run.
+                context.AddValue();
+                state = ParserState::ValueStart;
+                ++i;
+                break;
+            case ParserState::QuotedValue:
+                if (ch == '"') {
+                    state = ParserState::Quote;
+                    ++i;
+                } else {
+                    const size_t end = RunEnd(line, i, '"');
+                    context.AddChars(line.substr(i, end - i));
+                    i = end;
+                }
+                break;
+            case ParserState::Quote:
+                if (ch == ',') {
+                    context.AddValue();
+                    state = ParserState::ValueStart;
+                } else {
+                    // "" is one quote; any other character goes on with the quoted value.
+                    context.AddChar(ch);
+                    state = ParserState::QuotedValue;
+                }
+                ++i;
+                break;
+        }
+    }
+    return EndOfLine(state, context);
+}
+
+ParserState CsvParser::EndOfLine(ParserState state, ParserContext& context) {
+    switch (state) {
+        case ParserState::LineStart:
+            context.AddLine();
+            return ParserState::LineStart;
+        case ParserState::QuotedValue:
+            context.AddChars("\r\n");
+            return ParserState::QuotedValue;
+        case ParserState::ValueStart:
+        case ParserState::Value:
+        case ParserState::Quote:
+            context.AddValue();
+            context.AddLine();
+            return ParserState::LineStart;
+    }
+    return state;
+}
 
 CsvRows CsvParser::Parse(std::string_view input) const {
     ParserContext context;
-    const ParserState* state = &LineStart;
+    ParserState state = ParserState::LineStart;
     size_t pos = 0;
     // Lines end at LF, CR or CR LF, and a text ending in a break has no extra empty line after it.
     while (pos < input.size()) {
         size_t end = pos;
         while (end < input.size() && input[end] != '\n' && input[end] != '\r') ++end;
-        for (size_t i = pos; i < end; ++i) {
-            const char ch = input[i];
-            if (ch == '"') {
-                state = state->Quote(context);
-            } else if (ch == ',') {
-                state = state->Comma(context);
-            } else {
-                state = state->AnyChar(ch, context);
-            }
-        }
-        state = state->EndOfLine(context);
+        state = ParseLine(input.substr(pos, end - pos), state, context);
         if (end < input.size() && input[end] == '\r' && end + 1 < input.size() && input[end + 1] == '\n')
             ++end;
         pos = end + 1;

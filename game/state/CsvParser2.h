@@ -11,12 +11,15 @@ using CsvRow = std::vector<std::string>;
 using CsvRows = std::vector<CsvRow>;
 
 // ---------------------------------------------------------------------------------------------------------
-// ParserContext: what one parse has collected so far.
+// ParserContext: what one parse has collected so far. A quoted value is gathered in one buffer kept for the
+// whole parse; a plain value is taken from the text in one piece.
 
 class ParserContext {
 public:
     void AddChar(char ch) { value_.push_back(ch); }
+    void AddChars(std::string_view text) { value_.append(text); }
     void AddValue();
+    void AddValue(std::string_view text);
     void AddLine();
     // Ends a cell and a row left open by text that stopped inside a quoted value.
     void Finish();
@@ -29,69 +32,21 @@ private:
 };
 
 // ---------------------------------------------------------------------------------------------------------
-// The five states, one shared instance each; every event returns the next state.
+// The five states. Each event moves to the next state; plain characters are taken a run at a time.
 
-class ParserState {
-public:
-    virtual ~ParserState() = default;
-    virtual const ParserState* AnyChar(char ch, ParserContext& context) const = 0;
-    virtual const ParserState* Comma(ParserContext& context) const = 0;
-    virtual const ParserState* Quote(ParserContext& context) const = 0;
-    virtual const ParserState* EndOfLine(ParserContext& context) const = 0;
-};
-
-class LineStartState final : public ParserState {
-public:
-    const ParserState* AnyChar(char ch, ParserContext& context) const override;
-    const ParserState* Comma(ParserContext& context) const override;
-    const ParserState* Quote(ParserContext& context) const override;
-    const ParserState* EndOfLine(ParserContext& context) const override;
-};
-
-class ValueStartState final : public ParserState {
-public:
-    const ParserState* AnyChar(char ch, ParserContext& context) const override;
-    const ParserState* Comma(ParserContext& context) const override;
-    const ParserState* Quote(ParserContext& context) const override;
-    const ParserState* EndOfLine(ParserContext& context) const override;
-};
-
-class ValueState final : public ParserState {
-public:
-    const ParserState* AnyChar(char ch, ParserContext& context) const override;
-    const ParserState* Comma(ParserContext& context) const override;
-    const ParserState* Quote(ParserContext& context) const override;
-    const ParserState* EndOfLine(ParserContext& context) const override;
-};
-
-class QuotedValueState final : public ParserState {
-public:
-    const ParserState* AnyChar(char ch, ParserContext& context) const override;
-    const ParserState* Comma(ParserContext& context) const override;
-    const ParserState* Quote(ParserContext& context) const override;
-    const ParserState* EndOfLine(ParserContext& context) const override;
-};
-
-class QuoteState final : public ParserState {
-public:
-    const ParserState* AnyChar(char ch, ParserContext& context) const override;
-    const ParserState* Comma(ParserContext& context) const override;
-    const ParserState* Quote(ParserContext& context) const override;
-    const ParserState* EndOfLine(ParserContext& context) const override;
-};
+enum class ParserState { LineStart, ValueStart, Value, QuotedValue, Quote };
 
 // ---------------------------------------------------------------------------------------------------------
 // CsvParser runs the machine; CsvParser2 is the entry the sheet reader calls.
 
 class CsvParser {
 public:
-    static const LineStartState LineStart;
-    static const ValueStartState ValueStart;
-    static const ValueState Value;
-    static const QuotedValueState QuotedValue;
-    static const QuoteState Quote;
-
     CsvRows Parse(std::string_view input) const;
+
+private:
+    // One line without its break; returns the state after the line's end.
+    static ParserState ParseLine(std::string_view line, ParserState state, ParserContext& context);
+    static ParserState EndOfLine(ParserState state, ParserContext& context);
 };
 
 class CsvParser2 {
