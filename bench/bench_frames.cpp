@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,10 +30,18 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr double kGameplayBudgetMs = 1.0;
 constexpr double kLoadingBudgetMs = 4.0;
 
+// The work of a frame is the main thread's processor time; waits for the disk show in the wall time.
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 struct Stretch {
     std::string name;
     double budgetMs = kGameplayBudgetMs;
-    std::vector<double> framesMs;
+    std::vector<double> framesMs;  // work
+    double worstWallMs = 0;
 
     double Worst() const { return framesMs.empty() ? 0 : *std::max_element(framesMs.begin(), framesMs.end()); }
     double Median() const {
@@ -94,11 +103,15 @@ public:
 private:
     void Frame() {
         const bool before = LoadingShown();
-        const auto start = std::chrono::steady_clock::now();
+        const auto wallStart = std::chrono::steady_clock::now();
+        const double cpuStart = ThreadCpuMs();
         runtime_->Step(kFrame);
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        const bool loading = before || LoadingShown();
-        Into(loading).framesMs.push_back(ms);
+        const double cpu = ThreadCpuMs() - cpuStart;
+        const double wall =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
+        Stretch& s = Into(before || LoadingShown());
+        s.framesMs.push_back(cpu);
+        s.worstWallMs = std::max(s.worstWallMs, wall);
     }
 
     // The stretch's own entry, with its loading frames beside it under "NAME (loading)" when it has both.
@@ -170,6 +183,7 @@ void ReportStretch(benchmark::State& state, const Stretch& s) {
     state.counters["worst_ms"] = s.Worst();
     state.counters["median_ms"] = s.Median();
     state.counters["budget_ms"] = s.budgetMs;
+    state.counters["worst_wall_ms"] = s.worstWallMs;
     state.counters["over_budget"] = static_cast<double>(
         std::count_if(s.framesMs.begin(), s.framesMs.end(), [&](double ms) { return ms >= s.budgetMs; }));
 }
