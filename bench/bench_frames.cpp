@@ -164,7 +164,11 @@ std::vector<Stretch> PlayOnce() {
     // Worn cars shown in the running scene: a new type, the same type again, another type.
     run.Begin("worn car build");
     for (const char* type : {"1001000", "1001000", "1002000"}) {
-        GameCarViewer* viewer = GameCarViewer::Show(type, GameCarViewer::Look::Worn);
+        // Shown from inside a frame, as a scene or a tap would, so its own work is timed too.
+        GameCarViewer* viewer = nullptr;
+        engine::Runtime::Current().PostToMainThread(
+            [&viewer, type] { viewer = GameCarViewer::Show(type, GameCarViewer::Look::Worn); });
+        run.Frames(1);
         if (!run.FramesUntil([&] { return CarBuilt(viewer); }, 600))
             std::fprintf(stderr, "frames: car %s never finished building\n", type);
         run.Frames(30);

@@ -33,6 +33,7 @@
 #include "game/platform/JubAdsManager.h"
 #include "game/platform/JubAnalysisManager.h"
 #include "game/platform/JubPlatformSdkManager.h"
+#include "game/repair/CarMaterialWarmUp.h"
 
 namespace {
 
@@ -208,5 +209,7 @@ void GameScenes::RegisterAll() {
 
 void GameScenes::Boot(engine::Runtime& rt) {
     RegisterAll();
+    // The car pictures are made behind the first loading screen rather than under the first car.
+    CarMaterialWarmUp::Install(rt, [] { return GameManager::InLoading; });
     rt.scenes().LoadScene(static_cast<int>(SceneId::Init));
 }
