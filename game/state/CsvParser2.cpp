@@ -1,28 +1,21 @@
 #include "game/state/CsvParser2.h"
 
-#include <cstring>
+const LineStartState CsvParser::LineStart;
+const ValueStartState CsvParser::ValueStart;
+const ValueState CsvParser::Value;
+const QuotedValueState CsvParser::QuotedValue;
+const QuoteState CsvParser::Quote;
 
-namespace {
-
-// The end of a run of characters that are plain in the given state: a plain value ends at a comma, a quoted
-// one at a quote.
-size_t RunEnd(std::string_view line, size_t from, char stop) {
-    const void* hit = std::memchr(line.data() + from, stop, line.size() - from);
-    return hit ? static_cast<size_t>(static_cast<const char*>(hit) - line.data()) : line.size();
-}
-
-}  // namespace
+using S = ParserStateId;
 
 // ---------------------------------------------------------------------------------------------------------
 // ParserContext
 
 void ParserContext::AddValue() {
-    // A copy, so the buffer keeps its room for the next quoted value.
+    // A copy, not a move: the buffer keeps its room for the next value.
     line_.emplace_back(value_);
     value_.clear();
 }
-
-void ParserContext::AddValue(std::string_view text) { line_.emplace_back(text); }
 
 void ParserContext::AddLine() {
     const size_t width = line_.size();
@@ -37,83 +30,126 @@ void ParserContext::Finish() {
 }
 
 // ---------------------------------------------------------------------------------------------------------
+// States
+
+S LineStartState::AnyChar(std::string_view chars, ParserContext& context) const {
+    context.AddChars(chars);
+    return S::Value;
+}
+S LineStartState::Comma(ParserContext& context) const {
+    context.AddValue();
+    return S::ValueStart;
+}
+S LineStartState::Quote(ParserContext& /*context*/) const { return S::QuotedValue; }
+S LineStartState::EndOfLine(ParserContext& context) const {
+    context.AddLine();
+    return S::LineStart;
+}
+
+S ValueStartState::AnyChar(std::string_view chars, ParserContext& context) const {
+    context.AddChars(chars);
+    return S::Value;
+}
+S ValueStartState::Comma(ParserContext& context) const {
+    context.AddValue();
+    return S::ValueStart;
+}
+S ValueStartState::Quote(ParserContext& /*context*/) const { return S::QuotedValue; }
+S ValueStartState::EndOfLine(ParserContext& context) const {
+    context.AddValue();
+    context.AddLine();
+    return S::LineStart;
+}
+
+S ValueState::AnyChar(std::string_view chars, ParserContext& context) const {
+    context.AddChars(chars);
+    return S::Value;
+}
+S ValueState::Comma(ParserContext& context) const {
+    context.AddValue();
+    return S::ValueStart;
+}
+S ValueState::Quote(ParserContext& context) const {
+    context.AddChar('"');
+    return S::Value;
+}
+S ValueState::EndOfLine(ParserContext& context) const {
+    context.AddValue();
+    context.AddLine();
+    return S::LineStart;
+}
+
+S QuotedValueState::AnyChar(std::string_view chars, ParserContext& context) const {
+    context.AddChars(chars);
+    return S::QuotedValue;
+}
+S QuotedValueState::Comma(ParserContext& context) const {
+    context.AddChar(',');
+    return S::QuotedValue;
+}
+S QuotedValueState::Quote(ParserContext& /*context*/) const { return S::Quote; }
+S QuotedValueState::EndOfLine(ParserContext& context) const {
+    context.AddChars("\r\n");
+    return S::QuotedValue;
+}
+
+S QuoteState::AnyChar(std::string_view chars, ParserContext& context) const {
+    context.AddChars(chars);
+    return S::QuotedValue;
+}
+S QuoteState::Comma(ParserContext& context) const {
+    context.AddValue();
+    return S::ValueStart;
+}
+S QuoteState::Quote(ParserContext& context) const {
+    context.AddChar('"');
+    return S::QuotedValue;
+}
+S QuoteState::EndOfLine(ParserContext& context) const {
+    context.AddValue();
+    context.AddLine();
+    return S::LineStart;
+}
+
+// ---------------------------------------------------------------------------------------------------------
 // CsvParser
 
-ParserState CsvParser::ParseLine(std::string_view line, ParserState state, ParserContext& context) {
+template <class Event>
+S CsvParser::On(S id, Event&& event) {
+    switch (id) {
+        case S::LineStart: return event(LineStart);
+        case S::ValueStart: return event(ValueStart);
+        case S::Value: return event(Value);
+        case S::QuotedValue: return event(QuotedValue);
+        case S::Quote: return event(Quote);
+    }
+    return id;
+}
+
+S CsvParser::ParseLine(std::string_view line, S state, ParserContext& context) {
     size_t i = 0;
     while (i < line.size()) {
         const char ch = line[i];
-        switch (state) {
-            case ParserState::LineStart:
-            case ParserState::ValueStart:
-                if (ch == ',') {
-                    context.AddValue(std::string_view());
-                    state = ParserState::ValueStart;
-                    ++i;
-                } else if (ch == '"') {
-                    state = ParserState::QuotedValue;
-                    ++i;
-                } else {
-                    // A plain value: everything up to the next comma, quotes included.
-                    const size_t end = RunEnd(line, i, ',');
-                    context.AddChars(line.substr(i, end - i));
-                    state = ParserState::Value;
-                    i = end;
-                }
-                break;
-            case ParserState::Value:
-                // Only a comma ends it; its characters were taken in one run.
-                context.AddValue();
-                state = ParserState::ValueStart;
-                ++i;
-                break;
-            case ParserState::QuotedValue:
-                if (ch == '"') {
-                    state = ParserState::Quote;
-                    ++i;
-                } else {
-                    const size_t end = RunEnd(line, i, '"');
-                    context.AddChars(line.substr(i, end - i));
-                    i = end;
-                }
-                break;
-            case ParserState::Quote:
-                if (ch == ',') {
-                    context.AddValue();
-                    state = ParserState::ValueStart;
-                } else {
-                    // "" is one quote; any other character goes on with the quoted value.
-                    context.AddChar(ch);
-                    state = ParserState::QuotedValue;
-                }
-                ++i;
-                break;
+        if (ch == ',') {
+            state = On(state, [&](const auto& s) { return s.Comma(context); });
+            ++i;
+        } else if (ch == '"') {
+            state = On(state, [&](const auto& s) { return s.Quote(context); });
+            ++i;
+        } else {
+            size_t end = i + 1;
+            while (end < line.size() && line[end] != ',' && line[end] != '"') ++end;
+            const std::string_view chars = line.substr(i, end - i);
+            state = On(state, [&](const auto& s) { return s.AnyChar(chars, context); });
+            i = end;
         }
     }
-    return EndOfLine(state, context);
-}
-
-ParserState CsvParser::EndOfLine(ParserState state, ParserContext& context) {
-    switch (state) {
-        case ParserState::LineStart:
-            context.AddLine();
-            return ParserState::LineStart;
-        case ParserState::QuotedValue:
-            context.AddChars("\r\n");
-            return ParserState::QuotedValue;
-        case ParserState::ValueStart:
-        case ParserState::Value:
-        case ParserState::Quote:
-            context.AddValue();
-            context.AddLine();
-            return ParserState::LineStart;
-    }
-    return state;
+    return On(state, [&](const auto& s) { return s.EndOfLine(context); });
 }
 
 CsvRows CsvParser::Parse(std::string_view input) const {
     ParserContext context;
-    ParserState state = ParserState::LineStart;
+    S state = S::LineStart;
     size_t pos = 0;
     // Lines end at LF, CR or CR LF, and a text ending in a break has no extra empty line after it.
     while (pos < input.size()) {
