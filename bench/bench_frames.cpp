@@ -2,12 +2,14 @@
 // scenes, idles and builds worn cars. The whole run is played once; each stretch is then reported as a
 // benchmark whose iterations are its frames (Time: the mean frame), with the worst and the median frame and
 // the budget it must stay under: 1 ms for gameplay frames, 4 ms behind the loading popup and before it.
+// BREVALTO_FRAMES=1 also prints every frame of each stretch to standard error.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <string>
@@ -192,13 +194,26 @@ void ReportStretch(benchmark::State& state, const Stretch& s) {
         std::count_if(s.framesMs.begin(), s.framesMs.end(), [&](double ms) { return ms >= s.budgetMs; }));
 }
 
+// Every frame of a stretch in order, those above half a millisecond of work by their figure.
+void PrintFrames(const Stretch& s) {
+    std::fprintf(stderr, "%s:", s.name.c_str());
+    for (double ms : s.framesMs) {
+        if (ms > 0.5)
+            std::fprintf(stderr, " %.2f", ms);
+        else
+            std::fprintf(stderr, " .");
+    }
+    std::fprintf(stderr, "\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     engine::logging::SetEcho(false);
     benchmark::Initialize(&argc, argv);
     const std::vector<Stretch> stretches = PlayOnce();
-    if (getenv("FRAMES_DUMP")) for (const Stretch& s : stretches) { std::fprintf(stderr, "%s:", s.name.c_str()); for (double f : s.framesMs) if (f > 0.5) std::fprintf(stderr, " %.2f", f); else std::fprintf(stderr, " ."); std::fprintf(stderr, "\n"); }
+    if (std::getenv("BREVALTO_FRAMES"))
+        for (const Stretch& s : stretches) PrintFrames(s);
     for (const Stretch& s : stretches) {
         if (s.framesMs.empty()) continue;
         benchmark::RegisterBenchmark(("BM_Frames/" + s.name).c_str(),
@@ -211,4 +226,3 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     return 0;
 }
-// DEBUGDUMP
