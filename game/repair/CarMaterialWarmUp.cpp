@@ -1,5 +1,8 @@
 #include "game/repair/CarMaterialWarmUp.h"
 
+#include "engine/core/Format.h"
+#include "engine/core/Resources.h"
+
 #include "game/repair/CarBodyShape.h"
 #include "game/repair/CarMaterials.h"
 #include "game/repair/CarModelMeshes.h"
@@ -18,6 +21,17 @@ void CarMaterialWarmUp::OnFrameEnd() {
     if (go) done_ = Step();
 }
 
+void CarMaterialWarmUp::HoldMaterials() {
+    // Held here, they stay in this runtime's asset cache through the unloads of later scene switches.
+    auto hold = [this](const std::string& path) { materials_.push_back(engine::Resources::LoadAny(path)); };
+    hold(CarMaterials::LayerPath);
+    hold(CarMaterials::CheckPath);
+    hold(engine::Format(CarMaterials::BubblePath, 1));
+    for (int v = 1; v <= CarMaterials::Variants; ++v)
+        for (const char* path : {CarMaterials::DirtyPath, CarMaterials::RustPath, CarMaterials::ScratchPath})
+            hold(engine::Format(path, v));
+}
+
 bool CarMaterialWarmUp::Step() {
     // The damage and paint pictures first, then a step a frame: the shared pictures of the parts, the
     // part meshes of each car type, and the heap.
@@ -25,6 +39,10 @@ bool CarMaterialWarmUp::Step() {
     if (!sharedMade_) {
         CarTemplates::MakeSharedPictures();
         sharedMade_ = true;
+        return false;
+    }
+    if (materials_.empty()) {
+        HoldMaterials();
         return false;
     }
     if (RefitTemplates::MakeSharedPicture(refitPictures_)) {

@@ -5,6 +5,8 @@
 // load), so the first worn car shown does not make them.
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "engine/core/HeapReserve.h"
 #include "engine/core/Runtime.h"
@@ -23,6 +25,8 @@ public:
 private:
     // One step of the work; true when nothing is left.
     bool Step();
+    // Loads the damage and paint materials of this runtime and keeps them.
+    void HoldMaterials();
 
     std::function<bool()> when_;
     bool done_ = false;
@@ -31,4 +35,5 @@ private:
     int refitPictures_ = 0;
     size_t meshesMade_ = 0;
     engine::HeapReserve reserve_{ReserveBytes};
+    std::vector<std::shared_ptr<engine::Asset>> materials_;
 };
