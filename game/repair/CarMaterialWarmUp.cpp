@@ -8,6 +8,7 @@
 #include "game/repair/CarModelMeshes.h"
 #include "game/repair/CarTemplates.h"
 #include "game/repair/RefitTemplates.h"
+#include "game/state/GameConfig.h"
 
 void CarMaterialWarmUp::Install(engine::Runtime& rt, std::function<bool()> when) {
     rt.Module<CarMaterialWarmUp>().when_ = std::move(when);
@@ -38,6 +39,8 @@ bool CarMaterialWarmUp::Step() {
     if (!CarMaterials::WarmUp(SliceMs)) return false;
     if (!sharedMade_) {
         CarTemplates::MakeSharedPictures();
+        // The models read their curves and colours from the tuning asset; read it now, not under a car.
+        GameConfig::Instance();
         sharedMade_ = true;
         return false;
     }
