@@ -45,7 +45,9 @@ struct Stretch {
     std::vector<double> framesMs;  // work
     double worstWallMs = 0;
 
-    double Worst() const { return framesMs.empty() ? 0 : *std::max_element(framesMs.begin(), framesMs.end()); }
+    double Worst() const {
+        return framesMs.empty() ? 0 : *std::max_element(framesMs.begin(), framesMs.end());
+    }
     double Median() const {
         if (framesMs.empty()) return 0;
         auto sorted = framesMs;
@@ -55,7 +57,9 @@ struct Stretch {
     }
 };
 
-bool LoadingShown() { return engine::FindObjectOfType<GameLoadingPopup>(true) != nullptr; }
+bool LoadingShown() {
+    return engine::FindObjectOfType<GameLoadingPopup>(true) != nullptr;
+}
 
 // One run of the game as the front end starts it, every frame timed into the current stretch. A frame that
 // begins or ends behind the loading popup counts as a loading frame.
@@ -138,9 +142,13 @@ private:
     std::string current_;
 };
 
-bool Loaded() { return !GameManager::InLoading && !LoadingShown(); }
+bool Loaded() {
+    return !GameManager::InLoading && !LoadingShown();
+}
 
-bool CarBuilt(GameCarViewer* viewer) { return viewer && viewer->Handler && viewer->Handler->Inited(); }
+bool CarBuilt(GameCarViewer* viewer) {
+    return viewer && viewer->Handler && viewer->Handler->Inited();
+}
 
 std::vector<Stretch> PlayOnce() {
     FrameRun run;
@@ -149,15 +157,17 @@ std::vector<Stretch> PlayOnce() {
 
     run.Begin("first load");
     run.FramesUntil([&] { return run.ui().IsTappable(GameLoadingPopup::StartBtn); }, 1200);
-    if (!run.ui().Tap(GameLoadingPopup::StartBtn)) std::fprintf(stderr, "frames: %s\n", run.ui().last().c_str());
+    if (!run.ui().Tap(GameLoadingPopup::StartBtn))
+        std::fprintf(stderr, "frames: %s\n", run.ui().last().c_str());
     if (!run.FramesUntil(Loaded, 1200)) std::fprintf(stderr, "frames: the first load never ended\n");
 
     run.Begin("idle");
     run.Frames(600);
 
     run.Begin("scene switch");
-    const SceneId next = GameManager::CurSceneIndex == static_cast<int>(SceneId::CarsPort) ? SceneId::CarsSell
-                                                                                           : SceneId::CarsPort;
+    const SceneId next = GameManager::CurSceneIndex == static_cast<int>(SceneId::CarsPort)
+                             ? SceneId::CarsSell
+                             : SceneId::CarsPort;
     GameManager::EnterScene(next);
     run.Frames(1);
     if (!run.FramesUntil(Loaded, 1200)) std::fprintf(stderr, "frames: the scene switch never ended\n");

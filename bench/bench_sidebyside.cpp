@@ -28,7 +28,8 @@ const std::vector<std::string>& Sheets() {
         std::vector<std::string> out;
         for (const auto& entry : std::filesystem::directory_iterator(engine::Resources::Root() + "/_GLD"))
             if (entry.path().extension() == ".csv")
-                if (auto text = engine::Files::ReadText(entry.path().string())) out.push_back(std::move(*text));
+                if (auto text = engine::Files::ReadText(entry.path().string()))
+                    out.push_back(std::move(*text));
         return out;
     }();
     return sheets;
@@ -53,7 +54,9 @@ void OnCell(void* cell, size_t length, void* data) {
     if (rows->empty()) rows->emplace_back();
     rows->back().emplace_back(static_cast<const char*>(cell), length);
 }
-void OnRow(int, void* data) { static_cast<CsvRows*>(data)->emplace_back(); }
+void OnRow(int, void* data) {
+    static_cast<CsvRows*>(data)->emplace_back();
+}
 
 CsvRows ParseWithLibcsv(const std::string& text) {
     csv_parser parser;

@@ -31,7 +31,6 @@ Color32 Mix(const Color32& a, const Color32& b, float t) {
     return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), m(a.a, b.a)};
 }
 
-
 // CarMaterials::Noise over the texels -1..n of an n x n picture, each lattice value hashed once and each
 // column's and row's cell and weight worked out once, with the same arithmetic so the values match.
 class LatticeNoise {
@@ -41,7 +40,8 @@ public:
         for (int j = 0; j < cells; ++j)
             for (int i = 0; i < cells; ++i)
                 values_[static_cast<size_t>(j * cells + i)] =
-                    static_cast<float>(Hash(static_cast<uint32_t>(i), static_cast<uint32_t>(j), seed) & 0xffff) /
+                    static_cast<float>(Hash(static_cast<uint32_t>(i), static_cast<uint32_t>(j), seed) &
+                                       0xffff) /
                     65535.0f;
         for (int t = -1; t <= n; ++t) {
             const float f = static_cast<float>(t) * cells / n;
@@ -114,19 +114,22 @@ TextureSet LayerTextures(const std::string& name, const LayerLook& look) {
         const HeightField h(n, look.seed);
         const HeightField gloss(n, look.seed + 7);
         TextureSet set;
-        set.color = CarMaterials::Picture(name + "_Color", n, engine::TextureFormat::RGBA32, [&](int x, int y) {
-            Color32 c = Mix(look.dark, look.light, h(x, y));
-            c.a = Byte(look.coverage + (h(x, y) - 0.5f) * 0.25f);
-            return c;
-        });
-        set.normal = CarMaterials::Picture(name + "_Normal", n, engine::TextureFormat::RGBA32, [&](int x, int y) {
-            const float dx = h(x + 1, y) - h(x - 1, y);
-            const float dy = h(x, y + 1) - h(x, y - 1);
-            return Color32(Byte(0.5f - dx * 2), Byte(0.5f - dy * 2), 255, 255);
-        });
-        set.metal = CarMaterials::Picture(name + "_Metal", n, engine::TextureFormat::RGBA32, [&](int x, int y) {
-            return Color32(20, 20, 20, Byte(look.gloss * (0.7f + 0.3f * gloss(x, y))));
-        });
+        set.color =
+            CarMaterials::Picture(name + "_Color", n, engine::TextureFormat::RGBA32, [&](int x, int y) {
+                Color32 c = Mix(look.dark, look.light, h(x, y));
+                c.a = Byte(look.coverage + (h(x, y) - 0.5f) * 0.25f);
+                return c;
+            });
+        set.normal =
+            CarMaterials::Picture(name + "_Normal", n, engine::TextureFormat::RGBA32, [&](int x, int y) {
+                const float dx = h(x + 1, y) - h(x - 1, y);
+                const float dy = h(x, y + 1) - h(x, y - 1);
+                return Color32(Byte(0.5f - dx * 2), Byte(0.5f - dy * 2), 255, 255);
+            });
+        set.metal =
+            CarMaterials::Picture(name + "_Metal", n, engine::TextureFormat::RGBA32, [&](int x, int y) {
+                return Color32(20, 20, 20, Byte(look.gloss * (0.7f + 0.3f * gloss(x, y))));
+            });
         return set;
     });
 }
@@ -163,24 +166,27 @@ TextureSet DecalTextures(const std::string& name, uint32_t seed, bool streaks) {
             }
         auto alpha = [&](int x, int y) { return alphas[static_cast<size_t>(y * n + x)]; };
         TextureSet set;
-        set.color = CarMaterials::Picture(name + "_Color", n, engine::TextureFormat::RGBA32, [&](int x, int y) {
-            Color32 col = streaks ? Mix(Color32(150, 152, 158), Color32(215, 218, 225), h(x, y))
-                                  : Mix(Color32(92, 40, 18), Color32(196, 96, 34), h(x, y));
-            col.a = Byte(alpha(x, y));
-            return col;
-        });
-        set.normal = CarMaterials::Picture(name + "_Normal", n, engine::TextureFormat::RGBA32, [&](int x, int y) {
-            const float b = bump(x, y);
-            return Color32(Byte(0.4f + 0.2f * b), Byte(0.6f - 0.2f * b), 255, Byte(alpha(x, y)));
-        });
-        set.metal = CarMaterials::Picture(name + "_Metal", n, engine::TextureFormat::RGBA32, [&](int x, int y) {
-            return Color32(streaks ? 230 : 30, 30, 30, Byte(alpha(x, y)));
-        });
+        set.color =
+            CarMaterials::Picture(name + "_Color", n, engine::TextureFormat::RGBA32, [&](int x, int y) {
+                Color32 col = streaks ? Mix(Color32(150, 152, 158), Color32(215, 218, 225), h(x, y))
+                                      : Mix(Color32(92, 40, 18), Color32(196, 96, 34), h(x, y));
+                col.a = Byte(alpha(x, y));
+                return col;
+            });
+        set.normal =
+            CarMaterials::Picture(name + "_Normal", n, engine::TextureFormat::RGBA32, [&](int x, int y) {
+                const float b = bump(x, y);
+                return Color32(Byte(0.4f + 0.2f * b), Byte(0.6f - 0.2f * b), 255, Byte(alpha(x, y)));
+            });
+        set.metal = CarMaterials::Picture(
+            name + "_Metal", n, engine::TextureFormat::RGBA32,
+            [&](int x, int y) { return Color32(streaks ? 230 : 30, 30, 30, Byte(alpha(x, y))); });
         return set;
     });
 }
 
-std::shared_ptr<engine::Material> SetMaterial(const char* shader, const std::string& name, const TextureSet& set) {
+std::shared_ptr<engine::Material> SetMaterial(const char* shader, const std::string& name,
+                                              const TextureSet& set) {
     auto mat = std::make_shared<engine::Material>(shader);
     mat->name = name;
     mat->SetTexture("_MainTex", set.color);
@@ -268,7 +274,8 @@ void CarMaterials::Register() {
     });
     static const LayerLook kBubble{101, {205, 220, 235}, {255, 255, 255}, 0.97f, 0.6f};
     warm.push_back([] { LayerTextures("PaintMat_Bubble_001", kBubble); });
-    RegisterMaterial(engine::Format(BubblePath, 1), [] { return LayerMaterial("PaintMat_Bubble_001", kBubble); });
+    RegisterMaterial(engine::Format(BubblePath, 1),
+                     [] { return LayerMaterial("PaintMat_Bubble_001", kBubble); });
     // Dirt variants: mud, dust, grime, clay, soot.
     static const Color32 kDirtDark[Variants] = {
         {70, 52, 34}, {128, 112, 88}, {58, 58, 50}, {120, 72, 40}, {40, 38, 36}};
@@ -276,7 +283,8 @@ void CarMaterials::Register() {
         {130, 104, 72}, {190, 176, 150}, {104, 100, 86}, {176, 118, 74}, {92, 88, 82}};
     for (int v = 1; v <= Variants; ++v) {
         const std::string name = engine::Format("PaintMat_Dirty_{0:D3}", v);
-        const LayerLook dirt{200 + static_cast<uint32_t>(v), kDirtDark[v - 1], kDirtLight[v - 1], 0.86f, 0.1f};
+        const LayerLook dirt{200 + static_cast<uint32_t>(v), kDirtDark[v - 1], kDirtLight[v - 1], 0.86f,
+                             0.1f};
         warm.push_back([name, dirt] { LayerTextures(name, dirt); });
         RegisterMaterial(engine::Format(DirtyPath, v), [name, dirt] { return LayerMaterial(name, dirt); });
 
@@ -312,7 +320,8 @@ bool CarMaterials::WarmUp(double budgetMs) {
     const auto start = std::chrono::steady_clock::now();
     while (g_warmed < steps.size()) {
         steps[g_warmed++]();
-        if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >= budgetMs)
+        if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >=
+            budgetMs)
             break;
     }
     return g_warmed >= steps.size();

@@ -40,7 +40,9 @@ S LineStartState::Comma(ParserContext& context) const {
     context.AddValue();
     return S::ValueStart;
 }
-S LineStartState::Quote(ParserContext& /*context*/) const { return S::QuotedValue; }
+S LineStartState::Quote(ParserContext& /*context*/) const {
+    return S::QuotedValue;
+}
 S LineStartState::EndOfLine(ParserContext& context) const {
     context.AddLine();
     return S::LineStart;
@@ -54,7 +56,9 @@ S ValueStartState::Comma(ParserContext& context) const {
     context.AddValue();
     return S::ValueStart;
 }
-S ValueStartState::Quote(ParserContext& /*context*/) const { return S::QuotedValue; }
+S ValueStartState::Quote(ParserContext& /*context*/) const {
+    return S::QuotedValue;
+}
 S ValueStartState::EndOfLine(ParserContext& context) const {
     context.AddValue();
     context.AddLine();
@@ -87,7 +91,9 @@ S QuotedValueState::Comma(ParserContext& context) const {
     context.AddChar(',');
     return S::QuotedValue;
 }
-S QuotedValueState::Quote(ParserContext& /*context*/) const { return S::Quote; }
+S QuotedValueState::Quote(ParserContext& /*context*/) const {
+    return S::Quote;
+}
 S QuotedValueState::EndOfLine(ParserContext& context) const {
     context.AddChars("\r\n");
     return S::QuotedValue;
@@ -117,11 +123,16 @@ S QuoteState::EndOfLine(ParserContext& context) const {
 template <class Event>
 S CsvParser::On(S id, Event&& event) {
     switch (id) {
-        case S::LineStart: return event(LineStart);
-        case S::ValueStart: return event(ValueStart);
-        case S::Value: return event(Value);
-        case S::QuotedValue: return event(QuotedValue);
-        case S::Quote: return event(Quote);
+        case S::LineStart:
+            return event(LineStart);
+        case S::ValueStart:
+            return event(ValueStart);
+        case S::Value:
+            return event(Value);
+        case S::QuotedValue:
+            return event(QuotedValue);
+        case S::Quote:
+            return event(Quote);
     }
     return id;
 }

@@ -18,7 +18,9 @@ float Octaves(int x, int y, int n, uint32_t seed) {
            CarMaterials::Noise(x, y, n, 21, seed + 2) * 0.2f;
 }
 
-uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+uint8_t Byte(float v) {
+    return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 std::shared_ptr<engine::Texture2D> Tex(const std::string& path, const char* property) {
     auto mat = engine::Resources::Load<engine::Material>(path);
