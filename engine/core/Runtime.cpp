@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/DiskWriter.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Prefs.h"
 
@@ -52,6 +53,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     random_ = std::make_unique<RandomGenerator>(options_.seed);
     Random::Bind(random_.get());
     store_ = std::make_unique<KeyValueStore>();
+    store_->WriteInBackground(true);
     if (!dataDir_.empty()) store_->Load(dataDir_ + "/" + KeyValueStore::kFileName);
     Prefs::Bind(store_.get());
 
@@ -76,6 +78,8 @@ Runtime::~Runtime() {
     scenes_.reset();
     Prefs::Unbind(store_.get());
     store_.reset();
+    // Whatever the game handed to the writer is on disk before the process may end.
+    DiskWriter::Get().WaitIdle();
     Clock::Bind(nullptr);
     Random::Bind(nullptr);
     logging::SetFile("");
@@ -154,6 +158,7 @@ void Runtime::Step(float dt) {
     RunDestructions();
     for (auto* m : std::vector<RuntimeModule*>(moduleOrder_)) m->OnFrameEnd();
     store_->FlushIfDirty();
+    DiskWriter::Get().ReportFailures();
     phase_ = 0;
 }
 
@@ -405,7 +410,11 @@ void Runtime::DeliverPause(bool paused) {
         if (c && c->awoken_ && !c->PendingDestroy() && c->gameObject_->activeInHierarchy())
             c->OnApplicationPause(paused);
     }
-    if (paused) store_->Save();
+    if (paused) {
+        store_->Save();
+        // The app may be killed while paused, without another call.
+        DiskWriter::Get().WaitIdle();
+    }
 }
 
 void Runtime::Quit() {
@@ -416,6 +425,7 @@ void Runtime::Quit() {
         if (c && c->awoken_ && !c->PendingDestroy()) c->OnApplicationQuit();
     }
     store_->Save();
+    DiskWriter::Get().WaitIdle();
 }
 
 void Runtime::PostToMainThread(std::function<void()> fn) { mainThreadQueue_.push_back(std::move(fn)); }

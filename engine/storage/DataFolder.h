@@ -9,7 +9,8 @@ namespace engine {
 class DataFolder {
 public:
     // `explicitFolder` (the --data-dir option, tests' temp folders) wins when not empty; otherwise
-    // $XDG_DATA_HOME/<productFolder>, else ~/.local/share/<productFolder>. The folder is created.
+    // $XDG_DATA_HOME/<productFolder>, else ~/.local/share/<productFolder>. The folder is created and
+    // cleared of the temp files that killed writes left in it.
     // nullopt (with an error line) when no usable folder can be made.
     static std::optional<std::string> Resolve(const std::string& productFolder,
                                               const std::string& explicitFolder = "");
