@@ -296,6 +296,10 @@ std::vector<std::string> Files::ListTopLevel(const std::string& folder, std::str
 
 std::optional<std::string> Files::SetAside(const std::string& path) {
     DiskWriter::Get().WaitFor(path);
+    if (Injected(WriteStep::SetAside, path)) {
+        LogError("Cannot set aside damaged file " + path + ": " + ErrnoText());
+        return std::nullopt;
+    }
     // RENAME_NOREPLACE: a .bad name taken between the check and the rename is never overwritten.
     for (int n = 0; n < 10000; ++n) {
         const std::string bad = path + ".bad" + (n == 0 ? std::string() : "." + std::to_string(n));

@@ -60,11 +60,11 @@ public:
 
     static bool MatchesPattern(std::string_view name, std::string_view pattern);
 
-    // Test hook: called before each step of WriteAtomic and Append (Open, Write), on the thread doing
-    // the write; returning true makes that step fail as a full disk would. Setting it first waits for
+    // Test hook: called before each step of WriteAtomic, Append (Open, Write) and SetAside, on the
+    // thread doing it; returning true makes that step fail as a full disk would. Setting it first waits for
     // the background writer, so each write meets the hook that was set when it was handed over. An
     // empty function removes the hook.
-    enum class WriteStep { Open, Write, Sync, Rename };
+    enum class WriteStep { Open, Write, Sync, Rename, SetAside };
     using WriteFault = std::function<bool(WriteStep step, const std::string& path)>;
     static void SetWriteFault(WriteFault fault);
     // Test hook: returning true makes reading that path fail with an I/O error.
