@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/DiskWriter.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Prefs.h"
 
@@ -45,6 +46,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     g_current = this;
     dataDir_ = DataFolder::Resolve(options_.dataFolderName, options_.dataDir).value_or("");
     logging::SetFile(dataDir_.empty() ? std::string() : dataDir_ + "/game.log");
+    if (!dataDir_.empty()) Files::RemoveLeftoverTemps(dataDir_);
 
     clock_ = std::make_unique<DeviceClock>();
     clock_->SetUtcOffsetMinutes(options_.device.utcOffsetMinutes);

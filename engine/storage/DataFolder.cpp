@@ -57,7 +57,6 @@ std::optional<std::string> DataFolder::Resolve(const std::string& productFolder,
     }
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
     if (!Files::MakeDirs(folder)) return std::nullopt;
-    Files::RemoveLeftoverTemps(folder);
     return folder;
 }
 

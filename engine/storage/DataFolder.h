@@ -9,8 +9,7 @@ namespace engine {
 class DataFolder {
 public:
     // `explicitFolder` (the --data-dir option, tests' temp folders) wins when not empty; otherwise
-    // $XDG_DATA_HOME/<productFolder>, else ~/.local/share/<productFolder>. The folder is created and
-    // cleared of the temp files that killed writes left in it.
+    // $XDG_DATA_HOME/<productFolder>, else ~/.local/share/<productFolder>. The folder is created.
     // nullopt (with an error line) when no usable folder can be made.
     static std::optional<std::string> Resolve(const std::string& productFolder,
                                               const std::string& explicitFolder = "");
