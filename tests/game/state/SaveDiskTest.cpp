@@ -232,6 +232,23 @@ void FailedSetAsideKeepsTheOriginal(StateApp& app) {
     EXPECT_FALSE(Files::Exists(path + ".bad"));
 }
 
+void FailedSetAsideKeepsTheStoreFile(StateApp& app) {
+    const std::string path = app.DataFile("prefs.json");
+    app.Start();
+    app.harness().Quit();
+    const std::string damaged = "{\"Gem\":{\"int\":7},\"Gold\":{\"in";
+    Files::WriteAtomic(path, damaged);
+    {
+        FaultScope stuck(FailAt(Files::WriteStep::SetAside, path));
+        app.Restart();
+        EXPECT_TRUE(app.harness().log().Contains("is not written while the game runs"));
+        engine::Prefs::SetInt("Gem", 1);
+        app.harness().Step();
+        app.harness().Quit();
+    }
+    EXPECT_EQ(RawRead(path), damaged);
+}
+
 TEST(SaveDiskTest, BackgroundWriterAndDataFolderCases) {
     struct Case {
         const char* name;
@@ -247,6 +264,7 @@ TEST(SaveDiskTest, BackgroundWriterAndDataFolderCases) {
         {"an unreadable store file is left alone", UnreadableStoreIsLeftAlone},
         {"a second .bad is kept beside the first", SecondBadCopyIsKeptBesideTheFirst},
         {"a failed set-aside keeps the original", FailedSetAsideKeepsTheOriginal},
+        {"a failed set-aside keeps the store file", FailedSetAsideKeepsTheStoreFile},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
