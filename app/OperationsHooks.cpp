@@ -1,8 +1,106 @@
+// The repair tools in the terminal: what each mini-game step needs on screen (turns, levels, clamps,
+// charge, needle, filters, bumper, nuts), `turn` to circle the finger round a cap's ring and `hold` of a
+// named button.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <glm/gtc/constants.hpp>
+
 #include "app/FrontendHooks.h"
 #include "app/RoomHooks.h"
+#include "app/Session.h"
+#include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Parse.h"
+#include "engine/testing/UiDriver.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiQuery.h"
+#include "game/operations/ComOpeBaseAddOil.h"
+#include "game/operations/ComOpeBaseGlassWater.h"
+#include "game/operations/ComOpeBasePour.h"
+#include "game/repair/GameRepairRoomManager.h"
 
 namespace brevalto::app {
+namespace {
 
-void InstallOperationsHooks() {}
+// Degrees the finger moves between two touch events of `turn`, and its distance from the ring's centre.
+constexpr float kTurnStepDegrees = 5.0f;
+constexpr float kTurnRadius = 150.0f;
+
+ComOpeBase* CurrentTool() {
+    GameRepairRoomManager* room = GameRepairRoomManager::Instance.Get();
+    return room ? room->CurOpeBase.Get() : nullptr;
+}
+
+std::string Fixed(float v, int digits = 1) {
+    return engine::Format(digits == 0 ? "{0:F0}" : "{0:F1}", v);
+}
+
+// ---- Pouring tools ----
+
+void DescribePour(Screen& s) {
+    auto* pour = dynamic_cast<ComOpeBasePour*>(CurrentTool());
+    if (!pour) return;
+    if (auto* oil = dynamic_cast<ComOpeBaseAddOil*>(pour); oil && oil->Turning())
+        s.lines.push_back(engine::Format("cap {0}/3 turns {1}", Fixed(oil->TurnsDone()), oil->TurningCcw() ? "ccw" : "cw"));
+    const bool pouring = pour->MiniGameCanvas && pour->MiniGameCanvas->alpha() > 0.0f;
+    if (pouring)
+        s.lines.push_back(engine::Format("level {0}/{1}, green {2}-{3}", Fixed(pour->LevelUnits(), 0),
+                                         Fixed(pour->LineLength, 0), Fixed(pour->GreenVec.x, 0),
+                                         Fixed(pour->GreenVec.y, 0)));
+}
+
+// ---- Commands ----
+
+// Circles the finger round the ring on screen through the touch surface: a press, moves of a few degrees,
+// a release.
+bool Turn(Session& s, const std::vector<std::string>& args, std::string& error) {
+    double turns = 0;
+    if (args.size() != 2 || (args[0] != "ccw" && args[0] != "cw") || !engine::TryParseDouble(args[1], turns) ||
+        turns <= 0 || turns > 20) {
+        error = "usage: turn ccw|cw TURNS";
+        return false;
+    }
+    engine::GameObject* ring = engine::UiQuery::Find("CoverProgressBar");
+    const auto centre = ring && ring->activeInHierarchy() ? engine::UiQuery::ScreenCenter(ring) : std::nullopt;
+    if (!centre) {
+        error = "no ring on screen to turn";
+        return false;
+    }
+    const float sense = args[0] == "ccw" ? 1.0f : -1.0f;
+    // One step more than the turns, as a finger always overshoots a little.
+    const int steps = static_cast<int>(std::ceil(turns * 360.0 / kTurnStepDegrees)) + 1;
+    std::vector<glm::vec2> path;
+    for (int i = 0; i <= steps; ++i) {
+        const float a = glm::radians(sense * kTurnStepDegrees * static_cast<float>(i));
+        path.push_back(*centre + kTurnRadius * glm::vec2(std::cos(a), std::sin(a)));
+    }
+    s.ui().Drag(path, static_cast<float>(steps) / 60.0f);
+    return true;
+}
+
+// Holds a named button: its press and release reach the bus as the button's own.
+bool HoldButton(Session& s, const std::vector<std::string>& args, std::string& error) {
+    double seconds = 0;
+    if (args.size() != 2 || !engine::TryParseDouble(args[1], seconds) || seconds < 0) {
+        error = "usage: hold NAME SECONDS (or hold X Y SECONDS)";
+        return false;
+    }
+    const auto result = s.ui().HoldOn(args[0], static_cast<float>(seconds));
+    if (!result) {
+        error = result.message;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void InstallOperationsHooks() {
+    Hooks::AddCommand("turn", "turn ccw|cw TURNS  -- circle the finger round the ring on screen", Turn);
+    Hooks::AddCommand("hold", "hold NAME SECONDS  -- hold a button by name", HoldButton);
+    Hooks::AddDescriber(DescribePour);
+}
 
 }  // namespace brevalto::app
