@@ -200,6 +200,8 @@ void ComOpeBasePour::BuildPourParts(engine::GameObject* pRoot, ComOpeBasePour* p
     engine::GameObject* stream = Kit::Node("OilStream", moving, {-0.02f, -0.04f, 0});
     Kit::MeshNode("StreamMesh", stream, Kit::Box({0.01f, 0.08f, 0.01f}), Kit::Solid({200, 150, 30}));
     pTool->MoveRoot = moving->transform();
+    // The cap's twist plays while the bottle is out of view, so its source sits on the tool's root.
+    pTool->EffectAudio = Kit::Node("EffectAudio", pRoot)->AddComponent<engine::AudioSource>();
     pTool->BottolTrans = bottle->transform();
     pTool->OilTrans = stream->transform();
     pTool->HidePos = {0.5f, -0.2f, 1.0f};

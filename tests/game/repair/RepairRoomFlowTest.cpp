@@ -176,7 +176,7 @@ TEST_P(EngineBayHandOverTest, TheHoodOpensOnceAndClosesAfterTheLastBayOperation)
     const BayCase c = GetParam();
     RepairApp app;
     ASSERT_TRUE(app.PlayToLot());
-    auto car = app.NewCar(c.type, {OpeType::Bubble, OpeType::AddOil, OpeType::GlassWater});
+    auto car = app.NewCar(c.type, {OpeType::Bubble, OpeType::ChangeAirChip, OpeType::ChangeOilChip});
     ASSERT_TRUE(app.Enter(car));
     EXPECT_FALSE(HoodOpen());
     ASSERT_TRUE(TapFinish(app));
