@@ -16,6 +16,7 @@
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiQuery.h"
+#include "game/operations/ComOpeBaseAddElectricity.h"
 #include "game/operations/ComOpeBaseAddOil.h"
 #include "game/operations/ComOpeBaseGlassWater.h"
 #include "game/operations/ComOpeBasePour.h"
@@ -49,6 +50,33 @@ void DescribePour(Screen& s) {
         s.lines.push_back(engine::Format("level {0}/{1}, green {2}-{3}", Fixed(pour->LevelUnits(), 0),
                                          Fixed(pour->LineLength, 0), Fixed(pour->GreenVec.x, 0),
                                          Fixed(pour->GreenVec.y, 0)));
+}
+
+// ---- Battery charging ----
+
+std::string At(const glm::vec3& p) {
+    return engine::Format("{0:F0} {1:F0}", p.x, p.y);
+}
+
+void DescribeElectricity(Screen& s) {
+    auto* tool = dynamic_cast<ComOpeBaseAddElectricity*>(CurrentTool());
+    if (!tool) return;
+    if (tool->CurStep == 0) {
+        // The terminal's point less the lift: where the finger puts the clamp, which hovers above it.
+        const glm::vec3 lift(0.0f, tool->OffsetScreenY, 0.0f);
+        for (int i = 1; i <= 2; ++i) {
+            if (tool->ClipOn(i)) {
+                s.lines.push_back(engine::Format("clamp {0} on terminal {0}", i));
+                continue;
+            }
+            const auto& clip = i == 1 ? tool->ClipTrans_1 : tool->ClipTrans_2;
+            const auto& terminal = i == 1 ? tool->ToClip_1 : tool->ToClip_2;
+            s.lines.push_back(engine::Format("clamp {0} @ {1} -> terminal {0} @ {2}", i,
+                                             At(tool->ScreenPoint(clip.Get())),
+                                             At(tool->ScreenPoint(terminal.Get()) - lift)));
+        }
+    }
+    if (tool->CurStep >= 2) s.lines.push_back(engine::Format("charge {0:F0}%", tool->CurPercent * 100.0f));
 }
 
 // ---- Commands ----
@@ -101,6 +129,7 @@ void InstallOperationsHooks() {
     Hooks::AddCommand("turn", "turn ccw|cw TURNS  -- circle the finger round the ring on screen", Turn);
     Hooks::AddCommand("hold", "hold NAME SECONDS  -- hold a button by name", HoldButton);
     Hooks::AddDescriber(DescribePour);
+    Hooks::AddDescriber(DescribeElectricity);
 }
 
 }  // namespace brevalto::app

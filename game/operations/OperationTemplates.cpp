@@ -14,6 +14,7 @@
 #include "game/frame/framework/JubRotateByAxis.h"
 #include "engine/render/Camera.h"
 #include "game/operations/ComOpeBase.h"
+#include "game/operations/ComOpeBaseAddElectricity.h"
 #include "game/operations/ComOpeBaseAddOil.h"
 #include "game/operations/ComOpeBaseAntiFreeze.h"
 #include "game/operations/ComOpeBaseGlassWater.h"
@@ -183,4 +184,5 @@ void OperationTemplates::RegisterEngineBayTools() {
     ComOpeBaseAddOil::RegisterTemplate();
     ComOpeBaseAntiFreeze::RegisterTemplate();
     ComOpeBaseGlassWater::RegisterTemplate();
+    ComOpeBaseAddElectricity::RegisterTemplate();
 }
