@@ -18,6 +18,8 @@
 #include "engine/ui/UiQuery.h"
 #include "game/operations/ComOpeBaseAddElectricity.h"
 #include "game/operations/ComOpeBaseAddOil.h"
+#include "game/operations/ComOpeBaseChangeAirChip.h"
+#include "game/operations/ComOpeBaseChangeOilChip.h"
 #include "game/operations/ComOpeBaseGlassWater.h"
 #include "game/operations/ComOpeBasePour.h"
 #include "game/repair/GameRepairRoomManager.h"
@@ -79,6 +81,24 @@ void DescribeElectricity(Screen& s) {
     if (tool->CurStep >= 2) s.lines.push_back(engine::Format("charge {0:F0}%", tool->CurPercent * 100.0f));
 }
 
+// ---- Filters ----
+
+void DescribeFilters(Screen& s) {
+    ComOpeBase* current = CurrentTool();
+    if (auto* oil = dynamic_cast<ComOpeBaseChangeOilChip*>(current)) {
+        if (oil->CurStep == 0 || oil->CurStep == 2)
+            s.lines.push_back(engine::Format("filter {0}/3 turns {1}", Fixed(oil->TurnsDone()),
+                                             oil->CurStep == 0 ? "ccw" : "cw"));
+        return;
+    }
+    auto* air = dynamic_cast<ComOpeBaseChangeAirChip*>(current);
+    if (!air) return;
+    if (air->CurStep == 0) s.lines.push_back("lid @ " + At(air->LidScreenPoint()) + ", tap to open");
+    if (air->MovableFilter() >= 0)
+        s.lines.push_back(engine::Format("{0} filter @ {1} -> mark @ {2}", air->MovableFilter() == 0 ? "old" : "new",
+                                         At(air->FilterScreenPoint()), At(air->MarkScreenPoint())));
+}
+
 // ---- Commands ----
 
 // Circles the finger round the ring on screen through the touch surface: a press, moves of a few degrees,
@@ -130,6 +150,7 @@ void InstallOperationsHooks() {
     Hooks::AddCommand("hold", "hold NAME SECONDS  -- hold a button by name", HoldButton);
     Hooks::AddDescriber(DescribePour);
     Hooks::AddDescriber(DescribeElectricity);
+    Hooks::AddDescriber(DescribeFilters);
 }
 
 }  // namespace brevalto::app

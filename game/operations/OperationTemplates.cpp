@@ -17,6 +17,8 @@
 #include "game/operations/ComOpeBaseAddElectricity.h"
 #include "game/operations/ComOpeBaseAddOil.h"
 #include "game/operations/ComOpeBaseAntiFreeze.h"
+#include "game/operations/ComOpeBaseChangeAirChip.h"
+#include "game/operations/ComOpeBaseChangeOilChip.h"
 #include "game/operations/ComOpeBaseGlassWater.h"
 #include "game/operations/GameOpeUiHandler.h"
 #include "game/state/OpeData.h"
@@ -185,4 +187,6 @@ void OperationTemplates::RegisterEngineBayTools() {
     ComOpeBaseAntiFreeze::RegisterTemplate();
     ComOpeBaseGlassWater::RegisterTemplate();
     ComOpeBaseAddElectricity::RegisterTemplate();
+    ComOpeBaseChangeAirChip::RegisterTemplate();
+    ComOpeBaseChangeOilChip::RegisterTemplate();
 }
