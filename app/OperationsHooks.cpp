@@ -13,6 +13,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Parse.h"
+#include "engine/core/Runtime.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiQuery.h"
@@ -22,6 +23,7 @@
 #include "game/operations/ComOpeBaseChangeOilChip.h"
 #include "game/operations/ComOpeBaseGlassWater.h"
 #include "game/operations/ComOpeBasePour.h"
+#include "game/operations/MiniGameEngineStartPopup.h"
 #include "game/repair/GameRepairRoomManager.h"
 
 namespace brevalto::app {
@@ -99,6 +101,24 @@ void DescribeFilters(Screen& s) {
                                          At(air->FilterScreenPoint()), At(air->MarkScreenPoint())));
 }
 
+// ---- Engine start ----
+
+void DescribeEngineStart(Screen& s) {
+    for (MiniGameEngineStartPopup* pop : engine::FindObjectsOfType<MiniGameEngineStartPopup>()) {
+        s.lines.push_back(engine::Format("needle {0}, rest {1}, starts between {2} and {3}, fails below {3}",
+                                         Fixed(pop->CurEulrZ), Fixed(pop->PointEulrZ.x, 0), Fixed(pop->PointSuccessZ.x, 0),
+                                         Fixed(pop->PointSuccessZ.y, 0)));
+        std::string items;
+        for (OpeType type : MiniGameEngineStartPopup::AllCheckTypes()) {
+            const int state = pop->IconState(type);
+            items += (items.empty() ? "" : " | ") + std::string(OpeTypeName(type)) + " " +
+                     (state < 0 ? "warning" : state == 0 ? "normal" : "good");
+        }
+        s.lines.push_back(engine::Format("strength {0:F0}%{1}", pop->CurStrength * 100.0f, pop->Success ? ", started" : ""));
+        s.lines.push_back("check: " + items);
+    }
+}
+
 // ---- Commands ----
 
 // Circles the finger round the ring on screen through the touch surface: a press, moves of a few degrees,
@@ -151,6 +171,7 @@ void InstallOperationsHooks() {
     Hooks::AddDescriber(DescribePour);
     Hooks::AddDescriber(DescribeElectricity);
     Hooks::AddDescriber(DescribeFilters);
+    Hooks::AddDescriber(DescribeEngineStart);
 }
 
 }  // namespace brevalto::app

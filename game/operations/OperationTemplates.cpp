@@ -20,6 +20,7 @@
 #include "game/operations/ComOpeBaseChangeAirChip.h"
 #include "game/operations/ComOpeBaseChangeOilChip.h"
 #include "game/operations/ComOpeBaseGlassWater.h"
+#include "game/operations/ComOpeBaseIgnition.h"
 #include "game/operations/GameOpeUiHandler.h"
 #include "game/state/OpeData.h"
 
@@ -189,4 +190,5 @@ void OperationTemplates::RegisterEngineBayTools() {
     ComOpeBaseAddElectricity::RegisterTemplate();
     ComOpeBaseChangeAirChip::RegisterTemplate();
     ComOpeBaseChangeOilChip::RegisterTemplate();
+    ComOpeBaseIgnition::RegisterTemplate();
 }
