@@ -21,6 +21,7 @@
 #include "game/operations/ComOpeBaseAddOil.h"
 #include "game/operations/ComOpeBaseChangeAirChip.h"
 #include "game/operations/ComOpeBaseChangeOilChip.h"
+#include "game/operations/ComOpeBaseChangeWheel.h"
 #include "game/operations/ComOpeBaseGlassWater.h"
 #include "game/operations/ComOpeBasePour.h"
 #include "game/operations/MiniGameEngineStartPopup.h"
@@ -119,6 +120,17 @@ void DescribeEngineStart(Screen& s) {
     }
 }
 
+// ---- Wheel change ----
+
+void DescribeWheel(Screen& s) {
+    auto* tool = dynamic_cast<ComOpeBaseChangeWheel*>(CurrentTool());
+    if (!tool || (tool->CurStep != 0 && tool->CurStep != 2)) return;
+    const bool out = tool->CurStep == 0;
+    s.lines.push_back(engine::Format("nut {0}/{1} {2} {3:F0}%, hold anywhere to drill", tool->CurNailIndex + 1,
+                                     tool->NailModels.size(), out ? "out" : "in",
+                                     (out ? tool->CurPercent : 1.0f - tool->CurPercent) * 100.0f));
+}
+
 // ---- Commands ----
 
 // Circles the finger round the ring on screen through the touch surface: a press, moves of a few degrees,
@@ -172,6 +184,7 @@ void InstallOperationsHooks() {
     Hooks::AddDescriber(DescribeElectricity);
     Hooks::AddDescriber(DescribeFilters);
     Hooks::AddDescriber(DescribeEngineStart);
+    Hooks::AddDescriber(DescribeWheel);
 }
 
 }  // namespace brevalto::app

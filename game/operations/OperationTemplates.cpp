@@ -19,6 +19,7 @@
 #include "game/operations/ComOpeBaseAntiFreeze.h"
 #include "game/operations/ComOpeBaseChangeAirChip.h"
 #include "game/operations/ComOpeBaseChangeOilChip.h"
+#include "game/operations/ComOpeBaseChangeWheel.h"
 #include "game/operations/ComOpeBaseGlassWater.h"
 #include "game/operations/ComOpeBaseIgnition.h"
 #include "game/operations/GameOpeUiHandler.h"
@@ -191,4 +192,5 @@ void OperationTemplates::RegisterEngineBayTools() {
     ComOpeBaseChangeAirChip::RegisterTemplate();
     ComOpeBaseChangeOilChip::RegisterTemplate();
     ComOpeBaseIgnition::RegisterTemplate();
+    ComOpeBaseChangeWheel::RegisterTemplate();
 }
