@@ -20,6 +20,7 @@
 #include "game/operations/ComOpeBaseAddElectricity.h"
 #include "game/operations/ComOpeBaseAddOil.h"
 #include "game/operations/ComOpeBaseChangeAirChip.h"
+#include "game/operations/ComOpeBaseChangeBumper.h"
 #include "game/operations/ComOpeBaseChangeOilChip.h"
 #include "game/operations/ComOpeBaseChangeWheel.h"
 #include "game/operations/ComOpeBaseGlassWater.h"
@@ -131,6 +132,20 @@ void DescribeWheel(Screen& s) {
                                      (out ? tool->CurPercent : 1.0f - tool->CurPercent) * 100.0f));
 }
 
+// ---- Bumper change ----
+
+void DescribeBumper(Screen& s) {
+    auto* tool = dynamic_cast<ComOpeBaseChangeBumper*>(CurrentTool());
+    if (!tool) return;
+    if (tool->CurStep == 0 && tool->UseNewLogic)
+        s.lines.push_back(engine::Format("hammer hits {0}, bumper @ {1}, drag the finger to {2} and hold", tool->HitCount(),
+                                         At(tool->BumperScreenPoint()), At(tool->HammerFingerTarget())));
+    if (tool->CurStep == 0 && !tool->UseNewLogic)
+        s.lines.push_back(engine::Format("marker {0:F0}% of the bar, tap HammerBtn inside a zone", tool->MarkerPercent() * 100.0f));
+    if (tool->CurStep == 2)
+        s.lines.push_back("new bumper @ " + At(tool->BumperScreenPoint()) + " -> seat @ " + At(tool->SeatScreenPoint()));
+}
+
 // ---- Commands ----
 
 // Circles the finger round the ring on screen through the touch surface: a press, moves of a few degrees,
@@ -185,6 +200,7 @@ void InstallOperationsHooks() {
     Hooks::AddDescriber(DescribeFilters);
     Hooks::AddDescriber(DescribeEngineStart);
     Hooks::AddDescriber(DescribeWheel);
+    Hooks::AddDescriber(DescribeBumper);
 }
 
 }  // namespace brevalto::app

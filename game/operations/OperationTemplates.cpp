@@ -18,6 +18,7 @@
 #include "game/operations/ComOpeBaseAddOil.h"
 #include "game/operations/ComOpeBaseAntiFreeze.h"
 #include "game/operations/ComOpeBaseChangeAirChip.h"
+#include "game/operations/ComOpeBaseChangeBumper.h"
 #include "game/operations/ComOpeBaseChangeOilChip.h"
 #include "game/operations/ComOpeBaseChangeWheel.h"
 #include "game/operations/ComOpeBaseGlassWater.h"
@@ -193,4 +194,5 @@ void OperationTemplates::RegisterEngineBayTools() {
     ComOpeBaseChangeOilChip::RegisterTemplate();
     ComOpeBaseIgnition::RegisterTemplate();
     ComOpeBaseChangeWheel::RegisterTemplate();
+    ComOpeBaseChangeBumper::RegisterTemplate();
 }
