@@ -218,6 +218,17 @@ TEST(ToolBaseServicesTest, CameraMovesTakeHalfTheDistanceBetweenTheirFloorAndCap
     }
 }
 
+TEST(ToolBaseServicesTest, NeighbouringOperationsEndAtTheListsEnds) {
+    Room r;
+    r.room->CurOpeList = {Ope(OpeType::Bubble), Ope(OpeType::Water)};
+    r.room->CurOpeIndex = 0;
+    EXPECT_EQ(r.room->GetOpeData(-1), nullptr);
+    EXPECT_EQ(r.room->GetOpeData(1), r.room->CurOpeList[1]);
+    r.room->CurOpeIndex = 1;
+    EXPECT_EQ(r.room->GetOpeData(1), nullptr);
+    EXPECT_EQ(r.room->GetOpeData(-1), r.room->CurOpeList[0]);
+}
+
 TEST(ToolBaseServicesTest, AToolMadeWithEffectSoundsOffStartsMuted) {
     Room r;
     GameData::EnableEffectMusic.Set(false);
