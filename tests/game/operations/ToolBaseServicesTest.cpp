@@ -56,6 +56,8 @@ struct Room {
             });
         // A room needs the main controller; without it the game starts from its start-up scene.
         engine::GameObject::Create("GameManager")->AddComponent<GameManager>()->SetEnabled(false);
+        // A mode the room starts nothing in: these tests drive the rig and the tools themselves.
+        GameRepairRoomManager::CurSceneType = -1;
         auto* node = engine::GameObject::Create("RepairRoom");
         room = node->AddComponent<GameRepairRoomManager>();
         auto* cam = engine::GameObject::Create("MainCamera", node->transform());
