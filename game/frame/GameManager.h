@@ -79,6 +79,11 @@ public:
     // The first gameplay scene for a tutorial step (may set the repair room's mode and the current car).
     static SceneId FirstSceneForStep(int pStep);
 
+    // The message button's red point and idle animation follow the message list and the new-message flag.
+    static void CheckMessageCount();
+    // The next ordinary message group of the cyclic list; empty when no group may be used now.
+    static std::string GetRefreshDialog();
+
     void SetOperateEnable(bool pEnable);
     // Appends an entry; without pCanRepeat an entry of the same template is not queued twice.
     void AddPop(std::shared_ptr<JubPopQue> pEntry, bool pCanRepeat);
