@@ -8,10 +8,15 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Sprite.h"
 #include "game/frame/framework/JubKeys.h"
+#include "game/messages/ComBtnHandler.h"
+#include "game/messages/ComCarCreateRT.h"
 #include "game/messages/ComDialogMessageItem.h"
 #include "game/messages/ComDialogMessageReward.h"
 #include "game/messages/ComDialogPopup.h"
+#include "game/messages/ComDialogQuestionPopup.h"
+#include "game/messages/ComDialogTexturePopup.h"
 #include "game/messages/ComRewardHandler.h"
+#include "game/messages/ConDialogSelectItem.h"
 #include "game/messages/DialogRecords.h"
 #include "game/state/GameGldBase.h"
 
@@ -87,6 +92,11 @@ void MessagesTemplates::Register() {
     ComDialogMessageItem::RegisterTemplate();
     ComRewardHandler::RegisterTemplates();
     ComDialogMessageReward::RegisterTemplates();
+    ComCarCreateRT::RegisterTemplates();
+    ComDialogQuestionPopup::RegisterTemplate();
+    ComDialogTexturePopup::RegisterTemplate();
+    ConDialogSelectItem::RegisterTemplate();
+    ComBtnHandler::RegisterTemplate();
     RegisterCurrencyIcons();
     RegisterPortraits();
     engine::Resources::Register(ComDialogPopup::EmojiAtlasPath, EmojiAtlas);
