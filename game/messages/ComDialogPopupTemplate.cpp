@@ -140,15 +140,18 @@ engine::GameObject* BuildLeavePopup(const char* name, const char* tipKey, const 
     popup->popupKey = name;
     popup->bgCanvas.Reset(parts.backdropGroup);
     popup->scaleParent.Reset(parts.contentGroup);
-    auto choice = [popup](const char* button, const char* key, float x) {
-        ui::Node b = FrameUi::GameButton(button, L(key), JubPopupBase::BaseClosePop).Size(250, 90).Pos(x, -120);
-        b.Get<JubCommButtonView>()->WireClick(popup, [popup, n = std::string(button)] { popup->ClickChildBtn(n); });
+    // The choices close their own popup only: the bus's close name would close the phone beneath too.
+    auto choice = [popup](const char* button, const char* key, float x, float y, float width) {
+        ui::Node b = FrameUi::GameButton(button, L(key)).Size(width, 90).Pos(x, y);
+        b.Get<JubCommButtonView>()->WireClick(popup, [popup, n = std::string(button)] {
+            popup->ClickChildBtn(n);
+            popup->ClosePopup();
+        });
         return b;
     };
-    ui::Node yes = choice(JubConfirmPopup::YesBtn, yesKey, 140);
-    ui::Node no = choice(JubConfirmPopup::NoBtn, noKey, -140);
-    ui::Node stay = FrameUi::GameButton("StayBtn", L("txt_phone_leave_stay"), JubPopupBase::BaseClosePop)
-                        .Size(250, 70).Pos(0, -200);
+    ui::Node yes = choice(JubConfirmPopup::YesBtn, yesKey, 140, -90, 250);
+    ui::Node no = choice(JubConfirmPopup::NoBtn, noKey, -140, -90, 250);
+    ui::Node stay = choice("StayBtn", "txt_phone_leave_stay", 0, -190, 300);
     ui::Node tips = ui::Text("TipsTxt", L(tipKey), 30).Size(540, 200).Pos(0, 80).Wrap();
     parts.content.Add(tips).Add(yes).Add(no).Add(stay);
     popup->TipsTxt.Reset(tips.Get<engine::Text>());

@@ -6,6 +6,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/frame/FrameUi.h"
 #include "game/frame/GameLocalization.h"
+#include "game/frame/framework/JubCommButtonView.h"
 #include "game/messages/DialogRecords.h"
 #include "game/platform/JubAdsBtnRv.h"
 #include "game/platform/JubAnalysisManager.h"
@@ -60,8 +61,8 @@ void ComDialogQuestionPopup::RegisterTemplate() {
             b.buttonName = "RvBtn";
             b.RvKey = "激励视频_问答选项";
         });
-        ui::Node close = FrameUi::GameButton("CloseBtn", GameLocalization::Get("txt_phone_close"), BaseClosePop)
-                             .Size(200, 70).Pos(0, -210);
+        ui::Node close = FrameUi::GameButton("CloseBtn", GameLocalization::Get("txt_phone_close")).Size(200, 70).Pos(0, -210);
+        close.Get<JubCommButtonView>()->WireClick(popup, [popup] { popup->ClosePopup(); });
         parts.content.Add(title).Add(des).Add(rv).Add(close);
         popup->TitleText.Reset(title.Get<engine::Text>());
         popup->DesText.Reset(des.Get<engine::Text>());
