@@ -22,9 +22,21 @@ void EmojiEffect::Awake() {
     thisText.Reset(GetComponent<engine::Text>());
 }
 
+// Characters cut off by the text's box are empty quads at the end of the mesh: they are left out, so
+// that the placement sees where the shown text ends.
 void EmojiEffect::ModifyMesh(engine::VertexHelper& vh) {
     vertexList.clear();
     vh.GetUIVertexStream(vertexList);
+    auto emptyQuad = [this](size_t at) {
+        const glm::vec3 a = vertexList[at].position;
+        bool sameX = true, sameY = true;
+        for (size_t k = at; k < at + 6; ++k) {
+            sameX = sameX && vertexList[k].position.x == a.x;
+            sameY = sameY && vertexList[k].position.y == a.y;
+        }
+        return sameX || sameY;
+    };
+    while (vertexList.size() >= 6 && emptyQuad(vertexList.size() - 6)) vertexList.resize(vertexList.size() - 6);
 }
 
 int EmojiEffect::VertexOf(int pos) {

@@ -237,7 +237,8 @@ engine::Routine EmojiTextManager::mSetUITextThatHasEmojiByAtlas(engine::Text* te
     engine::Ref<EmojiEffect> effect(EffectOf(textToEdit));
     std::vector<EmojiItem> items;
     textToEdit->SetText(ReplaceEmoji(inputString, items));
-    co_await engine::NextFrame();
+    // The end of the frame comes after the text's mesh was rebuilt, from whichever phase the text was set.
+    co_await engine::EndOfFrame();
     if (effect) effect->SetEmojiByEmojiRawImage(emojiAtlas, items);
 }
 
@@ -298,6 +299,6 @@ engine::Routine EmojiTextManager::mSetUITextThatHasIconByAtlas(engine::Text* tex
         ++count;
     }
     textToEdit->SetText(std::regex_replace(inputString, tag, emSpace));
-    co_await engine::NextFrame();
+    co_await engine::EndOfFrame();
     if (effect) effect->SetEmojiByEmojiRawImage(atlas, items);
 }
