@@ -132,11 +132,11 @@ TEST_F(Emoji, NoAtlasHidesEveryPictureAndACutTextPlacesNoneAfterTheCut) {
     Write(text, kGrin + kGrin, nullptr);
     EXPECT_TRUE(Pictures(text).empty());
 
-    // One line three characters wide: the rest of the text is cut and its emoji stay hidden.
-    engine::Text* narrow = NewText(95, 34);
+    // One line of a few characters: the rest of the text is cut and its emoji stay hidden.
+    engine::Text* narrow = NewText(200, 50);
     narrow->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
     narrow->SetVerticalOverflow(engine::VerticalWrapMode::Truncate);
-    Write(narrow, "ab" + kGrin + "cdefghij" + kGrin, atlas_);
+    Write(narrow, "ab" + kGrin + " cdefgh ijklmn opqrst uvwxyz" + kGrin, atlas_);
     EXPECT_EQ(Pictures(narrow).size(), 1u) << "the emoji on the shown line only";
 }
 
