@@ -145,6 +145,12 @@ void ComCarCreateRT::ResetEulr() {
     CamYaw->SetYaw(RecordEulr.y);
 }
 
+void ComCarCreateRT::TurnBy(glm::vec2 pDelta) {
+    if (!CamYaw) return;
+    CamYaw->SetYaw(CamYaw->yaw + pDelta.x * CamYaw->yawSensitivity);
+    CamYaw->SetPitch(CamYaw->pitch - pDelta.y * CamYaw->pitchSensitivity);
+}
+
 void ComCarCreateRT::OnShowHideEvent(bool pEnable) {
     gameObject()->SetActive(pEnable);
 }

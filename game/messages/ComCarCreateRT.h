@@ -54,6 +54,8 @@ public:
     static ComCarCreateRT* Create(std::shared_ptr<CarData> pCar, int pIndex, bool pStatic);
     void InitRt(std::shared_ptr<CarData> pCar, int pIndex);
     void ResetEulr();
+    // Turns the camera by a drag's movement, still views too (their orbit control is off).
+    void TurnBy(glm::vec2 pDelta);
     void OnShowHideEvent(bool pEnable);
     // The render texture's picture, for a raw image.
     std::shared_ptr<engine::Texture2D> Picture() const;

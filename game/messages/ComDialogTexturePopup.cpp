@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
-#include "engine/gestures/PitchYawOrbit.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -106,7 +105,7 @@ void ComDialogTexturePopup::OnUiPressEvent(bool pPress, const engine::PointerEve
 
 void ComDialogTexturePopup::OnUiDragEvent(int pState, const engine::PointerEventData& pData) {
     if (pState == 0) m_UiDragged = true;
-    if (CarRt && CarRt->CamYaw) CarRt->CamYaw->Rotate(pData.delta * DragFactor);
+    if (CarRt) CarRt->TurnBy(pData.delta * DragFactor);
 }
 
 void ComDialogTexturePopup::RegisterTemplate() {
