@@ -46,8 +46,8 @@ public:
     static constexpr const char* RewardTopPath = "_Popup/ComDialogRewardTop";
     static constexpr const char* MessageRewardPath = "_Popup/ComDialogMessageReward";
     static constexpr const char* LineEmptyPath = "_Popup/ComDialogLineEmpty";
-    static constexpr const char* EmojiXmlPath = "_dialog/emoji";
-    static constexpr const char* EmojiAtlasPath = "_dialog/emoji_atlas";
+    static constexpr const char* EmojiXmlPath = "Emoji/EmojiText";
+    static constexpr const char* EmojiAtlasPath = "Emoji/EmojiAtlas";
     static constexpr const char* OrderGroup = "R_Car_order2";
     static constexpr const char* DiscountGroup = "R_Car_Discount";
     static constexpr const char* QuestionTag = "[问答]";

@@ -6,8 +6,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Texture2D.h"
-#include "engine/ui/Sprite.h"
-#include "game/frame/framework/JubKeys.h"
+#include "game/frame/GameSprites.h"
 #include "game/messages/ComBtnHandler.h"
 #include "game/messages/ComCarCreateRT.h"
 #include "game/messages/ComDialogMessageItem.h"
@@ -22,14 +21,6 @@
 
 namespace {
 
-// Icon sizes by suffix: the list's small rows, the normal rows and the reward popup's large ones.
-constexpr std::pair<const char*, int> kIconSizes[] = {{"", 64}, {"s", 40}, {"XL", 120}};
-constexpr std::pair<const char*, engine::Color32> kCurrencyColors[] = {
-    {JubKeys::GoldKey, {245, 184, 46, 255}},
-    {JubKeys::GemKey, {80, 160, 240, 255}},
-    {JubKeys::PopKey, {230, 90, 120, 255}},
-    {JubKeys::BoxKey, {150, 110, 70, 255}},
-};
 constexpr const char* kPlayerAvatar = "playeravatar_003";
 constexpr const char* kCharacterSheet = "对话人物表";
 constexpr int kPortraitSize = 140;
@@ -37,21 +28,16 @@ constexpr int kPortraitSize = 140;
 constexpr int kAtlasSize = 128;
 constexpr int kAtlasCells = 4;
 
-void RegisterSprite(const std::string& path, int size, engine::Color32 fill) {
-    if (engine::Resources::IsRegistered(path)) return;
-    engine::Sprite::Register(path, size, size, fill);
-}
-
-void RegisterCurrencyIcons() {
-    for (const auto& [currency, color] : kCurrencyColors)
-        for (const auto& [suffix, size] : kIconSizes) RegisterSprite(JubKeys::GetCurrencyIcon(currency, suffix), size, color);
-}
-
 // A portrait colour of its own per character, so that pictures tell them apart.
-engine::Color32 PortraitColor(const std::string& id) {
+std::string PortraitColor(const std::string& id) {
     const size_t h = std::hash<std::string>{}(id);
-    return {static_cast<uint8_t>(90 + h % 140), static_cast<uint8_t>(90 + (h / 140) % 140),
-            static_cast<uint8_t>(90 + (h / 19600) % 140), 255};
+    const engine::Color c{(90 + h % 140) / 255.0f, (90 + (h / 140) % 140) / 255.0f, (90 + (h / 19600) % 140) / 255.0f};
+    return "#" + engine::Color::ToHtmlStringRGB(c);
+}
+
+void RegisterPortrait(const std::string& id) {
+    GameSprites::Icon(engine::Format(CustomerData::AvatarPath, id), GameSprites::Shape::Disc, PortraitColor(id),
+                      kPortraitSize);
 }
 
 void RegisterPortraits() {
@@ -60,9 +46,9 @@ void RegisterPortraits() {
     const int col = gld.GetStartColumn("id");
     for (int r = 1; r < gld.RowCount(); ++r) {
         const std::string& id = gld.Cell(r, col);
-        if (!id.empty()) RegisterSprite(engine::Format(CustomerData::AvatarPath, id), kPortraitSize, PortraitColor(id));
+        if (!id.empty()) RegisterPortrait(id);
     }
-    RegisterSprite(engine::Format(CustomerData::AvatarPath, kPlayerAvatar), kPortraitSize, PortraitColor(kPlayerAvatar));
+    RegisterPortrait(kPlayerAvatar);
 }
 
 std::shared_ptr<engine::Asset> EmojiAtlas() {
@@ -97,7 +83,6 @@ void MessagesTemplates::Register() {
     ComDialogTexturePopup::RegisterTemplate();
     ConDialogSelectItem::RegisterTemplate();
     ComBtnHandler::RegisterTemplate();
-    RegisterCurrencyIcons();
     RegisterPortraits();
     engine::Resources::Register(ComDialogPopup::EmojiAtlasPath, EmojiAtlas);
 }
