@@ -3,13 +3,18 @@
 namespace engine {
 
 void ImmediateGui::Label(std::string text) {
-    labels_.push_back({std::move(text), cursor_, LineHeight});
+    pass_.push_back({std::move(text), cursor_, LineHeight});
     cursor_ += LineHeight;
 }
 
 void ImmediateGui::OnDraw() {
-    labels_.clear();
+    pass_.clear();
     cursor_ = 0.0f;
+}
+
+void ImmediateGui::OnFrameEnd() {
+    labels_.swap(pass_);
+    pass_.clear();
 }
 
 }  // namespace engine

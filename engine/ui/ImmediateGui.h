@@ -1,7 +1,7 @@
 #pragma once
 // The least immediate-mode GUI: inside OnGUI a component leaves vertical space and draws labels top
-// down from the top left, in the default style. Each frame's pass is kept until the next pass begins,
-// for the screenshot painter and the terminal front end.
+// down from the top left, in the default style. A frame's pass is kept from the end of that frame until
+// the end of the next, for the screenshot painter and the terminal front end.
 //
 //   void Console::OnGUI() { engine::GUILayout::Space(100); engine::GUILayout::Label("hello"); }
 
@@ -27,14 +27,16 @@ public:
 
     void Space(float pixels) { cursor_ += pixels; }
     void Label(std::string text);
-    // The labels of the latest pass, in drawing order.
+    // The labels of the last finished pass, in drawing order.
     const std::vector<GuiLabel>& labels() const { return labels_; }
 
-    // A new pass begins with drawing, just before the OnGUI hooks run.
+    // A new pass begins with drawing, just before the OnGUI hooks run, and is finished with the frame.
     void OnDraw() override;
+    void OnFrameEnd() override;
 
 private:
     std::vector<GuiLabel> labels_;
+    std::vector<GuiLabel> pass_;
     float cursor_ = 0.0f;
 };
 
