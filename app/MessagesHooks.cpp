@@ -17,6 +17,7 @@
 #include "game/messages/ComDialogPopup.h"
 #include "game/messages/ComRewardHandler.h"
 #include "game/messages/DialogRecords.h"
+#include "game/messages/EmojiEffect.h"
 #include "game/messages/MessageItem.h"
 #include "game/state/GameData.h"
 
@@ -52,8 +53,8 @@ std::string EntryLine(const Screen& s, const ComDialogMessageItem& item) {
     const std::string rewards = RewardRows(item.RewardRoot.Get());
     if (!rewards.empty()) line += " | " + rewards;
     if (m.IsNew) line += " | new";
-    if (item.ViewBtnObj) {
-        const size_t n = ButtonNumber(s, engine::UiQuery::PathOf(item.ViewBtnObj.Get()));
+    if (item.ViewBtn) {
+        const size_t n = ButtonNumber(s, engine::UiQuery::PathOf(item.ViewBtn.Get()));
         line += n ? " | ViewBtn " + std::to_string(n) : " | ViewBtn";
     }
     return line;
@@ -93,6 +94,16 @@ void DescribePhone(Screen& s) {
     push(normal);
 }
 
+// Texts written through the emoji service show their emoji, not the blanks under the pictures.
+void DescribeEmoji(Screen& s) {
+    for (auto* effect : engine::FindObjectsOfType<EmojiEffect>()) {
+        if (!effect->thisText || effect->sourceText.empty() || !effect->gameObject()->activeInHierarchy()) continue;
+        const std::string& shown = effect->thisText->text();
+        for (auto& text : s.texts)
+            if (text == shown) text = effect->sourceText;
+    }
+}
+
 void DescribeConsole(Screen& s) {
     for (const auto& label : engine::ImmediateGui::Get().labels()) s.lines.push_back("console: " + label.text);
 }
@@ -102,6 +113,7 @@ void DescribeConsole(Screen& s) {
 void InstallMessagesHooks() {
     Hooks::AddDescriber(DescribeMainButton);
     Hooks::AddDescriber(DescribePhone);
+    Hooks::AddDescriber(DescribeEmoji);
     Hooks::AddDescriber(DescribeConsole);
     Hooks::AddDevCommand("message", "message GROUP  -- a customer message of a dialog group (R_Fix_wash, S_Old_Jatta ...)",
                          [](Session& s, const std::vector<std::string>& args, std::string& error) {

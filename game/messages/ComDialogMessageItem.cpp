@@ -49,7 +49,7 @@ void ComDialogMessageItem::Init(ComDialogPopup* pPopup, std::shared_ptr<MessageI
 }
 
 void ComDialogMessageItem::ClickChildBtn(const std::string& pName) {
-    if (pName != ViewBtn || !SelfMessage) return;
+    if (pName != ViewBtnName || !SelfMessage) return;
     SelfMessage->IsNew = false;
     if (RedPoint) RedPoint->SetActive(false);
     GameData::Instance().SaveMessages();
@@ -75,8 +75,8 @@ void ComDialogMessageItem::RegisterTemplate() {
             item->StarImages.emplace_back(star.Get<engine::Image>());
         }
         item->StarColors = {engine::Color{0.73f, 0.73f, 0.73f}, engine::Color{0.96f, 0.72f, 0.18f}};
-        ui::Node view = FrameUi::GameButton(ViewBtn, GameLocalization::Get("txt_phone_view")).Size(150, 80).Anchor({1, 0.5f}).Pos(-95, 0);
-        view.Get<JubCommButtonView>()->WireClick(item, [item] { item->ClickChildBtn(ViewBtn); });
+        ui::Node view = FrameUi::GameButton(ViewBtnName, GameLocalization::Get("txt_phone_view")).Size(150, 80).Anchor({1, 0.5f}).Pos(-95, 0);
+        view.Get<JubCommButtonView>()->WireClick(item, [item] { item->ClickChildBtn(ViewBtnName); });
         ui::Node go = FrameUi::GameButton("GoBtn", GameLocalization::Get("txt_phone_go")).Size(150, 80).Anchor({1, 0.5f}).Pos(-95, 0).Active(false);
         ui::Node gain = FrameUi::GameButton("GainBtn", GameLocalization::Get("txt_phone_gain")).Size(150, 80).Anchor({1, 0.5f}).Pos(-95, 0).Active(false);
         ui::Node red = ui::Image("RedPoint").Size(28, 28).Anchor({1, 1}).Pos(-20, -20).Color("#E63333").RaycastTarget(false);
@@ -85,7 +85,7 @@ void ComDialogMessageItem::RegisterTemplate() {
         item->NameText.Reset(name.Get<engine::Text>());
         item->InfoText.Reset(info.Get<engine::Text>());
         item->RewardRoot.Reset(rewards.rect());
-        item->ViewBtnObj.Reset(view.go());
+        item->ViewBtn.Reset(view.go());
         item->GoBtn.Reset(go.go());
         item->GainBtn.Reset(gain.go());
         item->RedPoint.Reset(red.go());

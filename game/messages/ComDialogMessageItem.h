@@ -22,7 +22,7 @@ class MessageItem;
 
 class ComDialogMessageItem : public engine::Component {
 public:
-    static constexpr const char* ViewBtn = "ViewBtn";
+    static constexpr const char* ViewBtnName = "ViewBtn";
 
     engine::Ref<ComDialogPopup> DialogPopup;
     std::shared_ptr<MessageItem> SelfMessage;
@@ -32,7 +32,7 @@ public:
     std::vector<engine::Ref<engine::Image>> StarImages;
     std::vector<engine::Color> StarColors;
     engine::Ref<engine::RectTransform> RewardRoot;
-    engine::Ref<engine::GameObject> ViewBtnObj;
+    engine::Ref<engine::GameObject> ViewBtn;
     engine::Ref<engine::GameObject> GoBtn;
     engine::Ref<engine::GameObject> GainBtn;
     engine::Ref<engine::GameObject> RedPoint;

@@ -3,6 +3,7 @@
 // placeholders the emoji text service left in the text.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -24,6 +25,8 @@ public:
     // Six per character quad, in character order.
     std::vector<engine::UIVertex> vertexList;
     engine::Ref<engine::Text> thisText;
+    // The text as written, emoji included, for readers that can show them (the terminal front end).
+    std::string sourceText;
 
     void Awake() override;
     void ModifyMesh(engine::VertexHelper& vh) override;

@@ -236,6 +236,7 @@ engine::Routine EmojiTextManager::mSetUITextThatHasEmojiByAtlas(engine::Text* te
     if (!textToEdit) co_return;
     engine::Ref<EmojiEffect> effect(EffectOf(textToEdit));
     std::vector<EmojiItem> items;
+    effect->sourceText = inputString;
     textToEdit->SetText(ReplaceEmoji(inputString, items));
     // The end of the frame comes after the text's mesh was rebuilt, from whichever phase the text was set.
     co_await engine::EndOfFrame();
