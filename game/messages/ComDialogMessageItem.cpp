@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -28,8 +29,11 @@ void ComDialogMessageItem::Init(ComDialogPopup* pPopup, std::shared_ptr<MessageI
         IconImage->SetSprite(portrait);
     }
     auto customer = SelfMessage->CurCustomer();
-    if (NameText) NameText->SetText(customer ? customer->Name : SelfMessage->CustomerId);
     auto group = SelfMessage->CurGroup();
+    if (!customer || !group)
+        engine::LogError(engine::Format("ComDialogMessageItem -> Init: 消息{0}的人物{1}或对话组{2}不在表中", SelfMessage->Index,
+                                        SelfMessage->CustomerId, SelfMessage->DialogGroup));
+    if (NameText) NameText->SetText(customer ? customer->Name : SelfMessage->CustomerId);
     if (InfoText) InfoText->SetText(group ? group->ContentTxt : "");
 
     if (RewardRoot) {

@@ -10,6 +10,7 @@
 #include "engine/sdk/PublisherSdk.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/frame/framework/JubDialogManager.h"
@@ -174,6 +175,23 @@ TEST_F(PhoneFlow, ASellOrderWhoseCarIsGoneIsDroppedWhenThePhoneOpens) {
     const auto saved = engine::Files::ReadText(h_.dataDir() + "/mesrecf.rec");
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->find("R_Car_order2"), std::string::npos);
+}
+
+TEST_F(PhoneFlow, AMessageNamingUnknownRecordsIsListedWithALogLine) {
+    auto odd = std::make_shared<MessageItem>();
+    odd->DialogGroup = "Gone_Group";
+    odd->CustomerId = "character_999";
+    odd->Index = 77;
+    Messages().push_back(odd);
+    OpenPhone();
+    ComDialogMessageItem* entry = EntryOf("Gone_Group");
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->NameText->text(), "character_999");
+    EXPECT_EQ(entry->InfoText->text(), "");
+    EXPECT_FALSE(entry->IconImage->sprite()) << "no portrait, an empty image";
+    EXPECT_TRUE(h_.log().Contains("character_999"));
+    OpenChat(*odd);
+    EXPECT_EQ(Phone()->NameText->text(), "character_999");
 }
 
 // ---------------------------------------------------------------------------------------------------------
