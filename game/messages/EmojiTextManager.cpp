@@ -1,6 +1,5 @@
 #include "game/messages/EmojiTextManager.h"
 
-#include <regex>
 
 #include <pugixml.hpp>
 
@@ -100,6 +99,22 @@ std::vector<std::string> Split(const std::string& s, char sep) {
 bool ParseRect(const std::vector<std::string>& f, engine::Rect& r) {
     return engine::TryParseFloat(f[1], r.x) && engine::TryParseFloat(f[2], r.y) &&
            engine::TryParseFloat(f[3], r.width) && engine::TryParseFloat(f[4], r.height);
+}
+
+// The matches of `regexTag` ("{emoji:", decimal digits, "}"), as (index, length), in order. A plain scan:
+// the standard regex engine adds nothing here and does not build cleanly under the sanitizers.
+std::vector<std::pair<size_t, size_t>> FindTags(const std::string& input) {
+    static constexpr std::string_view kOpen = "{emoji:";
+    std::vector<std::pair<size_t, size_t>> found;
+    for (size_t at = input.find(kOpen); at != std::string::npos; at = input.find(kOpen, at + 1)) {
+        size_t end = at + kOpen.size();
+        while (end < input.size() && input[end] >= '0' && input[end] <= '9') ++end;
+        if (end < input.size() && input[end] == '}') {
+            found.emplace_back(at, end + 1 - at);
+            at = end;
+        }
+    }
+    return found;
 }
 
 EmojiEffect* EffectOf(engine::Text* text) {
@@ -288,18 +303,21 @@ engine::Routine EmojiTextManager::mSetUITextThatHasIconByAtlas(engine::Text* tex
     if (!textToEdit) co_return;
     const auto& map = normalIcon[static_cast<size_t>(normalAtlasType)];
     engine::Ref<EmojiEffect> effect(EffectOf(textToEdit));
-    const std::regex tag(regexTag);
     std::vector<EmojiItem> items;
+    std::string shown;
+    size_t from = 0;
     int removed = 0;
     int count = 0;
-    for (auto it = std::sregex_iterator(inputString.begin(), inputString.end(), tag); it != std::sregex_iterator(); ++it) {
-        const auto found = map.find(it->str());
-        const int index = static_cast<int>(it->position()) - removed + count;
-        items.emplace_back(index, found == map.end() ? engine::Rect{} : found->second);
-        removed += static_cast<int>(it->length());
+    for (const auto& [at, length] : FindTags(inputString)) {
+        const auto found = map.find(inputString.substr(at, length));
+        items.emplace_back(static_cast<int>(at) - removed + count, found == map.end() ? engine::Rect{} : found->second);
+        shown += inputString.substr(from, at - from) + emSpace;
+        from = at + length;
+        removed += static_cast<int>(length);
         ++count;
     }
-    textToEdit->SetText(std::regex_replace(inputString, tag, emSpace));
+    shown += inputString.substr(from);
+    textToEdit->SetText(shown);
     co_await engine::EndOfFrame();
     if (effect) effect->SetEmojiByEmojiRawImage(atlas, items);
 }

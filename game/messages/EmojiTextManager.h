@@ -24,8 +24,8 @@ public:
     static constexpr const char* ObjectName = "EmojiTextManager";
     static constexpr const char* NotInSceneLog = "脚本并不在场景中激活！";
     static constexpr const char* emSpace = "\u2001";
-    // The markup of an emoji: "{emoji:" with a decimal id and "}". std::regex has no named groups: the
-    // id is group 1.
+    // The markup of an emoji: "{emoji:" with a decimal id and "}" (the id is group 1; matched by a plain
+    // scan in the .cpp).
     static constexpr const char* regexTag = R"(\{emoji:(\d*)\})";
 
     std::map<std::string, engine::Rect> emojiRects;

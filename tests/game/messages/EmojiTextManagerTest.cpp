@@ -140,4 +140,24 @@ TEST_F(Emoji, NoAtlasHidesEveryPictureAndACutTextPlacesNoneAfterTheCut) {
     EXPECT_EQ(Pictures(narrow).size(), 1u) << "the emoji on the shown line only";
 }
 
+TEST_F(Emoji, TheMarkupPathsReplaceTagsByTheirEmojiOrIcon) {
+    engine::Text* text = NewText(600, 60);
+    manager_->SetChatTextEmoji(text, "hi{emoji:0}{emoji:7}", "0|7||3", atlas_);
+    h_.Step(2);
+    EXPECT_EQ(text->text(), "hi" + kEm + "{emoji:7}") << "an unregistered tag stays";
+    EXPECT_EQ(Pictures(text).size(), 1u);
+
+    manager_->ParseNormalIcon("{emoji:5}|0|0|0.5|0.5|2");
+    manager_->ParseNormalIcon("bad|x|0|1|1|1");
+    ASSERT_EQ(manager_->normalIcon.size(), 3u);
+    engine::Text* icons = NewText(600, 60);
+    manager_->SetUITextThatHasIconByAtlas(icons, "a{emoji:5}b{emoji:5}", atlas_, 2);
+    h_.Step(2);
+    EXPECT_EQ(icons->text(), "a" + kEm + "b" + kEm);
+    EXPECT_EQ(Pictures(icons).size(), 2u);
+    manager_->SetUITextThatHasIconByAtlas(icons, "x{emoji:5}", atlas_, 9);
+    h_.Step(2);
+    EXPECT_TRUE(h_.log().Contains("没有填充Type为：9的Map"));
+}
+
 }  // namespace
