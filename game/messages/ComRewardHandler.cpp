@@ -65,12 +65,13 @@ void ComRewardHandler::RegisterTemplates() {
         float height;
         float icon;
         int font;
+        bool light;  // on the dark reward panels
     };
     constexpr RowLook kRows[] = {
-        {ItemRewardPath, 44, 36, 24},
-        {PreviewRowPath, 64, 50, 30},
-        {"_Popup/ComDialogRewardTop", 52, 40, 26},
-        {PopupRowPath, 120, 96, 40},
+        {ItemRewardPath, 44, 36, 24, false},
+        {PreviewRowPath, 64, 50, 30, true},
+        {"_Popup/ComDialogRewardTop", 52, 40, 26, false},
+        {PopupRowPath, 120, 96, 40, true},
     };
     for (const RowLook& look : kRows) {
         engine::Resources::RegisterTemplate(look.path, [look] {
@@ -82,6 +83,7 @@ void ComRewardHandler::RegisterTemplates() {
                                   .Pivot({0, 0.5f})
                                   .Pos(look.icon * 1.2f, 0)
                                   .Align(engine::TextAnchor::MiddleLeft);
+            if (look.light) amount.Color(engine::Color::white());
             ui::Node root = ui::Image("RewardRow")
                                 .Size(look.icon + 125, look.height)
                                 .Color(engine::Color{0, 0, 0, 0.35f})
