@@ -1,6 +1,6 @@
 // The phone's hot paths: adding a message when the list already holds 29 with their cars (every add
-// writes the whole list), a chat text of 200 characters with 20 emoji through the emoji scan, and a frame
-// with the phone open.
+// writes the whole list), and a chat text of 200 characters with 20 emoji through the emoji scan. The
+// phone's frames are in bench_frames.
 
 #include <benchmark/benchmark.h>
 
@@ -11,10 +11,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/testing/Harness.h"
-#include "engine/testing/UiDriver.h"
-#include "game/frame/GameLoadingPopup.h"
-#include "game/frame/GameManager.h"
-#include "game/frame/GameScenes.h"
 #include "game/messages/ComDialogPopup.h"
 #include "game/messages/EmojiTextManager.h"
 #include "game/messages/MessageItem.h"
@@ -52,24 +48,6 @@ void BM_EmojiText200With20(benchmark::State& state) {
     state.counters["emoji"] = static_cast<double>(items.size());
 }
 BENCHMARK(BM_EmojiText200With20)->Unit(benchmark::kMicrosecond);
-
-// A frame of the lot with the phone open on three orders and its countdown running.
-void BM_FrameWithThePhoneOpen(benchmark::State& state) {
-    engine::RuntimeOptions options;
-    options.device.platform = engine::Platform::Android;
-    engine::testing::Harness h(options, [](engine::Runtime& rt) { GameScenes::Boot(rt); });
-    engine::testing::UiDriver ui(h);
-    h.StepUntil([&ui] { return ui.IsTappable(GameLoadingPopup::StartBtn); }, 20.0);
-    GameData::CurFtueStep.Set(99999);
-    ui.Tap(GameLoadingPopup::StartBtn);
-    h.StepUntil([] { return !GameManager::InLoading; }, 10.0);
-    for (const char* group : {"R_Fix_wash", "R_Fix_car", "S_Old_Jatta"}) ComDialogPopup::AddMessage(group);
-    ui.Tap("MessageBtn");
-    h.Advance(1.0);
-    for (auto _ : state) h.runtime().Step(engine::testing::Harness::kFrame);
-    state.counters["entries"] = ComDialogPopup::Instance ? static_cast<double>(ComDialogPopup::Instance->MessageItemList.size()) : 0;
-}
-BENCHMARK(BM_FrameWithThePhoneOpen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
