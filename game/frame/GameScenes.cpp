@@ -37,6 +37,7 @@
 #include "game/platform/JubAnalysisManager.h"
 #include "game/platform/JubPlatformSdkManager.h"
 #include "game/repair/CarMaterialWarmUp.h"
+#include "game/repair/GameRepairRoomManager.h"
 #include "game/state/SheetPrefetch.h"
 
 namespace {
@@ -205,6 +206,7 @@ void GameScenes::RegisterAll() {
         const auto id = static_cast<SceneId>(i);
         engine::SceneManager::Register(i, SceneName(id), [id] { BuildShell(id); });
     }
+    GameRepairRoomManager::RegisterScene();
 
     GameSprites::RegisterAll();
     GameLoadingPopup::RegisterTemplate();

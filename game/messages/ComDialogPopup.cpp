@@ -402,6 +402,11 @@ engine::Routine ComDialogPopup::StartDialog(ComDialogMessageItem* pItem) {
     co_await engine::Seconds(0.5);
 }
 
+engine::Routine ComDialogPopup::ProcessFinishTask() {
+    CurMessage.reset();
+    co_return;
+}
+
 void ComDialogPopup::UpdateDialogSize() {
     engine::RectTransform* root = DialogRoot.Get();
     if (!root) return;

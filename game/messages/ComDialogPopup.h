@@ -163,6 +163,9 @@ public:
 
     // ---- The chat ----
     engine::Routine StartDialog(ComDialogMessageItem* pItem);
+    // Completes the order of CurMessage once its work is done (the repair room and the refit screen run it
+    // and wait for its end). Until the order hand-over exists it only clears CurMessage.
+    engine::Routine ProcessFinishTask();
     void UpdateDialogSize();
     bool DialogOpen() const;
 
