@@ -5,6 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
@@ -14,6 +15,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
@@ -455,13 +457,20 @@ void ComOpeBaseChangeBumper::StartHandTipMotion() {
 
 glm::vec3 ComOpeBaseChangeBumper::BumperScreenPoint() const {
     engine::Transform* b = Bumper();
-    return MainCam && b ? MainCam->WorldToScreenPoint(b->position()) : glm::vec3(0.0f);
+    if (!MainCam || !b) return glm::vec3(0.0f);
+    // The middle of the bumper as drawn: its pivot sits on its lower edge.
+    auto* renderer = b->GetComponent<engine::Renderer>();
+    return MainCam->WorldToScreenPoint(renderer ? renderer->bounds().center : b->position());
 }
 
 glm::vec3 ComOpeBaseChangeBumper::SeatScreenPoint() const {
     engine::Transform* b = Bumper();
     if (!MainCam || !b) return glm::vec3(0.0f);
-    return MainCam->WorldToScreenPoint(b->parent() ? b->parent()->TransformPoint(RecLocalPos) : RecLocalPos);
+    // Where the bumper's middle will be once it sits on its seat.
+    const glm::vec3 seat = b->parent() ? b->parent()->TransformPoint(RecLocalPos) : RecLocalPos;
+    auto* renderer = b->GetComponent<engine::Renderer>();
+    const glm::vec3 middle = renderer ? renderer->bounds().center : b->position();
+    return MainCam->WorldToScreenPoint(seat + (middle - b->position()));
 }
 
 glm::vec3 ComOpeBaseChangeBumper::HammerFingerTarget() const {
