@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
@@ -21,7 +23,12 @@ class Camera;
 class EventSystem;
 }  // namespace engine
 
+namespace engine {
+class Transform;
+}
+
 class AdsItemData;
+class MessageItem;
 class GameCarHandler;
 class GameLoadingPopup;
 class GameOperationControl;
@@ -84,6 +91,17 @@ public:
     void AddPop(std::shared_ptr<JubPopQue> pEntry, bool pCanRepeat);
     bool ProcessBackKeyEvent() override;
     void OnBtnClickEvent(const std::string& pName);
+
+    // ---- Main-UI effects ----
+    // The coin burst and the floating "-amount" of money spent, at the parent (or at a world position).
+    static void ComCostMoneyParticle(engine::Transform* parent, float amount);
+    static void ComCostMoneyParticle(engine::Transform* parent, float amount, const glm::vec3& worldPosition);
+    void CheckMessageCount();
+    void SetCarMarketAnimEnable(bool pEnable);
+    // The floating sale button of a discount message, grown in and moved next to the task button.
+    void SaleBtnItemCreate(const MessageItem& message, engine::Transform* parent, const glm::vec3& worldPosition);
+    void SaleBtnItemDestory();
+    static void RegisterMainUiTemplates();
     void getPushInfo(const std::string& pContent);
     void ProcessRentOffline();
 
@@ -105,6 +123,10 @@ private:
     void CountPlayTime();
     void ServePopQue();
     void StoreLeavingTime();
+    // The buy button's warning while the barn is full.
+    void PlayBarnFullWarning();
+    void UpdateMainUiKeys();
+    bool IsAnyMenuPopupOpen() const;
     static float ComputeScreenRatio(int pWidth, int pHeight);
 
     bool subscribed_ = false;

@@ -10,4 +10,6 @@ class ComDialogPopup {
 public:
     // Set while a chat runs; null otherwise.
     static std::shared_ptr<MessageItem> CurMessage;
+    // The score of the current dialog.
+    static int TotalScore;
 };

@@ -5,4 +5,7 @@ class GameCarBarnListPopup {
 public:
     static constexpr const char* PrefabPath = "_Popup/GameCarBarnListPopup";
     static int RefitState;
+
+    // True while the owned cars that count for the barn (GetChanel 0) fill every open barn place.
+    static bool IsBarnFull();
 };
