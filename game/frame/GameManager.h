@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include <glm/vec3.hpp>
+#include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -21,11 +21,8 @@
 namespace engine {
 class Camera;
 class EventSystem;
-}  // namespace engine
-
-namespace engine {
 class Transform;
-}
+}  // namespace engine
 
 class AdsItemData;
 class MessageItem;
@@ -38,6 +35,9 @@ public:
     static constexpr const char* BgMusicPath = "_Sounds/bgm_00{0}";
     static constexpr const char* ServerTimePath = "/api/v1/init/time";
     static constexpr const char* DelayMessageKey = "DelayMessageId";
+    static constexpr const char* NeedAddMessagesKey = "NeedAddMessages";
+    static constexpr const char* MoneyParticlePath = "moneyParticle";
+    static constexpr const char* CostMoneyFormat = "-{0}";
     // A load keeps the loading popup up at least this long.
     static constexpr float MinLoadingSeconds = 3.0f;
 
@@ -86,6 +86,17 @@ public:
     // The first gameplay scene for a tutorial step (may set the repair room's mode and the current car).
     static SceneId FirstSceneForStep(int pStep);
 
+    // The stored list of dialog-group ids waiting to become customer messages; a stored value that is not
+    // a JSON list of texts reads as empty.
+    static std::vector<std::string> NeedAddMessages();
+    static void SetNeedAddMessages(const std::vector<std::string>& pIds);
+    // Queues `pId` once and marks that a message is to be added.
+    static void AddMessageInQue(const std::string& pId);
+    // The money-spent effect: a particle and a floating "-amount" under `pParent`, at a world position
+    // when one is given.
+    static void ComCostMoneyParticle(engine::Transform* pParent, float pAmount);
+    static void ComCostMoneyParticle(engine::Transform* pParent, float pAmount, const glm::vec3& pWorldPos);
+
     void SetOperateEnable(bool pEnable);
     // Appends an entry; without pCanRepeat an entry of the same template is not queued twice.
     void AddPop(std::shared_ptr<JubPopQue> pEntry, bool pCanRepeat);
@@ -93,15 +104,11 @@ public:
     void OnBtnClickEvent(const std::string& pName);
 
     // ---- Main-UI effects ----
-    // The coin burst and the floating "-amount" of money spent, at the parent (or at a world position).
-    static void ComCostMoneyParticle(engine::Transform* parent, float amount);
-    static void ComCostMoneyParticle(engine::Transform* parent, float amount, const glm::vec3& worldPosition);
     void CheckMessageCount();
     void SetCarMarketAnimEnable(bool pEnable);
     // The floating sale button of a discount message, grown in and moved next to the task button.
     void SaleBtnItemCreate(const MessageItem& message, engine::Transform* parent, const glm::vec3& worldPosition);
     void SaleBtnItemDestory();
-    static void RegisterMainUiTemplates();
     void getPushInfo(const std::string& pContent);
     void ProcessRentOffline();
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
-#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -14,7 +13,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiBuilder.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/framework/JubDialogManager.h"
 #include "game/frame/framework/JubKeys.h"
@@ -27,19 +25,12 @@
 
 namespace {
 
-constexpr const char* kMoneyParticle = "moneyParticle";
-constexpr const char* kReducingAnim = "ComReducingAnim";
 constexpr const char* kSaleBtnItem = "SaleBtnItem";
 constexpr const char* kBarnFullPopup = "_Popup/GameCarBarnFullPopup";
 constexpr const char* kCurViewPopup = "_Popup/GameCurViewPopup";
 constexpr const char* kDailyPopup = "_Popup/GameDailyReWardPopup";
 constexpr const char* kLevelTipPopup = "_Popup/GameLevelUpgradeTipsPopup";
 constexpr const char* kSettingPopup = "_Popup/GameSettingPopup";
-constexpr const char* kCostColor = "#E5F1A3";
-constexpr int kCostFontSize = 70;
-constexpr float kParticleLife = 1.5f;
-constexpr float kReducingLife = 1.0f;
-constexpr float kCostRise = 100.0f;
 // Above this step the showroom opens from the main UI.
 constexpr int kShowroomStep = 90000;
 
@@ -82,48 +73,12 @@ struct StoreTabRow {
 };
 constexpr StoreTabRow kStoreTabRows[] = {{"MainStoreBtn", 0}, {"BtnMainStoreGem", 1}, {"BtnMainStoreGold", 2}};
 
-engine::GameObject* BuildMoneyParticle() {
-    auto* root = engine::GameObject::Create(kMoneyParticle);
-    root->AddComponent<engine::RectTransform>();
-    auto* particles = root->AddComponent<engine::ParticleSystem>();
-    particles->loop = false;
-    particles->duration = 0.3f;
-    particles->startLifetime = 1.0f;
-    particles->burstCount = 12;
-    return root;
-}
-
-// The rising amount; a plain label when the effect template is not there.
-engine::GameObject* BuildReducingLabel() {
-    return engine::ui::Text(kReducingAnim, "", kCostFontSize).Size(400, 90).go();
-}
-
-engine::GameObject* SpawnFloatingAmount(engine::Transform* parent, const std::string& text) {
-    engine::GameObject* go = nullptr;
-    if (auto prefab = engine::Resources::Load<engine::Template>(kReducingAnim)) go = engine::Instantiate(prefab, parent);
-    if (!go) return nullptr;
-    if (auto* label = go->GetComponentInChildren<engine::Text>()) {
-        label->SetText(text);
-        engine::Color color;
-        if (engine::Color::TryParseHtmlString(kCostColor, color)) label->SetColor(color);
-        label->SetFontSize(kCostFontSize);
-    }
-    return go;
-}
-
 void Pulse(engine::Transform* t, float delay) {
     engine::Tween::Scale(t, kWarnScale, kWarnStep).SetDelay(delay);
     engine::Tween::Scale(t, 1.0f, kWarnStep).SetDelay(delay + kWarnStep);
 }
 
 }  // namespace
-
-void GameManager::RegisterMainUiTemplates() {
-    if (!engine::Resources::IsRegistered(kMoneyParticle))
-        engine::Resources::RegisterTemplate(kMoneyParticle, BuildMoneyParticle);
-    if (!engine::Resources::IsRegistered(kReducingAnim))
-        engine::Resources::RegisterTemplate(kReducingAnim, BuildReducingLabel);
-}
 
 void GameManager::OnBtnClickEvent(const std::string& pName) {
     for (const auto& row : kPopupRows) {
@@ -183,31 +138,6 @@ void GameManager::PlayBarnFullWarning() {
 
 void GameManager::UpdateMainUiKeys() {
     if (engine::Input::GetKeyDown(engine::KeyCode::O)) JubDialogManager::CreateNewDialog(kDailyPopup);
-}
-
-void GameManager::ComCostMoneyParticle(engine::Transform* parent, float amount) {
-    if (auto prefab = engine::Resources::Load<engine::Template>(kMoneyParticle)) {
-        if (engine::GameObject* particle = engine::Instantiate(prefab, parent))
-            engine::Destroy(particle, kParticleLife);
-    }
-    if (engine::GameObject* label = SpawnFloatingAmount(parent, "-" + JubKeys::GetStringStr(amount))) {
-        label->transform()->SetLocalPosition({0.0f, kCostRise, 0.0f});
-        engine::Destroy(label, kReducingLife);
-    }
-}
-
-void GameManager::ComCostMoneyParticle(engine::Transform* parent, float amount, const glm::vec3& worldPosition) {
-    if (auto prefab = engine::Resources::Load<engine::Template>(kMoneyParticle)) {
-        if (engine::GameObject* particle = engine::Instantiate(prefab, parent)) {
-            particle->transform()->SetPosition(worldPosition);
-            engine::Destroy(particle, kParticleLife);
-        }
-    }
-    if (engine::GameObject* label = SpawnFloatingAmount(parent, "-" + JubKeys::GetStringStr(amount))) {
-        label->transform()->SetPosition(worldPosition);
-        label->transform()->SetLocalPosition(label->transform()->localPosition() + glm::vec3(0.0f, kCostRise, 0.0f));
-        engine::Destroy(label, kReducingLife);
-    }
 }
 
 void GameManager::CheckMessageCount() {

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/frame/ComReducingAnim.h"
 #include "game/frame/GameLocalization.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/framework/JubDialogManager.h"
@@ -338,10 +339,8 @@ void GameBuySceneManager::Cut(float cost) {
 
 // The rising "-cost" next to the price.
 void GameBuySceneManager::ReducingLabel(engine::Transform* at, const std::string& text) {
-    auto prefab = engine::Resources::Load<engine::Template>("ComReducingAnim");
-    engine::GameObject* label = prefab ? engine::Instantiate(prefab, at->parent()) : nullptr;
+    ComReducingAnim* label = ComReducingAnim::Create(at->parent(), ComReducingAnim::MoneyPrefab);
     if (!label) return;
     label->transform()->SetLocalPosition(at->localPosition());
-    if (auto* t = label->GetComponentInChildren<engine::Text>()) t->SetText(text);
-    engine::Destroy(label, 1.0);
+    if (label->PriceTxt) label->PriceTxt->SetText(text);
 }

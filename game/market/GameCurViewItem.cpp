@@ -58,8 +58,6 @@ void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
     if (go) go->SetActive(on);
 }
 
-// Story messages wait in the main controller's queue until the lot delivers them.
-void QueueStory(const std::string& id) { engine::LogError("GameCurViewItem -> 故事消息排队: " + id); }
 }  // namespace
 
 bool GameCurViewItem::IsNew(int index) { return engine::Prefs::GetInt(engine::Format(kIsNewKey, index), 0) == 0; }
@@ -216,7 +214,7 @@ void GameCurViewItem::OnRvResult(bool obj) {
     });
     JubAnalysisManager::SendEvent(engine::Format("Buy_car_UnLock_RV_{0}_{1}", SelfCur->CurGroupID, SelfCur->CurID));
     for (const auto& story : kStoryUnlocks)
-        if (SelfCur->CarTypeID == story.carType) QueueStory(story.message);
+        if (SelfCur->CarTypeID == story.carType) GameManager::AddMessageInQue(story.message);
 }
 
 void GameCurViewItem::RegisterTemplate() {

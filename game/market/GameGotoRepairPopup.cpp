@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/frame/ComFlyIconTool.h"
 #include "game/frame/FrameUi.h"
 #include "game/frame/GameLocalization.h"
 #include "game/frame/GameManager.h"
@@ -175,12 +176,15 @@ void GameGotoRepairPopup::OnRvResult(bool rewarded) {
     Refund(static_cast<float>(CarSellPrice), RVPriceTxt.Get(), "Crashed_car_refund_tap_RV");
 }
 
-void GameGotoRepairPopup::Refund(float amount, engine::Text*, const char* event) {
+void GameGotoRepairPopup::Refund(float amount, engine::Text* from, const char* event) {
     // One refund per broken car, whichever button comes first.
     if (refunded_) return;
     refunded_ = true;
-    if (auto* bar = JubCurrencyBarControl::GetCurrencyBar(JubKeys::GoldKey))
+    if (auto* bar = JubCurrencyBarControl::GetCurrencyBar(JubKeys::GoldKey)) {
         bar->AddValue(amount, true, GameData::Instance().ComFlyTime);
+        if (from && bar->IconTrans)
+            ComFlyIconTool::FlyIcon(JubKeys::GoldKey, from->transform()->position(), bar->IconTrans->position(), false);
+    }
     GoToRepairAc.Raise(false);
     ClosePopup();
     JubAnalysisManager::SendEvent(event);

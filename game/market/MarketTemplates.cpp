@@ -20,12 +20,11 @@ constexpr int kFirstCarType = 1001000;
 constexpr int kLastCarType = 1033000;
 constexpr int kCarTypeStep = 1000;
 
-// Stand-in pictures: the grade badges, the stock car icons and the stage cards' papers.
+// Stand-in pictures: the grade badges, the stage cards' papers.
 void RegisterPictures() {
     for (const char* grade : kGrades)
         engine::Sprite::Register(engine::Format(GameBuySceneManager::CarLevelIcon, grade), 70, 40, {245, 184, 46, 255});
     for (int type = kFirstCarType; type <= kLastCarType; type += kCarTypeStep) {
-        engine::Sprite::Register(engine::Format("cars/ico_{0}", type), 240, 240, {90, 120, 160, 255});
         engine::Sprite::Register(engine::Format("_leveIBg/bg_{0}_paper", type), 480, 640, {236, 226, 200, 255});
     }
     engine::Sprite::Register("_leveIBg/bg_commingsoon_paper", 480, 640, {200, 200, 200, 255});
