@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/frame/FrameUi.h"
+#include "game/frame/GameLocalization.h"
 #include "game/frame/GameOperationControl.h"
 #include "game/frame/SceneId.h"
 #include "game/frame/framework/JubCanvasGroup.h"
@@ -126,35 +127,35 @@ void BuildBuyScene() {
 
     ui::Node surface = ui::Image("OpePanel").Stretch().Color(engine::Color::clear()).With<GameOperationControl>().Active(false);
     ui::Node prices = ui::Panel("UIParent").Size(760, 80).Pos(0, -160);
-    ui::Node hand = ui::Text("HandTip", "点击一辆车看看", 32).Size(500, 60).Pos(0, 250).Color(engine::Color::white());
+    ui::Node hand = ui::Text("HandTip", GameLocalization::Get("txt_market_hand_tip"), 32).Size(500, 60).Pos(0, 250).Color(engine::Color::white());
     ui::Node tagText = ui::Text("OrderTagText", "8", 40).Size(80, 60);
     ui::Node tag = ui::Image("OrderTag").Size(120, 80).Pos(300, 250).Color("#E76A59").RaycastTarget(false)
-                       .Add(tagText).Add(ui::Text("OrderTagUnit", "折", 24).Size(40, 40).Pos(45, -20));
-    ui::Node back = FrameUi::GameButton("BackBtn", "离开").Size(160, 80).Pos(-300, 250);
+                       .Add(tagText).Add(ui::Text("OrderTagUnit", GameLocalization::Get("txt_market_discount_unit"), 24).Size(40, 40).Pos(45, -20));
+    ui::Node back = FrameUi::LabelledButton("BackBtn", "txt_btn_market_leave").Size(160, 80).Pos(-300, 250);
 
     // The selected car's info.
     GameCarMsgItem* widget = nullptr;
     ui::Node info = CarInfoWidget(widget).Pos(0, 120);
-    ui::Node msg0 = ui::Text("CarMsgState0", "未检测", 24).Size(160, 40).Pos(230, 210).Color("#F5B82E");
-    ui::Node msg1 = ui::Text("CarMsgState1", "已检测", 24).Size(160, 40).Pos(230, 210).Color("#6BD46B");
+    ui::Node msg0 = ui::Text("CarMsgState0", GameLocalization::Get("txt_market_not_checked"), 24).Size(160, 40).Pos(230, 210).Color("#F5B82E");
+    ui::Node msg1 = ui::Text("CarMsgState1", GameLocalization::Get("txt_market_checked"), 24).Size(160, 40).Pos(230, 210).Color("#6BD46B");
     ui::Node carPrice = ui::Text("CarPriceTxt", "", 34).Size(400, 50).Pos(0, -30).Color(engine::Color::white());
     ui::Node arrow = ui::Image("Arrow").Size(30, 30).Pos(80, -70).Color(engine::Color::white()).RaycastTarget(false);
     ui::Node left = FrameUi::GameButton("LeftBtn", "<").Size(90, 120).Pos(-320, -100);
     ui::Node right = FrameUi::GameButton("RightBtn", ">").Size(90, 120).Pos(320, -100);
-    ui::Node other = FrameUi::GameButton("OtherCarBtn", "看看别的车").Size(220, 80).Pos(-220, -330);
+    ui::Node other = FrameUi::LabelledButton("OtherCarBtn", "txt_btn_OtherCarBtn").Size(220, 80).Pos(-220, -330);
     ui::Node carUi = NamedGroup("CarUiParent");
     carUi.Add(info).Add(msg0).Add(msg1).Add(carPrice).Add(arrow).Add(left).Add(right).Add(other);
 
     // The buttons of the selected car and the inspection report.
-    ui::Node yes = FrameUi::GameButton("SelectYesBtn", "买下").Size(200, 90).Pos(250, -330);
-    ui::Node free = FrameUi::GameButton("FreeBtn", "免费检测").Size(200, 90).Pos(20, -330);
-    ui::Node rv = MarketUi::RvButton("ECDBtnRv", "看视频检测").Size(200, 90).Pos(20, -330);
+    ui::Node yes = FrameUi::LabelledButton("SelectYesBtn", "txt_btn_SelectYesBtn").Size(200, 90).Pos(250, -330);
+    ui::Node free = FrameUi::LabelledButton("FreeBtn", "txt_btn_FreeBtn").Size(200, 90).Pos(20, -330);
+    ui::Node rv = MarketUi::RvButton("ECDBtnRv", GameLocalization::Get("txt_btn_ECDBtnRv")).Size(200, 90).Pos(20, -330);
     ui::Node buttons = ui::Panel("BtnParent").Stretch().Add(yes).Add(free).Add(rv);
 
     ui::Node list = ui::Column("ECDListItemParent").Size(600, 560).Pos(0, 20).Spacing(4);
     ui::Node reportStars = MarketUi::Stars("StarImage", 40).Pos(0, 330);
     ui::Node mark = ui::Image("PriceState0").Size(120, 44).Pos(240, 330).Color("#6BD46B").RaycastTarget(false)
-                        .Add(ui::Text("PriceMark", "好价", 24).Size(110, 40));
+                        .Add(ui::Text("PriceMark", GameLocalization::Get("txt_market_good_price"), 24).Size(110, 40));
     ui::Node price = ui::Text("PriceTxt", "", 30).Size(240, 50).Pos(-160, -290);
     ui::Node finalPrice = ui::Text("FinalPriceTxt", "", 40).Size(260, 60).Pos(140, -290).Color("#F5B82E");
     ui::Node knife = ui::Image("Knife").Size(60, 60).Pos(0, -290).Color("#DDDDDD").RaycastTarget(false)
@@ -162,7 +163,7 @@ void BuildBuyScene() {
                          .Add(ui::Image("Knife1").Size(10, 50).RaycastTarget(false));
     ui::Node gradeIcon = ui::Image("carIconImage").Size(70, 40).Pos(-250, 380).RaycastTarget(false);
     ui::Node kmYear = ui::Text("carKmYearTxt", "", 26).Size(320, 40).Pos(0, 380);
-    ui::Node lookNext = FrameUi::GameButton("LookNextBtn", "看看别的车", "OtherCarBtn").Size(220, 80).Pos(-220, -330);
+    ui::Node lookNext = FrameUi::LabelledButton("LookNextBtn", "txt_btn_OtherCarBtn", "OtherCarBtn").Size(220, 80).Pos(-220, -330);
     ui::Node sound = ui::Panel("ECDState0").Stretch()
                          .Add(list).Add(reportStars).Add(mark).Add(price).Add(finalPrice).Add(knife).Add(gradeIcon)
                          .Add(kmYear).Add(lookNext);
@@ -218,7 +219,7 @@ void GameBuySceneTemplate::Register() {
     if (!engine::Resources::IsRegistered(GameBuySceneManager::RepairTitlePath))
         engine::Resources::RegisterTemplate(GameBuySceneManager::RepairTitlePath, [] {
             ui::Node title = ui::Panel("GameStartRepairListTitleItem").Size(560, 60);
-            title.Add(ui::Panel("Row").Size(560, 56).Add(ui::Text("TitleText", "待整备项目", 28).Size(500, 50)));
+            title.Add(ui::Panel("Row").Size(560, 56).Add(ui::Text("TitleText", GameLocalization::Get("txt_market_repair_list"), 28).Size(500, 50)));
             return title.go();
         });
     engine::Resources::RegisterTemplate(GameBuySceneManager::LeavePopupPath, BuildLeavePopup);

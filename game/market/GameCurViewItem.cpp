@@ -224,15 +224,15 @@ void GameCurViewItem::RegisterTemplate() {
         ui::Node name = ui::Text("CurNameTxt", "", 30).Size(420, 50).Pos(0, 250);
         ui::Node price = ui::Text("PriceTxt", "", 44).Size(400, 60).Pos(0, -120).Color("#333333");
         ui::Node deposit = ui::Text("EarnPriceTxt", "", 30).Size(400, 50).Pos(0, -170).Color("#555555");
-        ui::Node go = FrameUi::GameButton("GoBtn", "出发收车").Size(260, 90).Pos(0, -250);
+        ui::Node go = FrameUi::LabelledButton("GoBtn", "txt_btn_GoBtn").Size(260, 90).Pos(0, -250);
         ui::Node locked = ui::Image("LockState").Size(260, 90).Pos(0, -250).Color("#777777").RaycastTarget(false)
-                              .Add(ui::Text("LockText", "未解锁", 30));
-        ui::Node rv = MarketUi::RvButton("UnlockRvBtn", "看视频解锁").Size(260, 90).Pos(0, -250);
+                              .Add(ui::Text("LockText", GameLocalization::Get("txt_market_locked"), 30));
+        ui::Node rv = MarketUi::RvButton("UnlockRvBtn", GameLocalization::Get("txt_btn_UnlockRvBtn")).Size(260, 90).Pos(0, -250);
         ui::Node isNew = ui::Image("IsNewState").Size(80, 40).Pos(180, 290).Color("#E63333").RaycastTarget(false)
                              .Add(ui::Text("NewText", "NEW", 24));
         ui::Node saleText = ui::Text("SaleText", "", 30).Size(60, 40);
         ui::Node sale = ui::Image("SaleBadge").Size(110, 50).Pos(-170, 290).Color("#E76A59").RaycastTarget(false)
-                            .Add(saleText).Add(ui::Text("SaleUnit", "折", 22).Size(30, 30).Pos(40, 0));
+                            .Add(saleText).Add(ui::Text("SaleUnit", GameLocalization::Get("txt_market_discount_unit"), 22).Size(30, 30).Pos(40, 0));
         ui::Node light = ui::Image("LevelAnim").Size(460, 640).Color(engine::Color(1, 1, 0.6f, 0.3f)).RaycastTarget(false);
         ui::Node info = ui::Panel("CurMsg").Size(460, 640).Add(name).Add(price).Add(deposit).Add(go).Add(locked).Add(rv)
                             .Add(isNew).Add(sale).Add(light);

@@ -280,7 +280,7 @@ void GameCurViewPopup::RegisterTemplate() {
         wire(left, "LeftBtn");
         ui::Node right = FrameUi::GameButton("RightBtn", ">").Size(80, 120).Pos(320, 90);
         wire(right, "RightBtn");
-        ui::Node close = FrameUi::GameButton("CloseBtn", "关闭", BaseClosePop).Size(180, 80).Pos(0, -480);
+        ui::Node close = FrameUi::LabelledButton("CloseBtn", "txt_btn_market_close", BaseClosePop).Size(180, 80).Pos(0, -480);
         parts.content.Add(title).Add(strip).Add(surface).Add(index).Add(left).Add(right).Add(close);
         popup->TitleTxt.Reset(title.Get<engine::Text>());
         popup->CurViewParent.Reset(cards.rect());

@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/frame/FrameUi.h"
+#include "game/frame/GameLocalization.h"
 #include "game/frame/framework/JubCommButtonView.h"
 #include "game/frame/framework/JubSoundManager.h"
 #include "game/market/GameBuySceneManager.h"
@@ -47,8 +48,8 @@ void GameFiveStarCarTipPopup::RegisterTemplate() {
         popup->bgCanvas.Reset(parts.backdropGroup);
         popup->scaleParent.Reset(parts.contentGroup);
         ui::Node star = ui::Image("FiveStar").Size(400, 200).Pos(0, 60).Color("#F5B82E").RaycastTarget(false)
-                            .Add(ui::Text("FiveStarText", "五星好车！", 48));
-        ui::Node close = FrameUi::GameButton(CloseBtnName, "关闭").Size(200, 80).Pos(0, -170);
+                            .Add(ui::Text("FiveStarText", GameLocalization::Get("txt_market_five_star"), 48));
+        ui::Node close = FrameUi::LabelledButton(CloseBtnName, "txt_btn_market_close").Size(200, 80).Pos(0, -170);
         close.Get<JubCommButtonView>()->WireClick(popup, [popup] { popup->ClickChildBtn(CloseBtnName); });
         parts.content.Add(star).Add(close);
         popup->FiveStar.Reset(star.go());

@@ -204,7 +204,7 @@ void GameGotoRepairPopup::RegisterTemplate() {
 
         ui::Node role = ui::Image("RoleIdle", "role/character_main").Size(160, 220).Pos(-230, 380).RaycastTarget(false);
         ui::Node line = ui::Text("MsgDesTxt0", "", 26).Size(400, 120).Wrap();
-        ui::Node brokenLine = ui::Text("MsgDesTxt1", "这车有大问题！", 26).Size(400, 120).Wrap();
+        ui::Node brokenLine = ui::Text("MsgDesTxt1", GameLocalization::Get("txt_market_broken_line"), 26).Size(400, 120).Wrap();
         ui::Node bubble = ui::Image("MsgBG").Size(440, 150).Color("#FFFFFF").RaycastTarget(false).Add(line).Add(brokenLine);
         ui::Node bubbleHolder = ui::Panel("MsgHolder").Size(440, 150).Pos(120, 380).Add(bubble);
 
@@ -223,14 +223,14 @@ void GameGotoRepairPopup::RegisterTemplate() {
         ui::Node full = ui::Text("RVPriceTxt", "", 32).Size(250, 50).Pos(160, -30);
         ui::Node broken = ui::Panel("State1").Size(660, 500).Pos(0, 50).Add(brokenDes).Add(partial).Add(full);
 
-        ui::Node goTo = FrameUi::GameButton(GoToBtn, "去整备").Size(280, 100);
+        ui::Node goTo = FrameUi::LabelledButton(GoToBtn, "txt_btn_GoToBtn").Size(280, 100);
         wire(goTo, GoToBtn);
         ui::Node goGroup = ui::Panel("BtnState0").Size(600, 120).Pos(0, -400).Add(goTo);
-        ui::Node refund = FrameUi::GameButton(BrokenBtn, "退回一成车款").Size(260, 100).Pos(-150, 0);
+        ui::Node refund = FrameUi::LabelledButton(BrokenBtn, "txt_btn_BrokenBtn").Size(260, 100).Pos(-150, 0);
         wire(refund, BrokenBtn);
-        ui::Node rv = MarketUi::RvButton("RefundRvBtn", "看视频全额退款").Size(260, 100).Pos(150, 0);
+        ui::Node rv = MarketUi::RvButton("RefundRvBtn", GameLocalization::Get("txt_btn_RefundRvBtn")).Size(260, 100).Pos(150, 0);
         ui::Node refundGroup = ui::Panel("BtnState1").Size(600, 120).Pos(0, -400).Add(refund).Add(rv);
-        ui::Node back = FrameUi::GameButton(BackBtn, "离开").Size(160, 80).Pos(-240, 470);
+        ui::Node back = FrameUi::LabelledButton(BackBtn, "txt_btn_market_leave").Size(160, 80).Pos(-240, 470);
         wire(back, BackBtn);
 
         parts.content.Add(role).Add(bubbleHolder).Add(sound).Add(broken).Add(goGroup).Add(refundGroup).Add(back);

@@ -59,7 +59,7 @@ void GameCurrencyNotEnoughPopup::RegisterTemplate() {
         popup->scaleParent.Reset(parts.contentGroup);
         ui::Node amount = ui::Text("AmountTxt", "", 48).Size(500, 70).Pos(0, 150);
         ui::Node des = ui::Text("DesTxt", "", 30).Size(540, 200).Pos(0, 10).Wrap();
-        ui::Node close = FrameUi::GameButton(CloseBtn, "关闭").Size(220, 90).Pos(0, -180);
+        ui::Node close = FrameUi::LabelledButton(CloseBtn, "txt_btn_market_close").Size(220, 90).Pos(0, -180);
         close.Get<JubCommButtonView>()->WireClick(popup, [popup] { popup->ClickChildBtn(CloseBtn); });
         parts.content.Add(amount).Add(des).Add(close);
         popup->AmountTxt.Reset(amount.Get<engine::Text>());
