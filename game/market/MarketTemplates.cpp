@@ -7,6 +7,9 @@
 #include "game/market/GameBuySceneTemplate.h"
 #include "game/market/GameCarSpaceItem.h"
 #include "game/market/GameCurIndexItem.h"
+#include "game/market/GameCurItem.h"
+#include "game/market/GameCurListItem.h"
+#include "game/market/GameCurListPopup.h"
 #include "game/market/GameCurIndexParentItem.h"
 #include "game/market/GameCurViewItem.h"
 #include "game/market/GameCurViewPopup.h"
@@ -46,4 +49,7 @@ void MarketTemplates::Register() {
     GameCurViewItem::RegisterTemplate();
     GameCurIndexParentItem::RegisterTemplate();
     GameCurIndexItem::RegisterTemplate();
+    GameCurListPopup::RegisterTemplate();
+    GameCurListItem::RegisterTemplate();
+    GameCurItem::RegisterTemplate();
 }
