@@ -5,11 +5,14 @@
 #include "game/market/ComBuyCarUI.h"
 #include "game/market/GameBuySceneManager.h"
 #include "game/market/GameBuySceneTemplate.h"
+#include "game/market/GameCarSalePopup.h"
 #include "game/market/GameCarSpaceItem.h"
+#include "game/market/GameCurExitTipsPopup.h"
 #include "game/market/GameCurIndexItem.h"
 #include "game/market/GameCurItem.h"
 #include "game/market/GameCurListItem.h"
 #include "game/market/GameCurListPopup.h"
+#include "game/market/GameCurLockStatePopup.h"
 #include "game/market/GameCurIndexParentItem.h"
 #include "game/market/GameCurViewItem.h"
 #include "game/market/GameCurViewPopup.h"
@@ -52,4 +55,7 @@ void MarketTemplates::Register() {
     GameCurListPopup::RegisterTemplate();
     GameCurListItem::RegisterTemplate();
     GameCurItem::RegisterTemplate();
+    GameCarSalePopup::RegisterTemplate();
+    GameCurExitTipsPopup::RegisterTemplate();
+    GameCurLockStatePopup::RegisterTemplate();
 }
