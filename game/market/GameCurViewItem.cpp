@@ -11,6 +11,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
@@ -177,9 +178,18 @@ void GameCurViewItem::GotoCur() {
 
 bool GameCurViewItem::HasPicture() const { return BgImage && BgImage->sprite() != nullptr; }
 
+// Measured at the canvas's full scale, so a popup still growing in does not pull every card to the centre.
+float GameCurViewItem::StripWorldX() const {
+    auto* strip = dynamic_cast<engine::RectTransform*>(transform()->parent());
+    engine::Transform* root = transform()->root();
+    const float unit = root ? root->lossyScale().x : 1.0f;
+    const float stripX = strip ? strip->anchoredPosition().x : 0.0f;
+    return (transform()->localPosition().x + stripX) * unit;
+}
+
 void GameCurViewItem::SetIcon() {
     if (!BgImage) return;
-    if (std::abs(transform()->position().x) < IconBand) {
+    if (std::abs(StripWorldX()) < IconBand) {
         if (!BgImage->sprite())
             BgImage->SetSprite(engine::Sprite::Load(SelfCur ? engine::Format(kPicture, SelfCur->CarTypeID) : std::string(kComingSoonPicture)));
         return;

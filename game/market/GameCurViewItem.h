@@ -58,6 +58,8 @@ public:
     void OnClickRVBtn() {}
     bool CanUnLock() const { return canUnLock; }
     bool HasPicture() const;
+    // The card's world x as the strip places it.
+    float StripWorldX() const;
 
     static void RegisterTemplate();
 
