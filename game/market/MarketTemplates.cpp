@@ -1,7 +1,7 @@
 #include "game/market/MarketTemplates.h"
 
 #include "engine/core/Format.h"
-#include "engine/ui/Sprite.h"
+#include "game/frame/GameSprites.h"
 #include "game/market/ComBuyCarUI.h"
 #include "game/market/GameBuySceneManager.h"
 #include "game/market/GameBuySceneTemplate.h"
@@ -29,11 +29,12 @@ constexpr int kCarTypeStep = 1000;
 // Stand-in pictures: the grade badges, the stage cards' papers.
 void RegisterPictures() {
     for (const char* grade : kGrades)
-        engine::Sprite::Register(engine::Format(GameBuySceneManager::CarLevelIcon, grade), 70, 40, {245, 184, 46, 255});
-    for (int type = kFirstCarType; type <= kLastCarType; type += kCarTypeStep) {
-        engine::Sprite::Register(engine::Format("_leveIBg/bg_{0}_paper", type), 480, 640, {236, 226, 200, 255});
-    }
-    engine::Sprite::Register("_leveIBg/bg_commingsoon_paper", 480, 640, {200, 200, 200, 255});
+        GameSprites::Icon(engine::Format(GameBuySceneManager::CarLevelIcon, grade), GameSprites::Shape::Diamond, "#F5B82E");
+    for (int type = kFirstCarType; type <= kLastCarType; type += kCarTypeStep)
+        GameSprites::Icon(engine::Format("_leveIBg/bg_{0}_paper", type), GameSprites::Shape::Square, "#ECE2C8", 128);
+    GameSprites::Icon("_leveIBg/bg_commingsoon_paper", GameSprites::Shape::Square, "#C8C8C8", 128);
+    // The adviser of the go-to-repair popup.
+    GameSprites::Icon("role/character_main", GameSprites::Shape::Disc, "#D98C5F", 128);
 }
 
 }  // namespace
