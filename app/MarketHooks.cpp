@@ -112,7 +112,8 @@ void DescribeBuyScene(Screen& s) {
     if (auto* widget = scene->CarSpaceFullMsg.Get();
         !overview && widget && widget->gameObject()->activeInHierarchy() && widget->SelfCarMsg)
         s.lines.push_back("car info: " + Stars(widget->LitStars()));
-    if (scene->ECDUI && scene->ECDUI->activeInHierarchy()) {
+    const bool brokenNotice = scene->ECDState[1] && scene->ECDState[1]->activeInHierarchy();
+    if (scene->ECDUI && scene->ECDUI->activeInHierarchy() && !brokenNotice) {
         int lit = 0;
         for (const auto& star : scene->StarImage)
             if (star && star->color() == scene->StarColors[0]) ++lit;

@@ -33,6 +33,7 @@
 #include "game/progression/GameTaskControl.h"
 #include "game/repair/GameRepairRoomManager.h"
 #include "game/repair/GameUsedCarItem.h"
+#include "game/state/CurGLD.h"
 #include "game/state/GameData.h"
 
 namespace {
@@ -490,6 +491,45 @@ TEST_F(BuySceneFlow, LeavingAsksFirstAndKeepsTheDeposit) {
     ASSERT_TRUE(ui_.Tap("YesBtn")) << ui_.last();
     ASSERT_TRUE(h_.StepUntil([] { return SceneId(GameManager::CurSceneIndex) == SceneId::CarsSell && !GameManager::InLoading; }, 10.0));
     EXPECT_EQ(Gold(), gold);
+}
+
+TEST_F(BuySceneFlow, TutorialVisitsKeepTheirStagesAndMoveTheTutorialOn) {
+    ToLot(0);
+    GameData::CurFtueStep.Set(GameBuySceneManager::CheckFtueStep1);
+    EnterStage(7);
+    EXPECT_EQ(GameBuySceneManager::CurLevel, 1);
+    EXPECT_TRUE(h_.log().Contains("新手收车 10000"));
+    Select(1);
+    Car(1)->IsBroken = false;
+    ASSERT_TRUE(ui_.Tap("SelectYesBtn"));
+    // No gold check; the popup's way on is pressed for the player once the missing hand gives up.
+    ASSERT_TRUE(h_.StepUntil([] { return SceneId(GameManager::CurSceneIndex) == SceneId::Repair; }, 10.0));
+    EXPECT_EQ(GameData::CurFtueStep.Get(), 20000);
+    EXPECT_EQ(OwnedCars(), 1u);
+}
+
+TEST_F(BuySceneFlow, MissingStagesTypesAndCostsAreLoggedAndPlayable) {
+    ToLot();
+    GameData& data = GameData::Instance();
+    // A type without a model, star weights or costs.
+    auto odd = std::make_shared<CurGLD>(*data.AllCurGLDOder.get(1));
+    odd->index = 99;
+    odd->CarTypeID = "9999000";
+    data.AllCurGLDOder.set(99, odd);
+    EnterStage(99);
+    EXPECT_EQ(Scene()->GameUsedCarItems.size(), 3u) << "each car keeps its place";
+    Select(1);
+    Car(1)->IsBroken = false;
+    GiveFaults(*Car(1), {OpeType::Bubble});
+    Inspect();
+    EXPECT_TRUE(h_.log().Contains("OpeCost"));
+    EXPECT_EQ(ui_.TextOf("FinalPriceTxt"), JubKeys::GetStringStr(Car(1)->BuyPrice));
+
+    // A stage the table lacks.
+    GameManager::EnterScene(SceneId::CarsSell);
+    EnterStage(12345);
+    EXPECT_TRUE(h_.log().Contains("关卡不存在: 12345"));
+    EXPECT_EQ(Scene()->CurCarDatas.size(), 3u);
 }
 
 }  // namespace
