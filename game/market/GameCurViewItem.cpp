@@ -142,9 +142,9 @@ void GameCurViewItem::SetBtnState() {
 void GameCurViewItem::GotoCur() {
     if (isGo || !SelfCur) return;
     if (!canUnLock) {
-        std::string tip = GameLocalization::Get(engine::Format("txt_tip_notenough_{0}", JubKeys::PopKey));
-        for (auto& c : tip) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        JubTipMessage::Show(tip, JubKeys::PopKey, kTipHeight);
+        std::string key = engine::Format("txt_tip_notenough_{0}", JubKeys::PopKey);
+        for (auto& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        JubTipMessage::Show(GameLocalization::Get(key), JubKeys::PopKey, kTipHeight);
         return;
     }
     if (GameCarBarnListPopup::IsBarnFull()) {
