@@ -333,6 +333,7 @@ engine::Routine ComOpeBaseChangeBumper::StartMoveLine() {
     float x = 0;
     while (m_FinishedCount <= 2) {
         const float dt = engine::Time::deltaTime();
+        if (MoveLine) x = MoveLine->localPosition().x;
         x = std::clamp(m_MoveRight ? x + dt * MoveSpeed : x - dt * MoveSpeed, 0.0f, BgLineLength);
         if (MoveLine) MoveLine->SetLocalPosition({x, 0, 0});
         if (x >= BgLineLength) m_MoveRight = false;

@@ -17,6 +17,10 @@
 #include "game/operations/ComOpeBaseAddElectricity.h"
 #include "game/operations/ComOpeBaseChangeAirChip.h"
 #include "game/operations/ComOpeBaseChangeBumper.h"
+#include "game/operations/ComOpeBaseChangeOilChip.h"
+#include "game/operations/GameOpeUiHandler.h"
+#include "game/frame/GameProgressBar.h"
+#include "engine/ui/Image.h"
 #include "game/operations/ComOpeBaseChangeWheel.h"
 #include "game/operations/ComOpeBaseIgnition.h"
 #include "game/operations/ComOpeBaseStandIn.h"
@@ -209,6 +213,52 @@ TEST(PartToolsTest, AHammerHeldOverTheBumperKeepsSwingingAndTheSixthHitKnocksItO
     v.app.ui().Drag(Flat(tool->BumperScreenPoint()), Flat(tool->SeatScreenPoint()), 1.0f);
     EXPECT_GE(tool->Bumper()->localPosition().z, tool->RecLocalPos.z - 1e-4f);
     EXPECT_TRUE(v.app.h().StepUntil([&v] { return v.finished; }, 2.0));
+}
+
+TEST(PartToolsTest, TheTimingGameNeedsEveryZoneCaughtStrictlyInsideAndEndsAfterThreeCycles) {
+    Visit v({OpeType::ChangeBumper});
+    ASSERT_TRUE(v.app.h().StepUntil([] { return Current<ComOpeBaseChangeBumper>() != nullptr; }, 25.0));
+    auto* tool = Current<ComOpeBaseChangeBumper>();
+    tool->UseNewLogic = false;
+    ASSERT_TRUE(WaitStep<ComOpeBaseChangeBumper>(v.app, 0));
+    tool->MoveSpeed = 0;
+    auto zones = [tool](std::vector<float> starts) {
+        tool->StartLineValue = starts;
+        for (size_t i = 0; i < 2; ++i) tool->CheckLines[i]->gameObject()->SetActive(i < starts.size());
+    };
+    auto pressAt = [&](float percent) {
+        tool->MoveLine->SetLocalPosition({percent * tool->BgLineLength, 0, 0});
+        v.app.h().Step();
+        ASSERT_TRUE(v.app.ui().HoldOn("HammerBtn", 0.1f)) << v.app.ui().last();
+        v.app.h().Advance(1.0);  // the cool-down
+    };
+    zones({0.2f, 0.6f});
+    pressAt(0.2f);
+    EXPECT_TRUE(tool->CheckLines[0]->gameObject()->activeSelf()) << "a marker on the edge is outside";
+    pressAt(0.22f);
+    EXPECT_FALSE(tool->CheckLines[0]->gameObject()->activeSelf());
+    EXPECT_EQ(tool->ProgressDots[0]->sprite(), tool->DotSprites[0]) << "one of two zones completes no cycle";
+    pressAt(0.62f);
+    EXPECT_EQ(tool->ProgressDots[0]->sprite(), tool->DotSprites[1]);
+    for (int cycle = 1; cycle < 3; ++cycle) {
+        zones({0.4f});
+        pressAt(0.45f);
+        EXPECT_EQ(tool->ProgressDots[static_cast<size_t>(cycle)]->sprite(), tool->DotSprites[1]) << cycle;
+    }
+    EXPECT_TRUE(WaitStep<ComOpeBaseChangeBumper>(v.app, 2, 3.0));
+}
+
+TEST(PartToolsTest, AnOilFilterCountsOnlyTheTurnsOfItsStep) {
+    Visit v({OpeType::ChangeOilChip});
+    ASSERT_TRUE(WaitStep<ComOpeBaseChangeOilChip>(v.app, 0));
+    auto* tool = Current<ComOpeBaseChangeOilChip>();
+    ASSERT_TRUE(tool_play::Circle(v.app, 1.0f, 1.0f));
+    const float turned = tool->DragRotateAngle;
+    EXPECT_NEAR(tool->OpeUiHandler->CoverProgressBar->Progress(), turned / 1080.0f, 1e-4f);
+    EXPECT_NEAR(tool->CurProgressBar->Progress(), turned / 2160.0f, 1e-4f);
+    EXPECT_NEAR(turned, 360.0f, 10.0f);
+    ASSERT_TRUE(tool_play::Circle(v.app, 0.5f, -1.0f));
+    EXPECT_EQ(tool->DragRotateAngle, turned) << "a clockwise wiggle adds nothing while unscrewing";
 }
 
 // ---- Wheel ----
