@@ -32,6 +32,8 @@
 #include "game/platform/JubAdsManager.h"
 #include "game/platform/JubAnalysisManager.h"
 #include "game/platform/JubPlatformSdkManager.h"
+#include "game/showroom/GameRefitEarningsControl.h"
+#include "game/showroom/ShowroomTemplates.h"
 
 namespace {
 
@@ -155,6 +157,7 @@ void BuildMainScene() {
     }
     mainUi.Child("MessageBtn").Add(RedPoint());
     mainUi.Child("CarBarnBtn").Add(RedPoint());
+    mainUi.Add(GameRefitEarningsControl::Build());
     root.Add(surface).Add(mainUi);
 
     manager->OperationControl.Reset(surface.Get<GameOperationControl>());
@@ -199,6 +202,7 @@ void GameScenes::RegisterAll() {
         engine::SceneManager::Register(i, SceneName(id), [id] { BuildShell(id); });
     }
 
+    ShowroomTemplates::Register();
     GameLoadingPopup::RegisterTemplate();
     JubConfirmPopup::RegisterTemplate();
     JubTipMessage::RegisterTemplate();
