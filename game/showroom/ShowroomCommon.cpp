@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "game/frame/GameLocalization.h"
+#include "game/frame/GameSprites.h"
 #include "game/frame/framework/JubDialogManager.h"
 #include "game/frame/framework/JubKeys.h"
 #include "game/frame/framework/JubTipMessage.h"
@@ -60,18 +61,16 @@ void RegisterSprites() {
     // One badge colour per grade family, so a picture tells the grades apart.
     struct Badge {
         const char* grade;
-        engine::Color32 color;
+        const char* color;
     };
     constexpr Badge kBadges[] = {
-        {"E", {150, 150, 150, 255}},  {"D", {120, 170, 120, 255}}, {"D+", {100, 180, 100, 255}},
-        {"C", {90, 160, 210, 255}},   {"C+", {70, 150, 220, 255}}, {"B", {150, 110, 220, 255}},
-        {"B+", {140, 90, 230, 255}},  {"A", {230, 150, 60, 255}},  {"A+", {240, 130, 40, 255}},
-        {"S", {230, 70, 70, 255}},    {"S+", {235, 50, 60, 255}},  {"SS", {240, 200, 40, 255}},
-        {"SSS", {250, 220, 60, 255}},
+        {"E", "#969696"},  {"D", "#78AA78"}, {"D+", "#64B464"}, {"C", "#5AA0D2"}, {"C+", "#4696DC"},
+        {"B", "#966EDC"},  {"B+", "#8C5AE6"}, {"A", "#E6963C"}, {"A+", "#F08228"}, {"S", "#E64646"},
+        {"S+", "#EB323C"}, {"SS", "#F0C828"}, {"SSS", "#FADC3C"},
     };
     for (const auto& b : kBadges) {
-        engine::Sprite::Register(engine::Format(CarLevelSprite, b.grade), 96, 64, b.color);
-        engine::Sprite::Register(engine::Format(CarLevelSmallSprite, b.grade), 64, 42, b.color);
+        GameSprites::Icon(engine::Format(CarLevelSprite, b.grade), GameSprites::Shape::Diamond, b.color, 64);
+        GameSprites::Icon(engine::Format(CarLevelSmallSprite, b.grade), GameSprites::Shape::Diamond, b.color, 42);
     }
 }
 
