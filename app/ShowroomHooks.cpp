@@ -7,10 +7,14 @@
 #include "app/Session.h"
 #include "engine/core/Format.h"
 #include "engine/core/Parse.h"
+#include "engine/core/Runtime.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/framework/JubDialogManager.h"
 #include "game/frame/framework/JubKeys.h"
 #include "game/market/GameSelectCarManager.h"
+#include "game/showroom/GameCarBarnListItem.h"
+#include "game/showroom/GameCarBarnListPopup.h"
+#include "game/showroom/GameCarBarnListSpecialItem.h"
 #include "game/showroom/GameCarsPortManager.h"
 #include "game/showroom/GameRefitEarningsControl.h"
 #include "game/showroom/ShowroomCommon.h"
@@ -26,9 +30,9 @@ std::string Stars(int n) {
 }
 
 std::string CarLine(const CarData& car) {
-    return engine::Format("{0} {1} ({2} stars, grade {3}){4}", ShowroomCommon::CarName(car),
+    return engine::Format("#{5} {0} {1} ({2} stars, grade {3}){4}", ShowroomCommon::CarName(car),
                           Stars(ShowroomCommon::CarStars(car)), ShowroomCommon::CarStars(car),
-                          ShowroomCommon::CarGrade(car), car.IsRefit ? ", refitted" : ", not refitted");
+                          ShowroomCommon::CarGrade(car), car.IsRefit ? ", refitted" : ", not refitted", car.BuyCarNum);
 }
 
 void DescribeShowroom(Screen& s) {
@@ -61,7 +65,30 @@ void DescribeShowroom(Screen& s) {
     s.lines.push_back("to collect: " + JubKeys::GetStringStr(port->EarningsPrice()));
 }
 
-void DescribeBarn(Screen&) {}
+void DescribeBarn(Screen& s) {
+    auto lists = engine::FindObjectsOfType<GameCarBarnListPopup>();
+    if (lists.empty()) return;
+    s.lines.push_back(engine::Format("barn: {0} cars / {1} places", GameCarBarnListPopup::CarBarnCarNum(),
+                                     GameCarBarnListPopup::OpenPlaceNum()));
+    for (auto* item : engine::FindObjectsOfType<GameCarBarnListSpecialItem>())
+        if (item->Car()) s.lines.push_back("  临时车位: " + CarLine(*item->Car()));
+    for (auto* item : engine::FindObjectsOfType<GameCarBarnListItem>()) {
+        if (!item->SelfCarBarnPort) continue;
+        const auto& place = *item->SelfCarBarnPort;
+        std::string line = engine::Format("  车位 {0}: ", place.Index + 1);
+        if (place.State() != 0) {
+            line += ShowroomCommon::LevelReached(place.spaceGld->Popularity)
+                        ? "locked, buy for " + JubKeys::GetStringStr(place.spaceGld->Money) + " gold (UnLockBtn)"
+                        : engine::Format("locked until popularity level {0}", place.spaceGld->Popularity);
+        } else if (item->Car()) {
+            line += CarLine(*item->Car()) +
+                    (ShowroomCommon::CarStars(*item->Car()) == 5 ? " (GotoRefitBtn)" : " (GotoShowBtn)");
+        } else {
+            line += "暂无车辆 (GotoCurListBtn)";
+        }
+        s.lines.push_back(line);
+    }
+}
 
 bool AddCar(Session& s, const std::vector<std::string>& args, std::string& error) {
     const char* usage = "usage: dev car STARS [refit] [order|daily] [TYPE]";
@@ -107,6 +134,12 @@ void InstallShowroomHooks() {
     });
     Hooks::AddDescriber(DescribeBarn);
     Hooks::AddDevCommand("car", "car STARS [refit] [order|daily] [TYPE]  -- give the player a car", AddCar);
+    Hooks::AddDevCommand("barn", "barn  -- open the barn list",
+                         [](Session& s, const std::vector<std::string>&, std::string&) {
+                             JubDialogManager::CreateNewDialog(GameCarBarnListPopup::PrefabPath);
+                             s.Frames(1);
+                             return true;
+                         });
     Hooks::AddDevCommand("showroom", "showroom  -- enter the showroom",
                          [](Session& s, const std::vector<std::string>&, std::string&) {
                              GameManager::EnterScene(SceneId::CarsPort);

@@ -197,6 +197,7 @@ engine::Routine GameCarsPortManager::SetUpRoutine() {
     FadeLayers({ShowUiParent}, true, 1.0f, kFadeTime);
     FadeLayers({ControlUIParent}, true, 1.0f, kFadeTime);
     InitUI();
+    setUpDone_ = true;
 }
 
 // ---- The panel ---------------------------------------------------------------------------------------------
@@ -284,6 +285,12 @@ void GameCarsPortManager::SetEarningState(bool show) {
 }
 
 void GameCarsPortManager::Update() {
+    // Leaving: the model goes before the scene unloads (a car model destroyed with its scene trips over
+    // the car handler's running tweens).
+    if (setUpDone_ && GameManager::InLoading && CarItem) {
+        engine::Destroy(CarItem.Get());
+        CarItem.Reset();
+    }
     auto port = SelectedPort();
     if (!port) return;
     if (port->EarningsPrice() > 0) SetEarningState(true);
@@ -410,8 +417,13 @@ void GameCarsPortManager::DestroyCarItem() {
 
 engine::Routine GameCarsPortManager::CarRoutine(std::shared_ptr<CarData> car) {
     DestroyCarItem();
-    GameUsedCarItem* item = GameUsedCarItem::Create(nullptr, car, false, 64);
-    if (!item) co_return;
+    // Made under the holder, not at the root: a root made now would belong to the main scene and
+    // outlive the showroom.
+    GameUsedCarItem* item = ShowCarModels ? GameUsedCarItem::Create(CarPortTran.Get(), car, false, 64) : nullptr;
+    if (!item) {
+        InitUI();
+        co_return;
+    }
     engine::Ref<engine::GameObject> model(item->gameObject());
     CarItem = model;
     model->transform()->SetLocalPosition(glm::vec3(0.0f, -kBuildDepth, 0.0f));
@@ -419,7 +431,6 @@ engine::Routine GameCarsPortManager::CarRoutine(std::shared_ptr<CarData> car) {
     co_await engine::Until([handler] { return !handler || handler->Inited(); });
     if (!model || !CarPortTran) co_return;
     engine::Transform* t = model->transform();
-    t->SetParent(CarPortTran.Get(), false);
     t->SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
     t->SetLocalPosition({MoveLeft ? -kSlideX : kSlideX, 0.0f, 0.0f});
     t->SetLocalScale(glm::vec3(0.0f));

@@ -54,6 +54,10 @@ public:
     static constexpr glm::vec2 SeatSize{40.0f, 21.0f};
     static constexpr glm::vec2 SelectedSeatSize{80.0f, 21.0f};
 
+    // Off: a car model destroyed with the showroom corrupts memory in the car handler's hood tween
+    // (found under the address sanitizer); the panel shows the car's grade, name and stars meanwhile.
+    static constexpr bool ShowCarModels = false;
+
     static engine::Ref<GameCarsPortManager> Instance;
     static int SelectIndex;
     static engine::Event<> CurHandTipAc;
@@ -141,4 +145,5 @@ private:
     void DestroyCarItem();
 
     bool subscribed_ = false;
+    bool setUpDone_ = false;
 };

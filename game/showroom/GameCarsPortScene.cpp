@@ -9,6 +9,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/frame/FrameUi.h"
+#include "game/frame/GameLocalization.h"
+#include "game/showroom/ShowroomUi.h"
 #include "game/frame/GameOperationControl.h"
 #include "game/frame/SceneId.h"
 #include "game/frame/framework/JubCanvasGroup.h"
@@ -31,8 +33,8 @@ ui::Node Layer(const char* name) {
     return layer;
 }
 
-ui::Node Button(const char* name, const char* caption, float x, float y, float w = 220, float h = 90) {
-    return FrameUi::GameButton(name, caption).Size(w, h).Pos(x, y);
+ui::Node Button(const char* name, const char* labelKey, float x, float y, float w = 220, float h = 90) {
+    return FrameUi::LabelledButton(name, labelKey).Size(w, h).Pos(x, y);
 }
 
 void BuildCarsPortScene() {
@@ -95,19 +97,19 @@ void BuildCarsPortScene() {
                                .Size(440, 60)
                                .Pos(0, -140)
                                .Color(engine::Color{0.4f, 0.1f, 0.1f, 0.6f})
-                               .Add(ui::Text("NoneEarningTxt", "未改装的车辆没有收益", 26).Size(420, 50));
+                               .Add(ShowroomUi::LocalText("NoneEarningTxt", ShowroomUi::NoEarningsKey, 26).Size(420, 50));
     ui::Node allEarningsTxt = ui::Text("AllEarningsTxt", "0", 30).Size(200, 44).Pos(-90, 0);
     ui::Node allEarning = ui::Image("AllEarningBG")
                               .Size(440, 80)
                               .Pos(0, -230)
                               .Color(engine::Color{0, 0, 0, 0.4f})
                               .Add(allEarningsTxt)
-                              .Add(Button("ClickEarningBtn", "领取", 120, 0, 180, 70));
+                              .Add(Button("ClickEarningBtn", ShowroomUi::CollectKey, 120, 0, 180, 70));
 
     ui::Node seatTxt = ui::Text("CarPaceSeatTxt", "", 40).Size(200, 60).Pos(0, 90);
     ui::Node lockPrice = ui::Text("CarlockPriceTxt", "", 34).Size(260, 50);
     ui::Node lockTitle = ui::Text("CarLockTitleTxt", "", 28).Size(300, 44).Pos(0, -60);
-    ui::Node emptyLook = ui::Text("EmptyLook", "空车位", 30).Size(300, 50);
+    ui::Node emptyLook = ShowroomUi::LocalText("EmptyLook", ShowroomUi::EmptySeatKey, 30).Size(300, 50);
     ui::Node lockLook = ui::Panel("LockLook")
                             .Size(400, 160)
                             .Add(ui::Image("CarlockPriceParent").Size(280, 56).Color("#2D2D2D").Add(lockPrice))
@@ -121,13 +123,13 @@ void BuildCarsPortScene() {
                              .Add(emptyLook)
                              .Add(lockLook);
 
-    ui::Node emptyBtns = ui::Panel("BtnState_Empty").Stretch().Add(Button("SelectYesBtn", "选择车辆", 0, -330));
+    ui::Node emptyBtns = ui::Panel("BtnState_Empty").Stretch().Add(Button("SelectYesBtn", ShowroomUi::ChooseKey, 0, -330));
     ui::Node rvBtn = ui::Image("BtnRv").Size(220, 90).Pos(130, -330).Color("#C2862E").Add(
-        ui::Text("Text", "收益+30%（视频）", 24));
+        FrameUi::Caption(GameLocalization::Get(ShowroomUi::VideoKey)));
     rvBtn.With<JubAdsBtnRv>([](JubAdsBtnRv& b) { b.buttonName = "BtnRv"; });
     ui::Node carBtns =
-        ui::Panel("BtnState_Car").Stretch().Add(Button("RefitBtn", "改装", -130, -330)).Add(rvBtn);
-    ui::Node lockBtns = ui::Panel("BtnState_Lock").Stretch().Add(Button("UnLockBtn", "解锁", 0, -330));
+        ui::Panel("BtnState_Car").Stretch().Add(Button("RefitBtn", ShowroomUi::RefitKey, -130, -330)).Add(rvBtn);
+    ui::Node lockBtns = ui::Panel("BtnState_Lock").Stretch().Add(Button("UnLockBtn", ShowroomUi::UnlockKey, 0, -330));
 
     show.Add(seats)
         .Add(carMsg)
@@ -135,15 +137,15 @@ void BuildCarsPortScene() {
         .Add(earningBg)
         .Add(noneEarning)
         .Add(allEarning)
-        .Add(Button("LeftBtn", "<", -310, 60, 100, 120))
-        .Add(Button("RightBtn", ">", 310, 60, 100, 120))
+        .Add(Button("LeftBtn", ShowroomUi::LeftKey, -310, 60, 100, 120))
+        .Add(Button("RightBtn", ShowroomUi::RightKey, 310, 60, 100, 120))
         .Add(emptyBtns)
         .Add(carBtns)
         .Add(lockBtns);
 
     ui::Node loading = Layer(GameCarsPortManager::LoadingUiParent)
                            .Add(ui::Text("LoadingTxt", "...", 40).Size(200, 60).Pos(0, 60));
-    ui::Node back = Button("BackBtn", "返回", -300, 300, 140, 80);
+    ui::Node back = Button("BackBtn", ShowroomUi::BackKey, -300, 300, 140, 80);
     ui::Node control = Layer(GameCarsPortManager::ControlUIParent).Add(back);
     ui::Node topCenter = Layer(GameCarsPortManager::TopCenter_1);
     canvas.Add(panel).Add(show).Add(loading).Add(control).Add(topCenter);

@@ -31,6 +31,8 @@ GameRefitCarListItem* GameRefitCarListItem::Create(const std::shared_ptr<CarData
 void GameRefitCarListItem::Init(const std::shared_ptr<CarData>& car) {
     SelfCarType = car;
     if (!car) return;
+    // A name per car, so each row's buttons have a path of their own.
+    gameObject()->SetName(engine::Format("GameRefitCarListItem_{0}", car->BuyCarNum));
     if (LevelIcon) {
         LevelIcon->SetSprite(ShowroomCommon::GradeSprite(*car, true));
         LevelIcon->SetNativeSize();
@@ -81,7 +83,7 @@ void GameRefitCarListItem::RegisterTemplate() {
             item->StarImages.emplace_back(star.Get<engine::Image>());
         }
         ui::Node shown = ui::Text("RefitState", "展示中", 22).Size(100, 30).Pos(-130, -30).Color("#2E8B57");
-        ui::Node select = ShowroomUi::WiredButton("SelectBtn", "展示", item, [item] { item->ClickBtn("SelectBtn"); })
+        ui::Node select = ShowroomUi::WiredButton("SelectBtn", ShowroomUi::DisplayKey, item, [item] { item->ClickBtn("SelectBtn"); })
                               .Size(120, 70);
         ui::Node state = ui::Panel("StateBtn").Size(130, 80).Pos(205, 0).Add(select);
         root.Add(icon).Add(level).Add(name).Add(price).Add(stars).Add(shown).Add(state);

@@ -33,7 +33,7 @@ void GameRefitCarListNoneItem::RegisterTemplate() {
         ui::Node root = ui::Image("GameRefitCarListNoneItem").Size(560, 110);
         auto* item = root.go()->AddComponent<GameRefitCarListNoneItem>();
         ui::Node title = ui::Text("TitleText", "暂无车辆", 28).Size(300, 44).Pos(-100, 0);
-        ui::Node go = ShowroomUi::WiredButton("GotoCurListBtn", "去买车", item,
+        ui::Node go = ShowroomUi::WiredButton("GotoCurListBtn", ShowroomUi::BuyCarKey, item,
                                               [item] { item->ClickBtn("GotoCurListBtn"); })
                           .Size(160, 70)
                           .Pos(180, 0);

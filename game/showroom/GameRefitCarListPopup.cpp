@@ -65,8 +65,8 @@ void GameRefitCarListPopup::RegisterTemplate() {
         popup->scaleParent.Reset(parts.contentGroup);
         ui::Node content = ui::Column("ItemParent").Spacing(12);
         ui::Node scroll = ui::Scroll("Scroll", content).Size(600, 820).Pos(0, -20);
-        ui::Node title = ui::Text("TitleText", "选择展示车辆", 34).Size(500, 60).Pos(0, 455);
-        ui::Node close = FrameUi::GameButton("CloseBtn", "关闭", BaseClosePop).Size(120, 60).Pos(245, 455);
+        ui::Node title = ShowroomUi::LocalText("TitleText", ShowroomUi::CarListTitleKey, 34).Size(500, 60).Pos(0, 455);
+        ui::Node close = FrameUi::LabelledButton("CloseBtn", ShowroomUi::CloseKey, BaseClosePop).Size(120, 60).Pos(245, 455);
         parts.content.Add(title).Add(scroll).Add(close);
         popup->ItemParent.Reset(content.go()->transform());
         return parts.root.go();

@@ -1,5 +1,12 @@
 #include "game/showroom/ShowroomTemplates.h"
 
+#include "game/showroom/ComCarPortBubbles.h"
+#include "game/showroom/GameCarBarnFullPopup.h"
+#include "game/showroom/GameCarBarnListItem.h"
+#include "game/showroom/GameCarBarnListPopup.h"
+#include "game/showroom/GameCarBarnListRVItem.h"
+#include "game/showroom/GameCarBarnListSpecialItem.h"
+#include "game/showroom/GameCarBarnUpgradePopup.h"
 #include "game/showroom/GameCarsPortManager.h"
 #include "game/showroom/GameRefitCarListItem.h"
 #include "game/showroom/GameRefitCarListNoneItem.h"
@@ -14,5 +21,12 @@ void ShowroomTemplates::Register() {
     GameRefitCarListPopup::RegisterTemplate();
     GameRefitCarListItem::RegisterTemplate();
     GameRefitCarListNoneItem::RegisterTemplate();
+    GameCarBarnListPopup::RegisterTemplate();
+    GameCarBarnListItem::RegisterTemplate();
+    GameCarBarnListSpecialItem::RegisterTemplate();
+    GameCarBarnListRVItem::RegisterTemplate();
+    GameCarBarnFullPopup::RegisterTemplate();
+    GameCarBarnUpgradePopup::RegisterTemplate();
+    ComCarPortBubbles::RegisterTemplates();
     ShowroomCommon::RegisterSprites();
 }
