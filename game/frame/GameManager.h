@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
@@ -19,6 +21,7 @@
 namespace engine {
 class Camera;
 class EventSystem;
+class Transform;
 }  // namespace engine
 
 class AdsItemData;
@@ -31,6 +34,9 @@ public:
     static constexpr const char* BgMusicPath = "_Sounds/bgm_00{0}";
     static constexpr const char* ServerTimePath = "/api/v1/init/time";
     static constexpr const char* DelayMessageKey = "DelayMessageId";
+    static constexpr const char* NeedAddMessagesKey = "NeedAddMessages";
+    static constexpr const char* MoneyParticlePath = "moneyParticle";
+    static constexpr const char* CostMoneyFormat = "-{0}";
     // A load keeps the loading popup up at least this long.
     static constexpr float MinLoadingSeconds = 3.0f;
 
@@ -78,6 +84,17 @@ public:
     static void EnterScene(SceneId pScene) { EnterScene(static_cast<int>(pScene)); }
     // The first gameplay scene for a tutorial step (may set the repair room's mode and the current car).
     static SceneId FirstSceneForStep(int pStep);
+
+    // The stored list of dialog-group ids waiting to become customer messages; a stored value that is not
+    // a JSON list of texts reads as empty.
+    static std::vector<std::string> NeedAddMessages();
+    static void SetNeedAddMessages(const std::vector<std::string>& pIds);
+    // Queues `pId` once and marks that a message is to be added.
+    static void AddMessageInQue(const std::string& pId);
+    // The money-spent effect: a particle and a floating "-amount" under `pParent`, at a world position
+    // when one is given.
+    static void ComCostMoneyParticle(engine::Transform* pParent, float pAmount);
+    static void ComCostMoneyParticle(engine::Transform* pParent, float pAmount, const glm::vec3& pWorldPos);
 
     void SetOperateEnable(bool pEnable);
     // Appends an entry; without pCanRepeat an entry of the same template is not queued twice.
