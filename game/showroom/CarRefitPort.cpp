@@ -1,6 +1,9 @@
 #include "game/showroom/CarRefitPort.h"
 
+#include <map>
+
 #include "engine/core/Format.h"
+#include "engine/core/Runtime.h"
 #include "engine/storage/Prefs.h"
 #include "game/state/GameData.h"
 
@@ -42,12 +45,47 @@ void CarRefitPort::SetEarningsPrice(float value) const {
     engine::Prefs::SetFloat(engine::Format(EarningsPriceKey, Index), value);
 }
 
+namespace {
+// Timers advanced by the ticker and not yet written, by port, with the time since their last write.
+struct PendingTimer {
+    float value = 0;
+    float sinceWrite = 0;
+};
+std::map<int, PendingTimer> g_pending;
+
+[[maybe_unused]] const bool g_reset = [] {
+    engine::RegisterStaticReset([] { g_pending.clear(); });
+    return true;
+}();
+}  // namespace
+
 float CarRefitPort::EarningTimer() const {
+    if (auto it = g_pending.find(Index); it != g_pending.end()) return it->second.value;
     return engine::Prefs::GetFloat(engine::Format(EarningTimerKey, Index), 0.0f);
 }
 
 void CarRefitPort::SetEarningTimer(float value) const {
+    g_pending.erase(Index);
     engine::Prefs::SetFloat(engine::Format(EarningTimerKey, Index), value);
+}
+
+float CarRefitPort::AdvanceEarningTimer(float dt) const {
+    auto it = g_pending.find(Index);
+    if (it == g_pending.end()) it = g_pending.emplace(Index, PendingTimer{EarningTimer(), 0.0f}).first;
+    it->second.value += dt;
+    it->second.sinceWrite += dt;
+    const float value = it->second.value;
+    if (it->second.sinceWrite >= FlushPeriod) {
+        engine::Prefs::SetFloat(engine::Format(EarningTimerKey, Index), value);
+        it->second.sinceWrite = 0;
+    }
+    return value;
+}
+
+void CarRefitPort::FlushEarningTimers() {
+    for (const auto& [index, timer] : g_pending)
+        engine::Prefs::SetFloat(engine::Format(EarningTimerKey, index), timer.value);
+    g_pending.clear();
 }
 
 std::shared_ptr<CarData> CarRefitPort::Car() const {

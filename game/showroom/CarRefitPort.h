@@ -38,8 +38,15 @@ public:
     void SetTimer(engine::DateTime value) const;
     float EarningsPrice() const;
     void SetEarningsPrice(float value) const;
+    // The running timer may be ahead of the store by up to FlushPeriod (see AdvanceEarningTimer).
     float EarningTimer() const;
     void SetEarningTimer(float value) const;
+    // The ticker's per-frame step: kept in memory and written at most once per FlushPeriod, so a frame
+    // costs no store write; returns the new value.
+    float AdvanceEarningTimer(float dt) const;
+    // Writes every timer still held in memory (on pause and quit).
+    static void FlushEarningTimers();
+    static constexpr float FlushPeriod = 1.0f;
 
     // The displayed car when the save record still owns it.
     std::shared_ptr<CarData> Car() const;

@@ -29,7 +29,16 @@ void GameRefitEarningsControl::Start() {
     UpdateEarningState();
 }
 
+void GameRefitEarningsControl::OnApplicationPause(bool paused) {
+    if (paused) CarRefitPort::FlushEarningTimers();
+}
+
+void GameRefitEarningsControl::OnApplicationQuit() {
+    CarRefitPort::FlushEarningTimers();
+}
+
 void GameRefitEarningsControl::OnDestroy() {
+    CarRefitPort::FlushEarningTimers();
     if (subscribed_) UpdateRefitEaringStateAc.Remove(this, &GameRefitEarningsControl::UpdateEarningState);
     subscribed_ = false;
     if (Ticking.Identity() == this) Ticking.Reset();
@@ -47,11 +56,8 @@ void GameRefitEarningsControl::Update() {
 bool GameRefitEarningsControl::Accrue(int index, float dt) {
     const auto& port = GameCarsPortManager::AllCarRefitPortDic()[index];
     if (port->State() != 1) return false;
-    const float timer = port->EarningTimer() + dt;
-    if (timer < CarRefitPort::EarningPeriod) {
-        port->SetEarningTimer(timer);
-        return false;
-    }
+    const float timer = port->AdvanceEarningTimer(dt);
+    if (timer < CarRefitPort::EarningPeriod) return false;
     port->SetEarningTimer(0.0f);
     const auto car = port->Car();
     if (!car || !car->IsRefit) return false;

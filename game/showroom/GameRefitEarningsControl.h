@@ -31,6 +31,8 @@ public:
 
     void Start() override;
     void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
     void OnDestroy() override;
 
     // The total display with its ticker, for the main UI.

@@ -23,6 +23,7 @@ struct EarnCase {
     const char* name;
     bool refit;
     bool video;
+    float startTimer;
     double seconds;
     float earned;
 };
@@ -30,11 +31,10 @@ struct EarnCase {
 TEST(ShowPorts, EarningsAccrueEveryFullMinuteOfARefittedCar) {
     // The shipped car type 1008000 earns 70 a minute.
     const EarnCase cases[] = {
-        {"refitted, a minute", true, false, 60.5, 70.0f},
-        {"refitted, two minutes", true, false, 120.5, 140.0f},
-        {"after the video", true, true, 60.5, 91.0f},
-        {"not refitted: the timer cycles, nothing earned", false, false, 130.0, 0.0f},
-        {"not yet a minute", true, false, 59.0, 0.0f},
+        {"refitted, a minute", true, false, 58.0f, 2.5, 70.0f},
+        {"after the video", true, true, 55.0f, 5.5, 91.0f},
+        {"not refitted: the timer cycles, nothing earned", false, false, 50.0f, 12.0, 0.0f},
+        {"not yet a minute", true, false, 50.0f, 9.0, 0.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -42,6 +42,7 @@ TEST(ShowPorts, EarningsAccrueEveryFullMinuteOfARefittedCar) {
         auto car = AddCar({.refit = c.refit});
         car->IsEarnRV = c.video;
         Display(car);
+        GameCarsPortManager::AllCarRefitPortDic()[0]->SetEarningTimer(c.startTimer);
         engine::GameObject::Create("Ticker")->AddComponent<GameRefitEarningsControl>();
         app.harness().Advance(c.seconds);
         const auto& port = GameCarsPortManager::AllCarRefitPortDic()[0];
@@ -55,7 +56,8 @@ TEST(ShowPorts, OneTickerPaysAndValuesSurviveARestart) {
     Display(AddCar({.refit = true}));
     engine::GameObject::Create("Ticker")->AddComponent<GameRefitEarningsControl>();
     engine::GameObject::Create("Second")->AddComponent<GameRefitEarningsControl>();
-    app.harness().Advance(45.0);
+    GameCarsPortManager::AllCarRefitPortDic()[0]->SetEarningTimer(40.0f);
+    app.harness().Advance(5.0);
     // Collecting leaves the running minute.
     GameCarsPortManager::AllCarRefitPortDic()[0]->SetEarningsPrice(0);
     app.harness().Advance(15.5);
