@@ -33,8 +33,10 @@
 #include "game/platform/JubAdsManager.h"
 #include "game/platform/JubAnalysisManager.h"
 #include "game/platform/JubPlatformSdkManager.h"
+#include "game/repair/CarMaterialWarmUp.h"
 #include "game/showroom/GameRefitEarningsControl.h"
 #include "game/showroom/ShowroomTemplates.h"
+#include "game/state/SheetPrefetch.h"
 
 namespace {
 
@@ -212,5 +214,9 @@ void GameScenes::RegisterAll() {
 
 void GameScenes::Boot(engine::Runtime& rt) {
     RegisterAll();
+    // The car pictures are made behind the first loading screen rather than under the first car.
+    CarMaterialWarmUp::Install(rt, [] { return GameManager::InLoading; });
+    // The sheets are read in the quiet start-up frames rather than all in the one that loads the game state.
+    SheetPrefetch::Install(rt);
     rt.scenes().LoadScene(static_cast<int>(SceneId::Init));
 }
