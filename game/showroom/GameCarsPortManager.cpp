@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/frame/ComFlyIconTool.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/GameOperationControl.h"
 #include "game/frame/framework/JubCurrencyBarControl.h"
@@ -331,8 +332,12 @@ void GameCarsPortManager::ClickEarning() {
     auto port = SelectedPort();
     const float earned = port ? port->EarningsPrice() : 0.0f;
     if (earned > 0) {
-        if (auto* gold = JubCurrencyBarControl::GetCurrencyBar(JubKeys::GoldKey))
+        if (auto* gold = JubCurrencyBarControl::GetCurrencyBar(JubKeys::GoldKey)) {
             gold->AddValue(earned, true, GameData::Instance().ComFlyTime);
+            if (AllEarningsTxt && gold->IconTrans)
+                ComFlyIconTool::FlyIcon(JubKeys::GoldKey, AllEarningsTxt->transform()->position(),
+                                        gold->IconTrans->position(), false);
+        }
         port->SetEarningsPrice(0);
         GameTaskControl::UpdateDailyTaskAc.Raise(GameTaskType::ClickEarningCount);
     }
