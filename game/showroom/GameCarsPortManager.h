@@ -54,9 +54,10 @@ public:
     static constexpr glm::vec2 SeatSize{40.0f, 21.0f};
     static constexpr glm::vec2 SelectedSeatSize{80.0f, 21.0f};
 
-    // Off: a car model destroyed with the showroom corrupts memory in the car handler's hood tween
-    // (found under the address sanitizer); the panel shows the car's grade, name and stars meanwhile.
-    static constexpr bool ShowCarModels = false;
+    // Off: a car model destroyed when the showroom is left corrupts memory after the car handler's hood
+    // tween is dropped (found under the address sanitizer, see DISABLED_ShowroomModel); the panel shows the
+    // car's grade, name and stars meanwhile.
+    static inline bool ShowCarModels = false;
 
     static engine::Ref<GameCarsPortManager> Instance;
     static int SelectIndex;
