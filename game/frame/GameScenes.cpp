@@ -34,6 +34,7 @@
 #include "game/platform/JubAnalysisManager.h"
 #include "game/platform/JubPlatformSdkManager.h"
 #include "game/repair/CarMaterialWarmUp.h"
+#include "game/repair/GameRepairRoomManager.h"
 #include "game/showroom/GameRefitEarningsControl.h"
 #include "game/showroom/ShowroomTemplates.h"
 #include "game/state/SheetPrefetch.h"
@@ -204,6 +205,7 @@ void GameScenes::RegisterAll() {
         const auto id = static_cast<SceneId>(i);
         engine::SceneManager::Register(i, SceneName(id), [id] { BuildShell(id); });
     }
+    GameRepairRoomManager::RegisterScene();
 
     GameSprites::RegisterAll();
     ShowroomTemplates::Register();
