@@ -114,9 +114,9 @@ void GameCarsPortManager::Awake() {
 void GameCarsPortManager::Start() {
     if (Instance.Get() != this) return;
     const int step = GameData::CurFtueStep.Get();
+    // An index that names no port (no show rows, or fewer than the forced 1) leaves the panel empty with
+    // the back button; Left and Right then step onto a real port.
     if (step > 89100 && step <= 89999) SelectIndex = 1;
-    // A forced or stale index beyond the ports falls back to the first port.
-    if (!AllCarRefitPortDic().count(SelectIndex)) SelectIndex = 0;
 
     JubEvents::uiButtonClickEvent.Add(this, &GameCarsPortManager::OnBtnClickEvent);
     // The scene has its own touch surface; the shared one would cover its panel.

@@ -208,3 +208,24 @@ TEST(ShowroomFlow, EarningsAccrueInEveryScenePlayedButNotWhileAway) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ShowroomFlow, FewerPortsThanTheForcedIndexShowAnEmptyShowroomUntilAStep) {
+    GameApp app;
+    ASSERT_TRUE(app.Start());
+    auto& ports = GameCarsPortManager::AllCarRefitPortDic();
+    while (ports.size() > 1) ports.erase(std::prev(ports.end()));
+    GameData::CurFtueStep.Set(89500);
+    ASSERT_TRUE(app.EnterShowroom());
+    EXPECT_EQ(GameCarsPortManager::SelectIndex, 1);
+    EXPECT_TRUE(app.ui().IsTappable("BackBtn"));
+    EXPECT_FALSE(app.ui().IsTappable("SelectYesBtn"));
+    EXPECT_FALSE(app.ui().IsTappable("UnLockBtn"));
+    ASSERT_TRUE(app.ui().Tap("RightBtn"));
+    app.h().Advance(1.0);
+    EXPECT_EQ(GameCarsPortManager::SelectIndex, 0);
+    EXPECT_TRUE(app.ui().IsTappable("SelectYesBtn"));
+}
+
+}  // namespace
