@@ -18,6 +18,7 @@
 #include "game/frame/GameManager.h"
 #include "game/frame/GameOperationControl.h"
 #include "game/frame/framework/JubCurrencyBarControl.h"
+#include "game/market/GameCarMsgItem.h"
 #include "game/frame/framework/JubDialogManager.h"
 #include "game/frame/framework/JubEvents.h"
 #include "game/frame/framework/JubKeys.h"
@@ -207,7 +208,7 @@ void GameCarsPortManager::InitUI() {
     for (auto& group : BtnState) SetActive(group, false);
     for (auto& look : CarEmtyState) SetActive(look, false);
     ShowSeats();
-    SetActive(CarSpaceFullMsg, false);
+    if (CarSpaceFullMsg) CarSpaceFullMsg->gameObject()->SetActive(false);
     SetActive(NoneEarningBg, false);
     SetActive(CarEmtySeat, false);
     SetActive(EarningBG, false);
@@ -224,7 +225,7 @@ void GameCarsPortManager::InitUI() {
             ShowEmptyPort();
             break;
         case 1:
-            if (auto car = port->Car()) ShowOccupiedPort(*car);
+            if (auto car = port->Car()) ShowOccupiedPort(car);
             break;
         default:
             break;
@@ -260,23 +261,19 @@ void GameCarsPortManager::ShowEmptyPort() {
     SetActive(BtnState[0], true);
 }
 
-void GameCarsPortManager::ShowOccupiedPort(const CarData& car) {
+void GameCarsPortManager::ShowOccupiedPort(const std::shared_ptr<CarData>& carData) {
+    const CarData& car = *carData;
     SetActive(EarningBG, car.IsRefit);
     SetText(EarningsTxt, engine::Format(EarningsFormat, static_cast<int>(CarRefitPort::CarEarnings(car))));
     SetActive(BtnState[1], true);
-    SetActive(CarSpaceFullMsg, true);
-    ShowCarMsg(car);
+    if (CarSpaceFullMsg) {
+        CarSpaceFullMsg->gameObject()->SetActive(true);
+        CarSpaceFullMsg->Init(carData);
+    }
     if (BtnRv) BtnRv->gameObject()->SetActive(!car.IsEarnRV);
     SetActive(NoneEarningBg, !car.IsRefit);
     GameKestraEvent::SendEvent(RefitKestraEvent,
                                {{"carid", static_cast<int64_t>(engine::ParseInt(car.Type))}, {"gameresult", int64_t{2}}});
-}
-
-void GameCarsPortManager::ShowCarMsg(const CarData& car) {
-    SetText(CarMsgNameTxt, ShowroomCommon::CarName(car));
-    if (CarMsgLevelIcon) CarMsgLevelIcon->SetSprite(ShowroomCommon::GradeSprite(car, false));
-    ShowroomCommon::PaintStars(CarMsgStars, ShowroomCommon::CarStars(car), engine::Color{1.0f, 0.8f, 0.1f, 1.0f},
-                               engine::Color{0.35f, 0.35f, 0.35f, 1.0f});
 }
 
 void GameCarsPortManager::SetEarningState(bool show) {

@@ -29,6 +29,7 @@ struct PointerEventData;
 }  // namespace engine
 
 class CarData;
+class GameCarMsgItem;
 class GameOperationControl;
 class JubAdsBtnRv;
 
@@ -73,10 +74,7 @@ public:
     engine::Ref<engine::Transform> PathNodeParent;
     engine::Ref<engine::PitchYawOrbit> leanPitchYaw;
     engine::Ref<GameOperationControl> OpePanel;
-    engine::Ref<engine::GameObject> CarSpaceFullMsg;
-    engine::Ref<engine::Text> CarMsgNameTxt;
-    engine::Ref<engine::Image> CarMsgLevelIcon;
-    std::vector<engine::Ref<engine::Image>> CarMsgStars;
+    engine::Ref<GameCarMsgItem> CarSpaceFullMsg;
     std::array<engine::Ref<engine::GameObject>, 3> BtnState;
     engine::Ref<engine::GameObject> EarningBG;
     engine::Ref<engine::Text> EarningsTxt;
@@ -132,8 +130,7 @@ private:
     void ShowSeats();
     void ShowLockedPort(const CarRefitPort& port);
     void ShowEmptyPort();
-    void ShowOccupiedPort(const CarData& car);
-    void ShowCarMsg(const CarData& car);
+    void ShowOccupiedPort(const std::shared_ptr<CarData>& carData);
     void ClickEarning();
     void UnLockPort();
     void GoToRefit();

@@ -15,6 +15,7 @@
 #include "game/frame/SceneId.h"
 #include "game/frame/framework/JubCanvasGroup.h"
 #include "game/frame/framework/JubDialogManager.h"
+#include "game/market/GameCarMsgItem.h"
 #include "game/platform/JubAdsBtnRv.h"
 #include "game/showroom/GameCarsPortManager.h"
 
@@ -152,10 +153,12 @@ void BuildCarsPortScene() {
 
     m->OpePanel.Reset(panel.Get<GameOperationControl>());
     m->SeatStateParent.Reset(seats.go()->transform());
-    m->CarSpaceFullMsg.Reset(carMsg.go());
-    m->CarMsgNameTxt.Reset(carName.Get<engine::Text>());
-    m->CarMsgLevelIcon.Reset(level.Get<engine::Image>());
-    m->CarMsgStars = starImages;
+    carMsg.With<GameCarMsgItem>([&](GameCarMsgItem& w) {
+        w.m_Icon.Reset(level.Get<engine::Image>());
+        w.nametxt.Reset(carName.Get<engine::Text>());
+        w.StarState = starImages;
+    });
+    m->CarSpaceFullMsg.Reset(carMsg.Get<GameCarMsgItem>());
     m->BtnState = {engine::Ref<engine::GameObject>(emptyBtns.go()), engine::Ref<engine::GameObject>(carBtns.go()),
                    engine::Ref<engine::GameObject>(lockBtns.go())};
     m->EarningBG.Reset(earningBg.go());
