@@ -1,0 +1,239 @@
+#include "game/lot/GameCarPortBdTag.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/tween/Tween.h"
+#include "game/frame/GamePathControl.h"
+#include "game/frame/GamePathNode.h"
+#include "game/frame/GameTappedHandler.h"
+#include "game/frame/framework/JubDialogManager.h"
+#include "game/frame/framework/JubKeys.h"
+#include "game/frame/framework/JubTipMessage.h"
+#include "game/lot/GameCarMoveAc.h"
+#include "game/lot/GameCarSellTipsPopup.h"
+#include "game/lot/GameCarsSellManager.h"
+#include "game/lot/GameSellCarPortLockPopup.h"
+#include "game/lot/LotServices.h"
+#include "game/progression/GameCurPopularityLevel.h"
+#include "game/repair/GameCarHandler.h"
+#include "game/repair/GameUsedCarItem.h"
+#include "game/state/GameData.h"
+
+namespace {
+
+constexpr int kTutorialSecondSaleSteps[] = {70000, 70001};
+constexpr double kTutorialSecondSaleMinutes = 2;
+constexpr float kToastHeight = 300.0f;
+// Where a model waits, out of sight below the lot, while it is being built.
+constexpr float kBuildDepthPerPort = -20.0f;
+
+glm::vec3 NodePosition(int order) {
+    if (!GamePathControl::Instance) return glm::vec3(0.0f);
+    GamePathNode* node = GamePathControl::Instance->FirstNode(order);
+    return node ? node->transform()->position() : glm::vec3(0.0f);
+}
+
+glm::vec3 RandomExit() {
+    if (!GamePathControl::Instance) return glm::vec3(0.0f);
+    const auto& dic = GamePathControl::Instance->AllNodeDic();
+    const auto it = dic.find(GameCarPortBdTag::ExitGroup);
+    if (it == dic.end() || it->second.empty()) return glm::vec3(0.0f);
+    const auto& node = it->second[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(it->second.size())))];
+    return node ? node->transform()->position() : glm::vec3(0.0f);
+}
+
+std::shared_ptr<CarConfiguration> TypeOf(const CarData& car) {
+    return GameData::Instance().AllCarConfigurationDic.get(car.Type);
+}
+
+}  // namespace
+
+CarSellPort* GameCarPortBdTag::Port() const {
+    auto& dic = GameCarsSellManager::AllCarSellPortDic();
+    const auto it = dic.find(IndexId);
+    return it == dic.end() ? nullptr : &it->second;
+}
+
+void GameCarPortBdTag::Start() {
+    if (!GetComponent<engine::Collider>()) return;
+    auto* handler = GetComponent<GameTappedHandler>();
+    if (!handler) handler = gameObject()->AddComponent<GameTappedHandler>();
+    handler->TappedEvent.Add(this, &GameCarPortBdTag::ProcessSelect);
+}
+
+// ---- Taps ------------------------------------------------------------------------------------------------
+
+void GameCarPortBdTag::ProcessSelect() {
+    if (SelfUITip) engine::Destroy(SelfUITip.Get());
+    SelfUITip.Reset();
+    GameCarsSellManager::SelectedPortIndex = IndexId;
+    CarSellPort* port = Port();
+    if (!port) return;
+    switch (port->State()) {
+        case CarSellPort::Empty:
+            JubDialogManager::CreateNewDialog(SellListPopupPath);
+            break;
+        case CarSellPort::OnSale:
+            if (auto car = port->SlotCar()) {
+                if (auto* popup = JubDialogManager::CreatePopup<GameCarSellTipsPopup>(SellTipsPopupPath))
+                    popup->SelfCar = car;
+            } else {
+                port->SetState(CarSellPort::Empty);
+                UpdateModel();
+            }
+            break;
+        case CarSellPort::Sold:
+            Collect();
+            break;
+        case CarSellPort::Locked:
+            TapLocked();
+            break;
+        default:
+            break;
+    }
+}
+
+void GameCarPortBdTag::Collect() {
+    CarSellPort* port = Port();
+    if (auto car = port->SlotCar()) {
+        const int price = GameData::Instance().CarReallyPrice(*car);
+        GameCarsSellManager::SetSellCarDate(port->Key(), nullptr);
+        const auto type = TypeOf(*car);
+        LotServices::PayWithEffect(JubKeys::GoldKey, static_cast<float>(price), {});
+        LotServices::PayWithEffect(JubKeys::PopKey, static_cast<float>(type ? type->ExpNum : 0), {});
+        LotServices::DeleteImageCache(*car);
+    }
+    GameCarsSellManager::SendEventForSellCar(IndexId, 1);
+    port->SetState(CarSellPort::Empty);
+    engine::Ref<GameCarPortBdTag> self(this);
+    engine::Tween::Value(this, 0.0f, 1.0f, CollectRefreshDelay, [](float) {}).OnComplete([self] {
+        if (self) self->UpdateModel();
+    });
+}
+
+void GameCarPortBdTag::TapLocked() {
+    CarSellPort* port = Port();
+    const int need = port->UnlockLevel();
+    if (GameCurPopularityLevel::CarPopularityLevel() < need) {
+        JubTipMessage::Show(engine::Format(LockedToast, need), JubKeys::PopKey, kToastHeight);
+        return;
+    }
+    if (auto* popup = JubDialogManager::CreatePopup<GameSellCarPortLockPopup>(LockPopupPath))
+        popup->IndexId = IndexId;
+}
+
+// ---- Refresh ---------------------------------------------------------------------------------------------
+
+void GameCarPortBdTag::ShowStateUI(int state) {
+    // The state bubble (the showroom's ComCarSellPortStateUI) is created under the lot's Parent3DUI at
+    // this port's position and shown with InitUI(state) here.
+    (void)state;
+    StateUIShown = true;
+}
+
+void GameCarPortBdTag::UpdateModel() {
+    if (RewardItem) engine::Destroy(RewardItem.Get());
+    RewardItem.Reset();
+    CarSellPort* port = Port();
+    if (!port) return;
+    const int state = port->State();
+    ShowStateUI(state);
+    if (!CarPortAnim && CarPortTran) {
+        if (auto tpl = engine::Resources::Load<engine::Template>(SellPortAnimPath)) {
+            CarPortAnim.Reset(engine::Instantiate(tpl, CarPortTran.Get()));
+            CarPortAnim->SetActive(false);
+        }
+    }
+    switch (state) {
+        case CarSellPort::Sold:
+            CarLeave();
+            if (auto tpl = engine::Resources::Load<engine::Template>(MoneyItemPath); tpl && CarPortTran)
+                RewardItem.Reset(engine::Instantiate(tpl, CarPortTran.Get()));
+            break;
+        case CarSellPort::OnSale:
+            if (auto car = port->SlotCar()) engine::StartRoutine(this, Arrival(car));
+            break;
+        case CarSellPort::Empty:
+            if (CarPortAnim) CarPortAnim->SetActive(true);
+            break;
+        default:
+            break;
+    }
+    if (state != CarSellPort::Empty && CarPortAnim) CarPortAnim->SetActive(false);
+}
+
+// ---- Driving ---------------------------------------------------------------------------------------------
+
+engine::Routine GameCarPortBdTag::Arrival(std::shared_ptr<CarData> car) {
+    GameUsedCarItem* item = GameUsedCarItem::Create(nullptr, car, true, CarTexSize);
+    if (!item) co_return;
+    engine::Ref<engine::GameObject> model(item->gameObject());
+    model->transform()->SetLocalPosition({0.0f, kBuildDepthPerPort * static_cast<float>(IndexId), 0.0f});
+    engine::Ref<GameCarHandler> handler(item->GetComponentInChildren<GameCarHandler>());
+    while (model && handler && !handler->Inited()) co_await engine::EndOfFrame();
+    if (!model || !CarPortTran) co_return;
+
+    model->transform()->SetParent(CarPortTran.Get(), true);
+    model->transform()->SetLocalEulerAngles(glm::vec3(0.0f));
+    auto* move = model->AddComponent<GameCarMoveAc>();
+    moveAc.Reset(move);
+    const glm::vec3 entrance = NodePosition(EntranceGroup);
+    model->transform()->SetPosition(entrance);
+    move->DestroySelf = false;
+    move->CreatePath(entrance, NodePosition(IndexId));
+
+    CarSellPort* port = Port();
+    const auto type = TypeOf(*car);
+    const double sellSeconds = (type ? type->SellTimer : 0) * 60.0;
+    const double left = (port->Timer() - engine::Clock::Now()).TotalSeconds();
+    if (left > sellSeconds - DriveInWindowSeconds) {
+        move->CurCarState = GameCarMoveAc::AboutToStart;
+        StateUIShown = false;
+        auto* mgr = GameCarsSellManager::Instance.Get();
+        const float wait = mgr && static_cast<size_t>(IndexId) < mgr->CarMoveTimer.size()
+                               ? mgr->CarMoveTimer[static_cast<size_t>(IndexId)]
+                               : 0.0f;
+        engine::Ref<GameCarPortBdTag> self(this);
+        const int minutes = type ? type->SellTimer : 0;
+        engine::Tween::DelayedCall(this, wait, [self, minutes] {
+            if (!self) return;
+            CarSellPort* p = self->Port();
+            const int step = GameData::CurFtueStep.Get();
+            if (step > FtueFirstSaleStep) p->SetTimer(engine::Clock::Now().AddMinutes(minutes));
+            for (int s : kTutorialSecondSaleSteps)
+                if (step == s) p->SetTimer(engine::Clock::Now().AddMinutes(kTutorialSecondSaleMinutes));
+            self->StateUIShown = true;
+        });
+    } else {
+        model->transform()->SetLocalPosition(glm::vec3(0.0f));
+    }
+    if (port->State() == CarSellPort::Sold) CarLeave();
+}
+
+void GameCarPortBdTag::CarLeave() {
+    if (!moveAc) return;
+    moveAc->CreatePath(NodePosition(IndexId), RandomExit());
+    moveAc->DestroySelf = true;
+    moveAc->speed = 0.15f;
+    moveAc->CurCarState = GameCarMoveAc::AboutToStart;
+}
+
+void GameCarPortBdTag::SellTip() {
+    if (!GameData::FtueFinished()) return;
+    if (!SelfUITip) {
+        // The tip bubble (the showroom's ComCarSellPortTipUI) is created here under the lot's Parent3DUI, with
+        // Index = IndexId, at the port's position, popping in over 0.2 s. Until then a marker stands for it.
+        auto* tip = engine::GameObject::Create(engine::Format("SellPortTip_{0}", IndexId));
+        if (auto* mgr = GameCarsSellManager::Instance.Get(); mgr && mgr->Parent3DUI)
+            tip->transform()->SetParent(mgr->Parent3DUI.Get(), false);
+        tip->transform()->SetPosition(transform()->position());
+        SelfUITip.Reset(tip);
+    }
+    GameCarsSellManager::SetMarketButtonAnim(false);
+}
