@@ -33,7 +33,7 @@ constexpr LanguageCode kLanguages[] = {
 
 constexpr const char* kUsage =
     "options: --script FILE|-, --data-dir DIR, --fast, --seed N, --screen WxH, --language CODE, "
-    "--platform android|ios|editor";
+    "--platform android|ios|editor, --verbose";
 
 }  // namespace
 
@@ -64,6 +64,8 @@ bool ParseOptions(const std::vector<std::string>& args, FrontendOptions& out, st
             if (!value(out.dataDir)) return false;
         } else if (a == "--fast") {
             out.fast = true;
+        } else if (a == "--verbose") {
+            out.verbose = true;
         } else if (a == "--seed") {
             if (!value(v)) return false;
             out.seed = static_cast<uint64_t>(engine::ParseInt64(v));

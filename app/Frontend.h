@@ -17,6 +17,7 @@ struct FrontendOptions {
     int screenHeight = 1366;
     std::string language;              // empty: English
     std::string platform = "android";  // android | ios | editor
+    bool verbose = false;              // echo log lines to the terminal (they always go to game.log)
 };
 
 // Parses the options; false (with a message in `error`) on an unknown, incomplete or invalid option.

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <deque>
+#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <thread>
@@ -29,6 +31,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr const char* kProductFolder = "brevalto";
 // Frames run after start-up before the first screen is printed, so the first scene has loaded.
 constexpr double kBootSeconds = 0.25;
+constexpr size_t kLogLines = 20;
 
 struct Builtin {
     const char* usage;
@@ -47,6 +50,7 @@ constexpr Builtin kHelp[] = {
     {"away SECONDS", "leave the app: pause, move the device clock on, resume"},
     {"shot FILE.png", "write a picture of the screen"},
     {"state", "the stored values"},
+    {"log [N]", "the last N lines of the game's log (20 by default; --verbose prints them as they come)"},
     {"look", "print the screen again"},
     {"expect scene|popup|text|button WHAT",
      "check the screen: a scene or popup by name, a text containing WHAT, a button by name or label (scripts "
@@ -92,6 +96,8 @@ engine::Platform PlatformOf(const std::string& p) {
 
 Session::Session(const FrontendOptions& options, std::ostream& out) : options_(options), out_(out) {
     EnsureGameHooks();
+    // The game logs a lot; between screens the player reads the screen, and `log` shows the rest.
+    engine::logging::SetEcho(options.verbose);
     engine::RuntimeOptions ro;
     ro.dataDir = options.dataDir;
     ro.dataFolderName = kProductFolder;
@@ -283,6 +289,16 @@ bool Session::Execute(const std::string& line, std::string& error, bool& printSc
         PrintHelp();
         return true;
     }
+    if (cmd == "log") {
+        printScreen = false;
+        int n = static_cast<int>(kLogLines);
+        if (w.size() > 2 || (w.size() == 2 && (!IsInt(w[1], n) || n < 1))) {
+            error = "usage: log [N]";
+            return false;
+        }
+        PrintLog(static_cast<size_t>(n));
+        return true;
+    }
     if (cmd == "look") return true;
     if (cmd == "expect") {
         printScreen = false;
@@ -385,6 +401,8 @@ bool Session::Expect(const std::vector<std::string>& w, std::string& error) {
         return true;
     }
     error = "expected " + kind + " \"" + what + "\", on screen: " + seen;
+    out_ << FormatScreen(s);
+    PrintLog(kLogLines);
     return false;
 }
 
@@ -407,6 +425,26 @@ void Session::PrintState() {
             value = entry.dump();
         out_ << "  " << key << " = " << value << "\n";
     }
+}
+
+std::vector<std::string> Session::LastLogLines(size_t count) const {
+    std::ifstream file(runtime_->dataDir() + "/game.log");
+    std::deque<std::string> last;
+    for (std::string line; std::getline(file, line);) {
+        last.push_back(std::move(line));
+        if (last.size() > count) last.pop_front();
+    }
+    return {last.begin(), last.end()};
+}
+
+void Session::PrintLog(size_t count) {
+    const auto lines = LastLogLines(count);
+    if (lines.empty()) {
+        out_ << "log: no lines yet\n";
+        return;
+    }
+    out_ << "log, last " << lines.size() << " lines:\n";
+    for (const auto& l : lines) out_ << "  " << l << "\n";
 }
 
 void Session::PrintHelp() {

@@ -41,12 +41,15 @@ public:
 
     Screen Describe() const;
     void PrintScreen();
+    // The last `count` lines of this data folder's game.log.
+    std::vector<std::string> LastLogLines(size_t count) const;
 
 private:
     bool Expect(const std::vector<std::string>& words, std::string& error);
     bool Tap(const std::vector<std::string>& words, std::string& error);
     void PrintState();
     void PrintHelp();
+    void PrintLog(size_t count);
     // Steps frames while the person at the terminal thinks, until a line is ready to read.
     void IdleUntilInput(std::istream& in);
 

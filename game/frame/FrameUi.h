@@ -11,9 +11,16 @@ class CanvasGroup;
 
 namespace FrameUi {
 
-// A button of the game reporting `buttonName` (its object's name when empty) on the bus, with a caption.
+// A button of the game reporting `buttonName` (its object's name when empty) on the bus, with a caption
+// written as it stands (a text the design gives, a number).
 engine::ui::Node GameButton(const std::string& name, const std::string& caption = "",
                             const std::string& buttonName = "");
+// The same with its caption looked up in the current language: `labelKey` is a key of the language files
+// ("txt_btn_start"); every key used here must be in all ten of them.
+engine::ui::Node LabelledButton(const std::string& name, const std::string& labelKey,
+                                const std::string& buttonName = "");
+// A caption for a button built otherwise: fills the button, shrinks to fit it and reads on its colour.
+engine::ui::Node Caption(const std::string& text);
 // A root canvas above or below the others that needs no camera.
 engine::ui::Node OverlayCanvas(const std::string& name, int sortingOrder);
 

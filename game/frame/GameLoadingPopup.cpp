@@ -167,7 +167,7 @@ void GameLoadingPopup::RegisterTemplate() {
         ui::Node tip = ui::Text("TipText", "", 26).Size(700, 80).Pos(0, -380).Wrap();
         ui::Node wheel =
             ui::Image("wheelAnim").Size(80, 80).Pos(320, -560).Color(kFillColor).RaycastTarget(false);
-        ui::Node start = FrameUi::GameButton(StartBtn, "开始游戏").Size(320, 110).Pos(0, -300).Active(false);
+        ui::Node start = FrameUi::LabelledButton(StartBtn, "txt_btn_start").Size(320, 110).Pos(0, -300).Active(false);
         start.Get<JubCommButtonView>()->WireClick(popup, [popup] { popup->ClickChildBtn(StartBtn); });
         ui::Node rating = FrameUi::GameButton("CADPABtn", "12+").Size(120, 120).Pos(-300, 600);
         rating.Get<JubCommButtonView>()->WireClick(popup, [popup] { popup->ShowCADPAPopup(); });

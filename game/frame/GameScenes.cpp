@@ -17,6 +17,7 @@
 #include "game/frame/GameLoadingPopup.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/GameOperationControl.h"
+#include "game/frame/GameSprites.h"
 #include "game/frame/GlobalSettingData.h"
 #include "game/frame/SceneId.h"
 #include "game/frame/framework/JubBackEventService.h"
@@ -59,7 +60,7 @@ void BuildInitScene() {
     ui::Node canvas = FrameUi::OverlayCanvas("InitCanvas", 0);
     auto* manager = canvas.go()->AddComponent<GameInitSceneManager>();
     ui::Node splash = ui::Image("SplashUiIOS").Stretch().Color(engine::Color::white());
-    ui::Node quit = FrameUi::GameButton("QuitBtn", "退出").Size(300, 100).Pos(0, -100);
+    ui::Node quit = FrameUi::LabelledButton("QuitBtn", "txt_btn_quit").Size(300, 100).Pos(0, -100);
     quit.Get<JubCommButtonView>()->WireClick(manager, [manager] { manager->ForceQuitGame(); });
     ui::Node failed = ui::Image("InitFailedUi")
                           .Stretch()
@@ -148,7 +149,7 @@ void BuildMainScene() {
     auto* settings = JubFramework::GlobalSettingData::Instance();
     const bool debug = settings && settings->isDebugMode;
     for (const auto& b : kMainButtons) {
-        mainUi.Add(FrameUi::GameButton(b.name, b.name)
+        mainUi.Add(FrameUi::LabelledButton(b.name, std::string("txt_btn_") + b.name)
                        .Size(kMainButtonSize.x, kMainButtonSize.y)
                        .Pos(b.position.x, b.position.y)
                        .Active(b.shown == Shown::Always || (b.shown == Shown::InDebugMode && debug)));
@@ -199,6 +200,7 @@ void GameScenes::RegisterAll() {
         engine::SceneManager::Register(i, SceneName(id), [id] { BuildShell(id); });
     }
 
+    GameSprites::RegisterAll();
     GameLoadingPopup::RegisterTemplate();
     JubConfirmPopup::RegisterTemplate();
     JubTipMessage::RegisterTemplate();

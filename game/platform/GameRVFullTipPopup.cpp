@@ -24,7 +24,7 @@ void GameRVFullTipPopup::RegisterTemplate() {
         popup->scaleParent.Reset(parts.contentGroup);
         ui::Node title = ui::Text("TitleCountText", "", 36).Size(540, 90).Pos(0, 110);
         ui::Node des = ui::Text("DesCountText", "", 28).Size(540, 70).Pos(0, 20);
-        ui::Node close = FrameUi::GameButton("CloseBtn", "OK", BaseClosePop).Size(220, 90).Pos(0, -130);
+        ui::Node close = FrameUi::LabelledButton("CloseBtn", "txt_btn_ok", BaseClosePop).Size(220, 90).Pos(0, -130);
         parts.content.Add(title).Add(des).Add(close);
         popup->TitleCountText.Reset(title.Get<engine::Text>());
         popup->DesCountText.Reset(des.Get<engine::Text>());

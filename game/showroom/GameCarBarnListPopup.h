@@ -1,8 +1,33 @@
 #pragma once
-// The barn list popup: -1 in RefitState means the refit was started from its list.
+// The barn: its places (built once from the barn rows of the car-space sheet), which cars count against
+// it, the full test and the main UI's barn red point, all callable while no barn list is open; and the
+// barn list popup "_Popup/GameCarBarnListPopup" itself.
 
-class GameCarBarnListPopup {
+#include <map>
+#include <memory>
+
+#include "engine/core/Event.h"
+#include "game/frame/framework/JubPopupBase.h"
+#include "game/showroom/CarBarnPort.h"
+
+class GameCarBarnListPopup : public JubPopupBase {
 public:
     static constexpr const char* PrefabPath = "_Popup/GameCarBarnListPopup";
+
+    // 0 when a list opens; -1 once the player left it for a refit (the refit screen returns to the lot).
     static int RefitState;
+
+    // The barn places by Index; built when absent or empty.
+    static std::map<int, std::shared_ptr<CarBarnPort>>& AllCarBarnPortDic();
+    // Owned cars bought by the player (GetChanel 0), wherever they stand.
+    static int CarBarnCarNum();
+    // Places whose State is 0.
+    static int OpenPlaceNum();
+    static bool IsBarnFull();
+    // Shown while the barn is full or an owned car still carries its new-car mark.
+    static void BarnRedPoint();
+    static void SetBarnRedPoint(bool show);
+
+private:
+    static std::map<int, std::shared_ptr<CarBarnPort>> allCarBarnPortDic;
 };

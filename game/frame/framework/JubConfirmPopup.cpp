@@ -42,9 +42,9 @@ void JubConfirmPopup::RegisterTemplate() {
         popup->bgCanvas.Reset(parts.backdropGroup);
         popup->scaleParent.Reset(parts.contentGroup);
         // Each choice is recorded by the wired call before the button's bus name closes the popup.
-        ui::Node yes = FrameUi::GameButton(YesBtn, "OK", BaseClosePop).Size(220, 90).Pos(130, -130);
+        ui::Node yes = FrameUi::LabelledButton(YesBtn, "txt_btn_ok", BaseClosePop).Size(220, 90).Pos(130, -130);
         yes.Get<JubCommButtonView>()->WireClick(popup, [popup] { popup->ClickChildBtn(YesBtn); });
-        ui::Node no = FrameUi::GameButton(NoBtn, "Cancel", BaseClosePop).Size(220, 90).Pos(-130, -130);
+        ui::Node no = FrameUi::LabelledButton(NoBtn, "txt_btn_cancel", BaseClosePop).Size(220, 90).Pos(-130, -130);
         no.Get<JubCommButtonView>()->WireClick(popup, [popup] { popup->ClickChildBtn(NoBtn); });
         ui::Node tips = ui::Text("TipsTxt", "", 30).Size(540, 200).Pos(0, 70).Wrap();
         parts.content.Add(tips).Add(yes).Add(no);
