@@ -153,6 +153,7 @@ void GameManager::RefreshMainUi() {
 void GameManager::Update() {
     CountPlayTime();
     ServePopQue();
+    UpdatePhoneMessages();
 }
 
 void GameManager::CountPlayTime() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -31,6 +32,12 @@ public:
     static constexpr const char* BgMusicPath = "_Sounds/bgm_00{0}";
     static constexpr const char* ServerTimePath = "/api/v1/init/time";
     static constexpr const char* DelayMessageKey = "DelayMessageId";
+    static constexpr const char* NeedAddMessagesKey = "NeedAddMessages";
+    static constexpr const char* DelayMessageTimeKey = "DelayMessageTime";
+    static constexpr const char* RefreshOrderTimeKey = "RefreshOrderTime";
+    static constexpr const char* RefreshPriceOffTimeKey = "RefreshPriceOffTime";
+    static constexpr const char* OrderMessageId = "R_Car_order2";
+    static constexpr const char* DiscountMessageId = "R_Car_Discount";
     // A load keeps the loading popup up at least this long.
     static constexpr float MinLoadingSeconds = 3.0f;
 
@@ -79,6 +86,25 @@ public:
     // The first gameplay scene for a tutorial step (may set the repair room's mode and the current car).
     static SceneId FirstSceneForStep(int pStep);
 
+    // The stored list of dialog-group ids waiting to become customer messages; a stored value that is not
+    // a JSON list of texts reads as empty.
+    static std::vector<std::string> NeedAddMessages();
+    static void SetNeedAddMessages(const std::vector<std::string>& pIds);
+    // Queues `pId` once and marks that a message is to be added.
+    static void AddMessageInQue(const std::string& pId);
+
+    // ---- Phone-message timers ----
+    static int RefreshOrderTime();
+    static void SetRefreshOrderTime(int value);
+    static int RefreshPriceOffTime();
+    static void SetRefreshPriceOffTime(int value);
+    static std::string DelayMessageId();
+    static engine::DateTime DelayMessageTime();
+    // Schedules one message `pSeconds` from now; a later call replaces it.
+    void AddDelayMessage(const std::string& pId, double pSeconds);
+    // The next acceptable id of the cyclic random dialogs, "" when none is acceptable.
+    static std::string GetRefreshDialog();
+
     void SetOperateEnable(bool pEnable);
     // Appends an entry; without pCanRepeat an entry of the same template is not queued twice.
     void AddPop(std::shared_ptr<JubPopQue> pEntry, bool pCanRepeat);
@@ -103,6 +129,11 @@ private:
     void ApplyStoredSoundSettings();
     void RefreshMainUi();
     void CountPlayTime();
+    void UpdatePhoneMessages();
+    void DeliverMessages();
+    void RefillRandomMessages();
+    void CountOrderMessage();
+    void CountDiscountMessage();
     void ServePopQue();
     void StoreLeavingTime();
     static float ComputeScreenRatio(int pWidth, int pHeight);

@@ -30,6 +30,8 @@
 #include "game/frame/framework/JubMainController.h"
 #include "game/frame/framework/JubTipMessage.h"
 #include "game/lot/GameCarsSellManager.h"
+#include "game/lot/LotScene.h"
+#include "game/progression/GameCurPopularityLevel.h"
 #include "game/platform/JubAdsManager.h"
 #include "game/platform/JubAnalysisManager.h"
 #include "game/platform/JubPlatformSdkManager.h"
@@ -154,6 +156,7 @@ void BuildMainScene() {
                        .Pos(b.position.x, b.position.y)
                        .Active(b.shown == Shown::Always || (b.shown == Shown::InDebugMode && debug)));
     }
+    mainUi.Add(GameCurPopularityLevel::BuildBadge());
     mainUi.Child("MessageBtn").Add(RedPoint());
     mainUi.Child("CarBarnBtn").Add(RedPoint());
     root.Add(surface).Add(mainUi);
@@ -204,6 +207,7 @@ void GameScenes::RegisterAll() {
     GameLoadingPopup::RegisterTemplate();
     JubConfirmPopup::RegisterTemplate();
     JubTipMessage::RegisterTemplate();
+    LotScene::Register();
 }
 
 void GameScenes::Boot(engine::Runtime& rt) {

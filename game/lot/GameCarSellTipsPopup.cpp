@@ -164,7 +164,7 @@ void GameCarSellTipsPopup::RegisterTemplate() {
         ui::Node exp = LotUi::Label("ExpTxt", "", 30, 140, 20, 200);
         ui::Node timer = LotUi::Label("Timer", "", 30, 0, -40);
         JubAdsBtnRv* rv = nullptr;
-        ui::Node rvBtn = LotUi::RvButton("BtnRv", "Watch video: sell now", 0, -180, &rv);
+        ui::Node rvBtn = LotUi::RvButton("BtnRv", "txt_btn_lot_sell_now_rv", 0, -180, &rv);
         ui::Node rvPrice = LotUi::Label("RVPricetxt", "", 28, 0, 0, 300);
         ui::Node rvPriceHolder = ui::Panel("RVPriceRoot").Size(300, 40).Pos(0, 70);
         rvPriceHolder.Add(rvPrice);
@@ -173,7 +173,7 @@ void GameCarSellTipsPopup::RegisterTemplate() {
         ui::Node countText = LotUi::Label("ADCountText", "", 24, 0, 0, 500);
         ui::Node count = ui::Panel("ADCount").Size(500, 40).Pos(0, -310).Active(false);
         count.Add(countText);
-        ui::Node close = LotUi::ChildButton(popup, "CloseBtn", "Close", 0, -380, JubPopupBase::BaseClosePop);
+        ui::Node close = LotUi::ChildButton(popup, "CloseBtn", "txt_btn_lot_close", 0, -380, JubPopupBase::BaseClosePop);
         parts.content.Add(icon).Add(level).Add(name).Add(price).Add(exp).Add(timer).Add(rvBtn).Add(rvAdd).Add(count).Add(close);
         popup->CarIconImage.Reset(icon.Get<engine::Image>());
         popup->CarLevelImage.Reset(level.Get<engine::Image>());

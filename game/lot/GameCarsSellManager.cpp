@@ -10,6 +10,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/GameOperationControl.h"
@@ -99,7 +100,7 @@ void GameCarsSellManager::CurGamePopup() {
     AddPop(std::make_shared<JubPopQue>(LevelUpgradePopupPath, LevelUpOrder));
     JubAnalysisManager::SendEvent(engine::Format(LevelUpEvent, level));
     const std::string story = StoryMessageForLevel(level);
-    if (!story.empty() && GameManager::Instance) GameManager::Instance->AddMessageInQue(story);
+    if (!story.empty()) GameManager::AddMessageInQue(story);
 }
 
 void GameCarsSellManager::OfflineReward() {

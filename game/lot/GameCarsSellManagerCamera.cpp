@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/gestures/DragCamera.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "game/frame/GameBdTag.h"

@@ -208,7 +208,7 @@ void GameSellCarListItem::RegisterTemplate() {
             stars.Add(star);
             c->StarImages.emplace_back(star.Get<engine::Image>());
         }
-        ui::Node select = FrameUi::GameButton(SelectBtn, "Sell here").Size(180, 80).Pos(220, 0);
+        ui::Node select = FrameUi::LabelledButton(SelectBtn, "txt_btn_lot_sell_here").Size(180, 80).Pos(220, 0);
         engine::Ref<GameSellCarListItem> ref(c);
         select.Get<JubCommButtonView>()->WireClick(c, [ref] {
             if (ref) ref->ClickBtn(SelectBtn);
@@ -247,7 +247,7 @@ void GameSellCarListNoneItem::RegisterTemplate() {
         ui::Node item = ui::Image("GameSellCarListNoneItem").Size(660, 120);
         auto* c = item.go()->AddComponent<GameSellCarListNoneItem>();
         ui::Node title = ui::Text("TitleText", "暂无车辆，去买一辆吧", 26).Size(380, 40).Pos(-120, 0);
-        ui::Node go = FrameUi::GameButton(GotoCurListBtn, "Buy a car").Size(200, 80).Pos(210, 0);
+        ui::Node go = FrameUi::LabelledButton(GotoCurListBtn, "txt_btn_lot_buy_car").Size(200, 80).Pos(210, 0);
         engine::Ref<GameSellCarListNoneItem> ref(c);
         go.Get<JubCommButtonView>()->WireClick(c, [ref] {
             if (ref) ref->ClickBtn(GotoCurListBtn);

@@ -79,7 +79,7 @@ void GameSellCarListPopup::RegisterTemplate() {
         ui::Node scroll = ui::Scroll("Scroll", list).Size(680, 820).Pos(0, 30);
         parts.content.Add(LotUi::Label("Title", "选择出售的车辆", 34, 0, 460))
             .Add(scroll)
-            .Add(LotUi::ChildButton(popup, "CloseBtn", "Close", 0, -450, JubPopupBase::BaseClosePop));
+            .Add(LotUi::ChildButton(popup, "CloseBtn", "txt_btn_lot_close", 0, -450, JubPopupBase::BaseClosePop));
         popup->ItemParent.Reset(list.rect());
         return parts.root.go();
     });

@@ -42,8 +42,8 @@ void GameSellCarListRefitTipsPopup::RegisterTemplate() {
         tran.Add(itemParent);
         parts.content.Add(LotUi::Label("TipsTxt", "这辆五星车可以改装后展出赚钱，确定要卖掉吗？", 28, 0, 220, 640))
             .Add(tran)
-            .Add(LotUi::ChildButton(popup, CloseBtn, "Keep it", -150, -200))
-            .Add(LotUi::ChildButton(popup, SellBtn, "Sell", 150, -200));
+            .Add(LotUi::ChildButton(popup, CloseBtn, "txt_btn_lot_keep", -150, -200))
+            .Add(LotUi::ChildButton(popup, SellBtn, "txt_btn_lot_sell", 150, -200));
         popup->TranPosition.Reset(tran.go()->transform());
         popup->ItemParent.Reset(itemParent.go()->transform());
         return parts.root.go();

@@ -77,9 +77,9 @@ void GameSellCarPortLockPopup::RegisterTemplate() {
         JubAdsBtnRv* rv = nullptr;
         parts.content.Add(LotUi::Label("TitleTxt", "解锁车位", 36, 0, 230))
             .Add(price)
-            .Add(LotUi::ChildButton(popup, MoneyUnLockBtn, "Unlock for gold", 0, -80))
-            .Add(LotUi::RvButton("BtnRv", "Watch video: unlock", 0, -190, &rv))
-            .Add(LotUi::ChildButton(popup, "CloseBtn", "Close", 0, -280, JubPopupBase::BaseClosePop));
+            .Add(LotUi::ChildButton(popup, MoneyUnLockBtn, "txt_btn_lot_unlock_gold", 0, -80))
+            .Add(LotUi::RvButton("BtnRv", "txt_btn_lot_unlock_rv", 0, -190, &rv))
+            .Add(LotUi::ChildButton(popup, "CloseBtn", "txt_btn_lot_close", 0, -280, JubPopupBase::BaseClosePop));
         popup->UnLockPriceTxt.Reset(price.Get<engine::Text>());
         popup->BtnRv.Reset(rv);
         return parts.root.go();

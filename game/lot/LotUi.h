@@ -25,11 +25,11 @@ std::pair<T*, FrameUi::PopupParts> Frame(const std::string& name, float width, f
 }
 engine::ui::Node Label(const std::string& name, const std::string& text, int size, float x, float y,
                        float width = 500.0f);
-// A button whose click calls the popup's ClickChildBtn(name); `busName` also goes on the bus (e.g. the
+// A button labelled from the language files whose click calls the popup's ClickChildBtn(name); `busName` also goes on the bus (e.g. the
 // base class's close).
-engine::ui::Node ChildButton(JubPopupBase* popup, const std::string& name, const std::string& caption, float x,
+engine::ui::Node ChildButton(JubPopupBase* popup, const std::string& name, const std::string& labelKey, float x,
                              float y, const std::string& busName = "");
-engine::ui::Node RvButton(const std::string& name, const std::string& caption, float x, float y,
+engine::ui::Node RvButton(const std::string& name, const std::string& labelKey, float x, float y,
                           JubAdsBtnRv** out);
 
 }  // namespace LotUi

@@ -1,13 +1,20 @@
 #pragma once
-// The chat popup of the customer messages. For now only what the currency texts and the state need:
-// the message of the chat that is running.
+// The chat popup of the customer messages. For now only what the other rooms need: the message of the
+// chat that is running, and the entry through which every feature adds a customer message.
 
 #include <memory>
+#include <string>
 
 class MessageItem;
 
 class ComDialogPopup {
 public:
+    static constexpr const char* NewMessageKey = "DialogHaveNewMessage";
+
     // Set while a chat runs; null otherwise.
     static std::shared_ptr<MessageItem> CurMessage;
+
+    // Adds the customer message of a dialog group: an unknown id is dropped with a log line; otherwise the
+    // message joins the list, the message file is written and the new-message flags are set.
+    static void AddMessage(const std::string& group);
 };

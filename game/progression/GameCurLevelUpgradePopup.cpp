@@ -27,7 +27,7 @@ void GameCurLevelUpgradePopup::RegisterTemplate() {
         ui::Node level = LotUi::Label("LevelTxt", "", 60, 0, 40);
         parts.content.Add(LotUi::Label("TitleTxt", "店铺升级", 38, 0, 200))
             .Add(level)
-            .Add(LotUi::ChildButton(popup, "CloseBtn", "OK", 0, -190, JubPopupBase::BaseClosePop));
+            .Add(LotUi::ChildButton(popup, "CloseBtn", "txt_btn_ok", 0, -190, JubPopupBase::BaseClosePop));
         popup->LevelTxt.Reset(level.Get<engine::Text>());
         return parts.root.go();
     });

@@ -230,7 +230,7 @@ void GameDialogPopup::RegisterTemplate() {
         ui::Node tip = ui::Text("TipCanvas", "▼", 28).Size(60, 40).Pos(290, -80).Alpha(0.0f);
         ui::Node bottom = ui::Image("BottomRoot").Size(720, 260).Pos(0, -500).Color("#FFFFFF").RaycastTarget(false);
         bottom.Add(text).Add(tip);
-        ui::Node hand = FrameUi::GameButton(HandBtn, "Tap here").Size(120, 120);
+        ui::Node hand = FrameUi::LabelledButton(HandBtn, "txt_btn_tip_tap").Size(120, 120);
         hand.Get<JubCommButtonView>()->WireClick(popup, [ref] {
             if (ref) ref->ClickChildBtn(HandBtn);
         });

@@ -83,7 +83,7 @@ void GameFtueHandPopup::RegisterTemplate() {
         popup->useScale = false;
         ui::Node spot = ui::Image("SpotLight").Stretch().Color(engine::Color{0, 0, 0, 0.6f});
         ui::Node hand = ui::Panel("HandRoot").Size(80, 80).Add(ui::Text("Hand", "☝", 40).RaycastTarget(false));
-        ui::Node btn = FrameUi::GameButton(TipBtn, "Tap here").Size(140, 110);
+        ui::Node btn = FrameUi::LabelledButton(TipBtn, "txt_btn_tip_tap").Size(140, 110);
         engine::Ref<GameFtueHandPopup> ref(popup);
         btn.Get<JubCommButtonView>()->WireClick(popup, [ref] {
             if (ref) ref->ClickChildBtn(TipBtn);

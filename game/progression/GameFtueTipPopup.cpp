@@ -78,7 +78,7 @@ void GameFtueTipPopup::RegisterTemplate() {
         popup->popupKey = "GameFtueTipPopup";
         popup->useScale = false;
         ui::Node spot = ui::Panel("spotLight").Stretch().Add(ui::Image("Spot").Stretch().Color(engine::Color{0, 0, 0, 0.6f}));
-        ui::Node btn = FrameUi::GameButton(GameFtueHandPopup::TipBtn, "Tap here").Size(140, 110);
+        ui::Node btn = FrameUi::LabelledButton(GameFtueHandPopup::TipBtn, "txt_btn_tip_tap").Size(140, 110);
         engine::Ref<GameFtueTipPopup> ref(popup);
         btn.Get<JubCommButtonView>()->WireClick(popup, [ref] {
             if (ref) ref->ClickChildBtn(GameFtueHandPopup::TipBtn);

@@ -28,7 +28,7 @@ void GameOfflinePopup::RegisterTemplate() {
         ui::Node timer = LotUi::Label("TimerTxt", "", 34, 0, 20);
         parts.content.Add(LotUi::Label("TitleTxt", "离线时间", 36, 0, 180))
             .Add(timer)
-            .Add(LotUi::ChildButton(popup, "GetBtn", "OK", 0, -180, JubPopupBase::BaseClosePop));
+            .Add(LotUi::ChildButton(popup, "GetBtn", "txt_btn_ok", 0, -180, JubPopupBase::BaseClosePop));
         popup->TimerTxt.Reset(timer.Get<engine::Text>());
         return parts.root.go();
     });
