@@ -339,6 +339,11 @@ bool Session::Tap(const std::vector<std::string>& w, std::string& error) {
         return false;
     }
     std::string target = Rest(w, 1);
+    for (const auto& t : Describe().targets) {
+        if (t.name != target) continue;
+        ui_->TapAt(t.screen);
+        return true;
+    }
     if (w.size() == 2 && IsInt(w[1], n)) {
         if (n < 1 || static_cast<size_t>(n) > last_.buttons.size()) {
             error = "there is no button " + w[1] + "; tappable: " + ListButtons(last_);

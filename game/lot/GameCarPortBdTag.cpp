@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/tween/Tween.h"
 #include "game/frame/GamePathControl.h"
 #include "game/frame/GamePathNode.h"
@@ -50,6 +51,11 @@ glm::vec3 RandomExit() {
 
 std::shared_ptr<CarConfiguration> TypeOf(const CarData& car) {
     return GameData::Instance().AllCarConfigurationDic.get(car.Type);
+}
+
+void SetLayerRecursively(engine::GameObject* go, int layer) {
+    go->SetLayer(layer);
+    for (auto* child : go->transform()->children()) SetLayerRecursively(child->gameObject(), layer);
 }
 
 }  // namespace
@@ -174,10 +180,13 @@ engine::Routine GameCarPortBdTag::Arrival(std::shared_ptr<CarData> car) {
     GameUsedCarItem* item = GameUsedCarItem::Create(nullptr, car, true, CarTexSize);
     if (!item) co_return;
     engine::Ref<engine::GameObject> model(item->gameObject());
+    // Taps on a parked car go through to its port.
+    SetLayerRecursively(model.Get(), engine::Physics::kIgnoreRaycastLayer);
     model->transform()->SetLocalPosition({0.0f, kBuildDepthPerPort * static_cast<float>(IndexId), 0.0f});
     engine::Ref<GameCarHandler> handler(item->GetComponentInChildren<GameCarHandler>());
     while (model && handler && !handler->Inited()) co_await engine::EndOfFrame();
     if (!model || !CarPortTran) co_return;
+    SetLayerRecursively(model.Get(), engine::Physics::kIgnoreRaycastLayer);
 
     model->transform()->SetParent(CarPortTran.Get(), true);
     model->transform()->SetLocalEulerAngles(glm::vec3(0.0f));

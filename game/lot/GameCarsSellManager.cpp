@@ -17,6 +17,7 @@
 #include "game/frame/SceneId.h"
 #include "game/frame/framework/JubDialogManager.h"
 #include "game/frame/framework/JubEvents.h"
+#include "game/frame/framework/JubKeys.h"
 #include "game/frame/framework/JubPopupBase.h"
 #include "game/lot/GameCarPortBdTag.h"
 #include "game/lot/LotServices.h"
@@ -25,6 +26,7 @@
 #include "game/platform/JubAnalysisManager.h"
 #include "game/progression/GameCurPopularityLevel.h"
 #include "game/progression/GameOfflinePopup.h"
+#include "game/showroom/GameCarBarnListPopup.h"
 #include "game/state/GameData.h"
 
 engine::Ref<GameCarsSellManager> GameCarsSellManager::Instance;
@@ -138,14 +140,14 @@ std::map<int, CarSellPort>& GameCarsSellManager::AllCarSellPortDic() {
         if (port.spaceGld && port.spaceGld->UnLock && port.State() == CarSellPort::Locked)
             port.SetState(CarSellPort::Empty);
         g_ports[i] = port;
-        if (data.SaveData && !data.SaveData->AllSellCarDic.contains(port.Key())) SetSellCarDate(port.Key(), nullptr);
+        if (!data.SaveData || !data.SaveData->AllSellCarDic.contains(port.Key())) SetSellCarDate(port.Key(), nullptr);
     }
     return g_ports;
 }
 
 void GameCarsSellManager::SetSellCarDate(const std::string& key, std::shared_ptr<CarData> carData) {
     GameData& data = GameData::Instance();
-    if (!data.SaveData) return;
+    if (!data.SaveData) data.SaveData = std::make_shared<CarSaveData>();
     data.SaveData->AllSellCarDic.set(key, std::move(carData));
     data.SaveCarRecord();
 }
@@ -181,8 +183,8 @@ void GameCarsSellManager::Start() {
     subscribed_ = true;
     MoveTouchStop = false;
     SetRefitUI(false);
-    RefreshBarnRedPoint();
-    StartFtue();
+    GameCarBarnListPopup::BarnRedPoint();
+    engine::StartRoutine(this, StartFtue());
 }
 
 void GameCarsSellManager::SubscribeTouches() {
@@ -209,20 +211,11 @@ void GameCarsSellManager::DiscardInterruptedRepairs() {
     if (!unfinished.empty()) data.SaveCarRecord();
 }
 
-void GameCarsSellManager::RefreshBarnRedPoint() {
-    GameManager* gm = GameManager::Instance.Get();
-    if (!gm || !gm->RedPoint_CarBarn) return;
-    // The barn's own fullness check (the showroom's GameCarBarnListPopup::IsBarnFull) joins this test.
-    bool alert = false;
-    const GameData& data = GameData::Instance();
-    if (data.SaveData)
-        for (const auto& [key, car] : data.SaveData->AllCarDic)
-            if (car && car->IsAlerts) alert = true;
-    gm->RedPoint_CarBarn->SetActive(alert);
-}
-
-void GameCarsSellManager::StartFtue() {
+engine::Routine GameCarsSellManager::StartFtue() {
+    JubEvents::SetCanvasAlpha(JubKeys::AllCanvas, true, 1, 0);
+    while (GameManager::InLoading) co_await engine::EndOfFrame();
     const int step = GameData::CurFtueStep.Get();
+    if (step > 30001 && JubEvents::MoveCanvasAc.HasHandlers()) JubEvents::MoveCanvasAc(JubKeys::AllCanvas, true, 0.2f);
     constexpr int kTutorialSteps[] = {0, 30000, 30001, 30002, 40000, 70000, 70001, 88000};
     for (int s : kTutorialSteps)
         if (s == step) engine::LogWarning(engine::Format("GameCarsSellManager -> StartFtue: 步骤{0}的引导尚未实现", step));

@@ -131,8 +131,9 @@ public:
     void SellCarTips();
     void SellCarNewTips();
     void ShowHandTip();
-    // The lot tutorial's part of the entry; until the tutorial is built, the ordinary entry.
-    void StartFtue();
+    // The lot tutorial's part of the entry, once the load has ended; until the tutorial is built, the
+    // ordinary entry at every step.
+    engine::Routine StartFtue();
 
     void Awake() override;
     void Start() override;
@@ -144,7 +145,6 @@ private:
     void SubscribeTouches();
     void RefreshAllPorts();
     void DiscardInterruptedRepairs();
-    void RefreshBarnRedPoint();
     void ServePopQue();
     void UpdatePinchHold();
     void UpdateGlideHome();

@@ -8,7 +8,6 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
@@ -34,6 +33,9 @@ namespace {
 constexpr float kCachedIconSize = 240.0f;
 constexpr float kStockIconSize = 200.0f;
 constexpr int kStarCount = 5;
+constexpr float kGroupWidth = 660.0f;
+constexpr float kGroupHeader = 56.0f;
+constexpr float kItemSpacing = 10.0f;
 
 int StarOf(const CarData& car) {
     return car.CarStar ? car.CarStar->Star : 0;
@@ -64,22 +66,27 @@ void GameSellCarListItemParent::SetUIState(int seat) {
     engine::StartRoutine(this, ResizeOnce());
 }
 
-// Takes the height of its items once, then stops fitting.
+// Takes the height of its items once, at the end of the frame in which they were added.
 engine::Routine GameSellCarListItemParent::ResizeOnce() {
-    auto* fitter = GetComponent<engine::ContentSizeFitter>();
-    if (!fitter) co_return;
-    fitter->verticalFit = engine::ContentSizeFitter::FitMode::Unconstrained;
     co_await engine::EndOfFrame();
-    fitter->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
-    co_await engine::EndOfFrame();
-    fitter->verticalFit = engine::ContentSizeFitter::FitMode::Unconstrained;
+    if (!tcarListParent) co_return;
+    float height = 0;
+    int count = 0;
+    for (auto* child : tcarListParent->children()) {
+        if (auto* rect = dynamic_cast<engine::RectTransform*>(child)) height += rect->sizeDelta().y;
+        ++count;
+    }
+    height += kItemSpacing * static_cast<float>(std::max(0, count - 1));
+    if (auto* list = dynamic_cast<engine::RectTransform*>(tcarListParent.Get())) list->SetSizeDelta({kGroupWidth, height});
+    if (auto* self = dynamic_cast<engine::RectTransform*>(transform()))
+        self->SetSizeDelta({kGroupWidth, height + kGroupHeader});
 }
 
 void GameSellCarListItemParent::RegisterTemplate() {
     engine::Resources::RegisterTemplate(PrefabPath, [] {
-        ui::Node title = ui::Text("TitleTxt", NormalTitle, 30).Color("#333333");
-        ui::Node list = ui::Column("tcarListParent").Spacing(10).Fit(false, true);
-        ui::Node group = ui::Column("GameSellCarListItemParent").Spacing(8).Padding(10, 10, 10, 10).Fit(false, true);
+        ui::Node title = ui::Text("TitleTxt", NormalTitle, 30).Size(kGroupWidth, 40).Color("#333333");
+        ui::Node list = ui::Column("tcarListParent").Spacing(kItemSpacing).Size(kGroupWidth, 0);
+        ui::Node group = ui::Column("GameSellCarListItemParent").Spacing(8).Size(kGroupWidth, kGroupHeader);
         group.Color(engine::Color::white()).Add(title).Add(list);
         auto* c = group.go()->AddComponent<GameSellCarListItemParent>();
         c->TitleTxt.Reset(title.Get<engine::Text>());

@@ -75,6 +75,8 @@ void GameSellCarListPopup::RegisterTemplate() {
     namespace ui = engine::ui;
     engine::Resources::RegisterTemplate(PrefabPath, [] {
         auto [popup, parts] = LotUi::Frame<GameSellCarListPopup>("GameSellCarListPopup", 700, 1000);
+        // The list scrolls; a scroll view measured at scale 0 would lose its content.
+        popup->useScale = false;
         ui::Node list = ui::Column("ItemParent").Spacing(16).Fit(false, true).Anchor({0.5f, 1.0f}).Pivot({0.5f, 1.0f});
         ui::Node scroll = ui::Scroll("Scroll", list).Size(680, 820).Pos(0, 30);
         parts.content.Add(LotUi::Label("Title", "选择出售的车辆", 34, 0, 460))
