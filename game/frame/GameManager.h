@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
@@ -20,6 +22,7 @@
 namespace engine {
 class Camera;
 class EventSystem;
+class Transform;
 }  // namespace engine
 
 class AdsItemData;
@@ -38,6 +41,8 @@ public:
     static constexpr const char* RefreshPriceOffTimeKey = "RefreshPriceOffTime";
     static constexpr const char* OrderMessageId = "R_Car_order2";
     static constexpr const char* DiscountMessageId = "R_Car_Discount";
+    static constexpr const char* MoneyParticlePath = "moneyParticle";
+    static constexpr const char* CostMoneyFormat = "-{0}";
     // A load keeps the loading popup up at least this long.
     static constexpr float MinLoadingSeconds = 3.0f;
 
@@ -104,6 +109,10 @@ public:
     void AddDelayMessage(const std::string& pId, double pSeconds);
     // The next acceptable id of the cyclic random dialogs, "" when none is acceptable.
     static std::string GetRefreshDialog();
+    // The money-spent effect: a particle and a floating "-amount" under `pParent`, at a world position
+    // when one is given.
+    static void ComCostMoneyParticle(engine::Transform* pParent, float pAmount);
+    static void ComCostMoneyParticle(engine::Transform* pParent, float pAmount, const glm::vec3& pWorldPos);
 
     void SetOperateEnable(bool pEnable);
     // Appends an entry; without pCanRepeat an entry of the same template is not queued twice.

@@ -8,9 +8,9 @@
 #include "engine/ui/Text.h"
 
 void GameProgressBar::SetProgress(float pValue) {
-    value_ = std::clamp(pValue, 0.0f, 1.0f);
-    if (ProgressText) ProgressText->SetText(engine::Format("{0:F0}%", value_ * 100.0f));
-    if (ProgressFillImage) ProgressFillImage->SetFillAmount(value_);
+    m_Value = std::clamp(pValue, 0.0f, 1.0f);
+    if (ProgressText) ProgressText->SetText(engine::Format(PercentFormat, m_Value * 100.0f));
+    if (ProgressFillImage) ProgressFillImage->SetFillAmount(m_Value);
 }
 
 void GameProgressBar::SetBarVisible(bool pVisible) {

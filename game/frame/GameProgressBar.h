@@ -1,5 +1,6 @@
 #pragma once
-// A progress bar: a fill image and a whole-percent text.
+// A progress bar: a fill image and a whole-percent text. The repair tools, the popularity display and the
+// rental map drive it.
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -11,14 +12,16 @@ class Text;
 
 class GameProgressBar : public engine::Component {
 public:
+    static constexpr const char* PercentFormat = "{0:F0}%";
+
     engine::Ref<engine::Text> ProgressText;
     engine::Ref<engine::Image> ProgressFillImage;
 
     // Clamped to 0..1.
     void SetProgress(float pValue);
     void SetBarVisible(bool pVisible);
-    float Progress() const { return value_; }
+    float Progress() const { return m_Value; }
 
 private:
-    float value_ = 0;
+    float m_Value = 0;
 };

@@ -1,5 +1,7 @@
 #include "game/operations/ComOpeBase.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Format.h"
@@ -9,10 +11,16 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/EventData.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "game/frame/GameLocalization.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/GameOperationControl.h"
 #include "game/frame/framework/JubDialogManager.h"
 #include "game/frame/framework/JubEvents.h"
+#include "game/frame/framework/JubSoundManager.h"
+#include "game/operations/OperationTemplates.h"
+#include "game/repair/GameRepairRoomManager.h"
 #include "game/repair/GameCarHandler.h"
 #include "game/state/CarData.h"
 #include "game/state/GameData.h"
@@ -20,6 +28,7 @@
 
 ComOpeBase* ComOpeBase::Create(std::shared_ptr<CarData> pCar, std::shared_ptr<OpeData> pOpe,
                                engine::Transform* pParent) {
+    OperationTemplates::Register();
     const std::string path = engine::Format(ToolPrefabPath, OpeTypeName(pOpe ? pOpe->Type : OpeType::None));
     auto prefab = engine::Resources::Load<engine::Template>(path);
     if (!prefab) {
@@ -155,4 +164,177 @@ glm::vec3 ComOpeBase::GetUiLocalPos(const glm::vec3& pScreenPos) {
 void ComOpeBase::ProcessMovePos(const glm::vec3& pScreenPos) {
     CurScreenPos = glm::vec3(pScreenPos.x, pScreenPos.y + OffsetScreenY, PosZ);
     if (MainCam && MoveRoot) MoveRoot->SetPosition(MainCam->ScreenToWorldPoint(CurScreenPos));
+}
+
+// ---- Finished tip -------------------------------------------------------------------------------------
+
+void ComOpeBase::ShowFinishedEffect() {
+    ShowFinishedTip(0);
+}
+
+void ComOpeBase::ShowFinishedTip(int pType) {
+    OperationTemplates::Register();
+    engine::GameObject* tip = JubDialogManager::CreateNewDialog(FinishedTipPath, false, false);
+    auto* group = tip->GetComponent<engine::CanvasGroup>();
+    if (pType < 0 || pType >= tip->transform()->childCount()) {
+        engine::LogError(engine::Format("ComOpeBase -> ShowFinishedTip: 没有这个提示 {0}", pType));
+        engine::Destroy(tip);
+        return;
+    }
+    engine::Transform* child = tip->transform()->GetChild(pType);
+    child->gameObject()->SetActive(true);
+    child->SetLocalScale(glm::vec3(0.0f));
+    if (pType == 0) {
+        GameRepairRoomManager* room = GameRepairRoomManager::Instance.Get();
+        ComOpeBase* current = room ? room->CurOpeBase.Get() : nullptr;
+        const std::string name =
+            current && current->SelfOpe ? GameLocalization::Get(current->SelfOpe->GetNameKey()) : std::string();
+        if (auto* text = child->GetComponentInChildren<engine::Text>(true))
+            text->SetText(engine::Format(FinishedTipFormat, name));
+        JubSoundManager::Instance()->PlaySound(FinishedTipSound, SoundLayer::Main, false, nullptr, 1.0f, 0.0f);
+    }
+    engine::Ref<engine::GameObject> tipRef(tip);
+    engine::Ref<engine::Transform> childRef(child);
+    engine::Ref<engine::CanvasGroup> groupRef(group);
+    engine::Tween::Scale(child, 1.0f, 0.3f).SetEase(engine::Ease::OutBack).OnComplete([tipRef, childRef, groupRef] {
+        if (!tipRef) return;
+        engine::Tween::DelayedCall(tipRef.Get(), 0.7f, [tipRef, childRef, groupRef] {
+            if (childRef) engine::Tween::Scale(childRef.Get(), 2.0f, 0.3f);
+            auto destroy = [tipRef] {
+                if (tipRef) engine::Destroy(tipRef.Get());
+            };
+            if (groupRef)
+                engine::Tween::Alpha(groupRef.Get(), 0.0f, 0.3f).SetEase(engine::Ease::InQuad).OnComplete(destroy);
+            else
+                destroy();
+        });
+    });
+}
+
+// ---- Hand tip -----------------------------------------------------------------------------------------
+
+void ComOpeBase::ShowHandTip(bool pEnable, float pDelay) {
+    if (!HandTipAnim) return;
+    engine::GameObject* hand = HandTipAnim->gameObject();
+    if (!pEnable) {
+        engine::Tween::Kill(hand);
+        if (LeanChild) engine::Tween::Kill(LeanChild.Get());
+        hand->SetActive(false);
+        return;
+    }
+    engine::Tween::DelayedCall(LeanChild.Get(), pDelay, [this] {
+        if (!HandTipAnim) return;
+        HandTipAnim->gameObject()->SetActive(true);
+        StartHandTipMotion();
+    });
+}
+
+void ComOpeBase::SetHandTipIdle(bool pIdle) {
+    if (HandTipAnim) HandTipAnim->SetBool(HandTipIdleParam, pIdle);
+}
+
+engine::Transform* ComOpeBase::HandTipTransform() const {
+    return HandTipAnim ? HandTipAnim->transform() : nullptr;
+}
+
+engine::GameObject* ComOpeBase::CreatePathNode(engine::Transform* pParent) {
+    OperationTemplates::Register();
+    auto prefab = engine::Resources::Load<engine::Template>(PathNodePath);
+    if (!prefab) return nullptr;
+    engine::GameObject* node = engine::Instantiate(prefab, pParent);
+    node->SetActive(false);
+    return node;
+}
+
+std::vector<glm::vec3> ComOpeBase::CollectPathVecs(engine::GameObject* pPathNode, engine::Transform* pSpace) {
+    std::vector<glm::vec3> points;
+    if (!pPathNode) return points;
+    engine::Transform* root = pPathNode->transform();
+    for (int group = 0; group < 2 && group < root->childCount(); ++group) {
+        engine::Transform* g = root->GetChild(group);
+        for (int i = 0; i < g->childCount(); ++i) {
+            engine::Transform* point = g->GetChild(i);
+            point->gameObject()->SetActive(false);
+            points.push_back(pSpace ? pSpace->InverseTransformPoint(point->position()) : point->position());
+        }
+    }
+    return points;
+}
+
+// ---- Engine bay ---------------------------------------------------------------------------------------
+
+bool ComOpeBase::EngineBayInPlace() const {
+    GameRepairRoomManager* room = GameRepairRoomManager::Instance.Get();
+    if (!room) return false;
+    auto previous = room->GetOpeData(-1);
+    if (!previous || !OpeData::IsInNacelle(previous->Type) || !previous->IsFinished) return false;
+    const auto& done = GameRepairRoomManager::FinishedOpes;
+    return std::find(done.begin(), done.end(), previous->Type) != done.end();
+}
+
+engine::Transform* ComOpeBase::EngineBayPose() const {
+    GameRepairRoomManager* room = GameRepairRoomManager::Instance.Get();
+    if (!room) return nullptr;
+    const size_t index = SelfCar && SelfCar->RearEngine() ? 1 : 2;
+    return index < room->StartCamList.size() ? room->StartCamList[index].Get() : nullptr;
+}
+
+void ComOpeBase::ApproachEngineBay(std::function<void()> pPrepare) {
+    GameRepairRoomManager* room = GameRepairRoomManager::Instance.Get();
+    if (!room || EngineBayInPlace()) {
+        if (pPrepare) pPrepare();
+        return;
+    }
+    engine::Ref<ComOpeBase> self(this);
+    room->ChangeCamPos(
+        EngineBayPose(),
+        [self, pPrepare] {
+            if (!self) return;
+            if (self->CurCarHandler)
+                self->CurCarHandler->SetCoverOpen(true, pPrepare);
+            else if (pPrepare)
+                pPrepare();
+        },
+        GameRepairRoomManager::CamMoveMaxTime);
+}
+
+void ComOpeBase::LeaveEngineBay(float pDelay) {
+    engine::Tween::DelayedCall(gameObject(), pDelay, [this] {
+        GameRepairRoomManager* room = GameRepairRoomManager::Instance.Get();
+        auto next = room ? room->GetOpeData(1) : nullptr;
+        if (!room || (next && OpeData::IsInNacelle(next->Type) && !next->IsFinished)) {
+            EndTool();
+            return;
+        }
+        engine::Ref<ComOpeBase> self(this);
+        engine::Ref<GameRepairRoomManager> roomRef(room);
+        auto toOverview = [self, roomRef] {
+            if (!self) return;
+            if (!roomRef || roomRef->StartCamList.empty()) {
+                self->EndTool();
+                return;
+            }
+            roomRef->ChangeCamPos(
+                roomRef->StartCamList[0].Get(),
+                [self] {
+                    if (self) self->EndTool();
+                },
+                GameRepairRoomManager::CamMoveMaxTime);
+        };
+        room->ChangeCamPos(
+            EngineBayPose(),
+            [self, toOverview] {
+                if (!self) return;
+                if (self->CurCarHandler)
+                    self->CurCarHandler->SetCoverOpen(false, toOverview);
+                else
+                    toOverview();
+            },
+            GameRepairRoomManager::CamMoveMaxTime);
+    });
+}
+
+void ComOpeBase::EndTool() {
+    JubEvents::SwitchNextOpeAc.Raise();
+    engine::Destroy(gameObject());
 }

@@ -6,6 +6,7 @@
 // operation) once, after its leave animation JubEvents::SwitchNextOpeAc once, and then destroys its own
 // object. A tool destroyed from outside (the room's skip) raises neither.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,6 +35,13 @@ public:
     static constexpr const char* ToolPrefabPath = "_OpeTool/Ope_Tool_{0}";
     static constexpr const char* HandTipPrefabPath = "ComHandTip";
     static constexpr const char* LeanChildName = "LeanChild";
+    static constexpr const char* FinishedTipPath = "_Popup/GameOpeFinishedTip";
+    static constexpr const char* FinishedTipFormat = "{0}完成!";
+    static constexpr const char* FinishedTipSound = "_Sounds/LevleUp_01";
+    static constexpr const char* PathNodePath = "_OpeTool/GameOpePathNode";
+    static constexpr const char* HandTipIdleParam = "IsIdle";
+    // Seconds an engine-bay tool waits after its success before it leaves.
+    static constexpr float EngineBayLeaveDelay = 0.5f;
 
     std::shared_ptr<CarData> SelfCar;
     std::shared_ptr<OpeData> SelfOpe;
@@ -82,8 +90,39 @@ public:
     virtual glm::vec3 GetUiScreenPos(const glm::vec3& pScreenPos, float pOffsetY);
     virtual glm::vec3 GetUiLocalPos(const glm::vec3& pScreenPos);
     virtual void ProcessMovePos(const glm::vec3& pScreenPos);
-    // The finished tip and the hand tip's motion come with the tools themselves.
-    virtual void ShowFinishedEffect() {}
+    virtual void ShowFinishedEffect();
+
+    // The tip over the screen: child 0 "<operation>完成!" for the running operation, 1 and 2 the bumper's
+    // hit and miss. It lives on its own and outlives the tool.
+    static void ShowFinishedTip(int pType);
+
+    // ---- Hand tip ----
+    // Enabling shows the pointer after pDelay seconds (owned by LeanChild) and starts its motion;
+    // disabling cancels both and hides it.
+    virtual void ShowHandTip(bool pEnable, float pDelay);
+    // The pointer's motion once shown (a path over the car, a tap on a button); the tools choose it.
+    virtual void StartHandTipMotion() {}
+    void SetHandTipIdle(bool pIdle);
+    engine::Transform* HandTipTransform() const;
+    // A hidden copy of the path template under pParent, and its points in pSpace's local space (children 0
+    // and 1 in that order; each point is hidden as it is read).
+    static engine::GameObject* CreatePathNode(engine::Transform* pParent);
+    static std::vector<glm::vec3> CollectPathVecs(engine::GameObject* pPathNode, engine::Transform* pSpace);
+
+    // ---- Engine bay (the six engine-bay tools) ----
+    // True when the previous operation was an engine-bay one finished in this visit, so the camera and the
+    // open hood are already in place.
+    bool EngineBayInPlace() const;
+    // Bay pose 1 for a rear-engine car, 2 otherwise.
+    engine::Transform* EngineBayPose() const;
+    // Runs pPrepare at once when the bay is in place; otherwise flies to the bay pose, opens the hood and
+    // runs pPrepare when the hood is open.
+    void ApproachEngineBay(std::function<void()> pPrepare);
+    // After pDelay: ends at once when the next operation is an unfinished engine-bay one (it skips its
+    // approach); otherwise flies back to the bay pose, closes the hood, flies to the overview pose and ends.
+    void LeaveEngineBay(float pDelay = EngineBayLeaveDelay);
+    // The last step of every tool: SwitchNextOpeAc, then the tool destroys its own object.
+    void EndTool();
 
     void OnDestroy() override;
 

@@ -5,6 +5,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "game/frame/GameManager.h"
 #include "game/frame/framework/JubDialogManager.h"
 #include "game/frame/framework/JubKeys.h"
 #include "game/lot/GameCarsSellManager.h"
@@ -36,10 +37,8 @@ OrderedDict<K, V> MakeDict(std::initializer_list<std::pair<K, V>> items) {
 // The versions whose popularity was counted against the old level table.
 constexpr const char* kMigratedVersions[] = {"0.5.8", "0.5.9", "0.6.0", "0.6.1", "0.6.2"};
 
-// The main controller has no message queue yet (GameManager::AddMessageInQue); until it has, the story
-// message is only logged.
 void QueueStoryMessage(const std::string& id) {
-    engine::Log("GameData -> AddSellCarNum: " + id);
+    GameManager::AddMessageInQue(id);
 }
 
 std::string RunningVersion() {

@@ -5,6 +5,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/storage/Prefs.h"
 #include "game/frame/framework/JubKeys.h"
+#include "game/frame/GameManager.h"
 #include "game/state/GameData.h"
 #include "tests/game/state/StateTestSupport.h"
 
@@ -92,10 +93,11 @@ TEST(StoredValuesTest, SellCountsAndTheFirstSaleStory) {
     GameData::AddSellCarNum("1023000");
     EXPECT_EQ(GameData::GetSellCarNum("1023000"), 1);
     EXPECT_EQ(GameData::CarSellCount.Get(), 1);
-    EXPECT_EQ(app.harness().log().Count("S_Man_cancer"), 1);
+    EXPECT_EQ(GameManager::NeedAddMessages(), std::vector<std::string>{"S_Man_cancer"});
+    GameManager::SetNeedAddMessages({});
     GameData::AddSellCarNum("1023000");
     GameData::AddSellCarNum("1001000");
-    EXPECT_EQ(app.harness().log().Count("S_Man_cancer"), 1) << "only the first sale of that type";
+    EXPECT_TRUE(GameManager::NeedAddMessages().empty()) << "only the first sale of that type";
     EXPECT_EQ(GameData::CarSellCount.Get(), 3);
 }
 
