@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/physics/Physics.h"
 #include "engine/tween/Tween.h"
 #include "game/frame/GamePathControl.h"
@@ -111,8 +112,9 @@ void GameCarPortBdTag::Collect() {
         const int price = GameData::Instance().CarReallyPrice(*car);
         GameCarsSellManager::SetSellCarDate(port->Key(), nullptr);
         const auto type = TypeOf(*car);
-        LotServices::PayWithEffect(JubKeys::GoldKey, static_cast<float>(price), {});
-        LotServices::PayWithEffect(JubKeys::PopKey, static_cast<float>(type ? type->ExpNum : 0), {});
+        const glm::vec3 from = IconStart();
+        LotServices::PayWithEffect(JubKeys::GoldKey, static_cast<float>(price), from);
+        LotServices::PayWithEffect(JubKeys::PopKey, static_cast<float>(type ? type->ExpNum : 0), from);
         LotServices::DeleteImageCache(*car);
     }
     GameCarsSellManager::SendEventForSellCar(IndexId, 1);
@@ -121,6 +123,14 @@ void GameCarPortBdTag::Collect() {
     engine::Tween::Value(this, 0.0f, 1.0f, CollectRefreshDelay, [](float) {}).OnComplete([self] {
         if (self) self->UpdateModel();
     });
+}
+
+glm::vec3 GameCarPortBdTag::IconStart() const {
+    // The state bubble stands over the port; the icons start from its screen point.
+    auto* mgr = GameCarsSellManager::Instance.Get();
+    const engine::Transform* at = SelfUIState ? SelfUIState->transform() : transform();
+    if (!mgr || !mgr->m_camera) return glm::vec3(0.0f);
+    return LotServices::UiPointOf(*mgr->m_camera, at->position());
 }
 
 void GameCarPortBdTag::TapLocked() {

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -58,5 +60,6 @@ private:
     engine::Routine Arrival(std::shared_ptr<CarData> car);
     void Collect();
     void TapLocked();
+    glm::vec3 IconStart() const;
     void ShowStateUI(int state);
 };

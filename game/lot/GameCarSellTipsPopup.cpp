@@ -139,8 +139,9 @@ void GameCarSellTipsPopup::OnRvResult(bool obj) {
     port->SetState(CarSellPort::Empty);
     if (auto car = port->SlotCar()) {
         const auto row = GameData::Instance().AllCarConfigurationDic.get(car->Type);
-        LotServices::PayWithEffect(JubKeys::GoldKey, static_cast<float>(CarSellPrice + CarSellRvAddPrice), {});
-        LotServices::PayWithEffect(JubKeys::PopKey, static_cast<float>(row ? row->ExpNum : 0), {});
+        const glm::vec3 from = RVPricetxt ? RVPricetxt->transform()->position() : glm::vec3(0.0f);
+        LotServices::PayWithEffect(JubKeys::GoldKey, static_cast<float>(CarSellPrice + CarSellRvAddPrice), from);
+        LotServices::PayWithEffect(JubKeys::PopKey, static_cast<float>(row ? row->ExpNum : 0), from);
         GameCarsSellManager::SetSellCarDate(port->Key(), nullptr);
         if (GameCarsSellManager::UpdateSellCarPortAc.HasHandlers()) GameCarsSellManager::UpdateSellCarPortAc(Index);
         LotServices::DeleteImageCache(*car);

@@ -3,7 +3,10 @@
 #include "engine/core/Format.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Text.h"
+#include "engine/core/Transform.h"
+#include "game/frame/GameManager.h"
 #include "game/frame/framework/JubCurrencyBarControl.h"
+#include "game/frame/framework/JubDialogManager.h"
 #include "game/frame/framework/JubKeys.h"
 #include "game/lot/GameCarPortBdTag.h"
 #include "game/lot/GameCarsSellManager.h"
@@ -51,6 +54,9 @@ void GameSellCarPortLockPopup::ClickChildBtn(const std::string& pName) {
     if (!JubCurrencyBarControl::AddCurrency(JubKeys::GoldKey, -static_cast<float>(money), true, SpendEffectDelay))
         JubKeys::SetCurrency(JubKeys::GoldKey, gold - static_cast<float>(money));
     UnLockSellPace();
+    if (JubDialogManager::Instance && JubDialogManager::Instance->uiParent && UnLockPriceTxt)
+        GameManager::ComCostMoneyParticle(JubDialogManager::Instance->uiParent.Get(), static_cast<float>(money),
+                                          UnLockPriceTxt->transform()->position());
 }
 
 void GameSellCarPortLockPopup::OnRvResult(bool obj) {

@@ -1,41 +1,41 @@
 #include "game/lot/LotServices.h"
 
-#include "engine/core/Format.h"
-#include "engine/core/Resources.h"
-#include "engine/storage/Files.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Sprite.h"
+#include "game/frame/ComFlyIconTool.h"
+#include "game/frame/GameCarScreenImage.h"
 #include "game/frame/framework/JubCurrencyBarControl.h"
+#include "game/frame/framework/JubDialogManager.h"
 #include "game/frame/framework/JubKeys.h"
-#include "game/state/CarData.h"
 #include "game/state/GameData.h"
 
 namespace LotServices {
 
-namespace {
-// The icon cache's file of a car, in the persistent data folder.
-constexpr const char* kIconFile = "/ico_{0}_{1}.png";
-}  // namespace
-
-void PayWithEffect(const std::string& currency, float amount, glm::vec2 /*fromScreen*/) {
-    if (auto* bar = JubCurrencyBarControl::GetCurrencyBar(currency)) {
-        bar->AddValue(amount, true, GameData::Instance().ComFlyTime);
+void PayWithEffect(const std::string& currency, float amount, const glm::vec3& fromWorld) {
+    auto* bar = JubCurrencyBarControl::GetCurrencyBar(currency);
+    if (!bar) {
+        JubKeys::SetCurrency(currency, JubKeys::GetCurrency(currency) + amount);
         return;
     }
-    JubKeys::SetCurrency(currency, JubKeys::GetCurrency(currency) + amount);
+    bar->AddValue(amount, true, GameData::Instance().ComFlyTime);
+    if (bar->IconTrans) ComFlyIconTool::FlyIcon(currency, fromWorld, bar->IconTrans->position(), false);
+}
+
+glm::vec3 UiPointOf(const engine::Camera& view, const glm::vec3& world) {
+    const glm::vec3 screen = view.WorldToScreenPoint(world);
+    JubDialogManager* dm = JubDialogManager::Instance.Get();
+    if (!dm || !dm->UiCamera) return glm::vec3(0.0f);
+    return dm->UiCamera->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
 }
 
 void DeleteImageCache(const CarData& car) {
-    const std::string path = engine::Resources::DataPath() + engine::Format(kIconFile, car.Type, car.BuyCarNum);
-    if (engine::Files::Exists(path)) engine::Files::Delete(path);
+    GameCarScreenImage::DeleteImageCache(car);
 }
 
-}  // namespace LotServices
-
-namespace LotServices {
-
-std::shared_ptr<engine::Sprite> LoadCachedIcon(const CarData& /*car*/) {
-    // The icon cache renders and reads back the pictures; until it is in, every car shows its stock icon.
-    return nullptr;
+std::shared_ptr<engine::Sprite> LoadCachedIcon(const CarData& car) {
+    return GameCarScreenImage::LoadSprite(car);
 }
 
 }  // namespace LotServices
