@@ -18,6 +18,7 @@
 #include "game/frame/GameManager.h"
 #include "game/frame/GameScenes.h"
 #include "game/frame/framework/JubDialogManager.h"
+#include "game/frame/framework/JubPopupBase.h"
 #include "game/frame/framework/JubKeys.h"
 #include "game/lot/GameCarMoveAc.h"
 #include "game/lot/GameCarPortBdTag.h"
