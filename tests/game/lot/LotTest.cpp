@@ -181,11 +181,6 @@ TEST_F(LotFlow, ACarParkedEarlierStandsOnItsPortAtOnceAndKeepsItsTime) {
     EXPECT_EQ(PortTag(0).TimerText.substr(0, 6), "00:00:");
 }
 
-class FirstTutorialSale : public LotFlow {
-protected:
-    FirstTutorialSale() : LotFlow(Player{.step = 30001, .gold = 0, .popularity = 0, .before = {}}) {}
-};
-
 TEST_F(FirstTutorialSale, TheCountdownShowsTheHoursOfTheDayOnlyAndTheLongTimeIsKept) {
     EnterLot();
     auto car = OwnCar(kCar);

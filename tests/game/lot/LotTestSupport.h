@@ -106,3 +106,11 @@ protected:
 };
 
 }  // namespace lot_test
+
+namespace lot_test {
+// The tutorial's first sale: ten-year times, no restart on arrival.
+class FirstTutorialSale : public LotFlow {
+protected:
+    FirstTutorialSale() : LotFlow(Player{.step = 30001, .gold = 0, .popularity = 0, .before = {}}) {}
+};
+}  // namespace lot_test

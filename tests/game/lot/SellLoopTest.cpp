@@ -5,11 +5,13 @@
 #include "engine/core/Resources.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Text.h"
 #include "game/lot/GameCarSellTipsPopup.h"
 #include "game/lot/GameSellCarListItem.h"
 #include "game/lot/GameSellCarListPopup.h"
 #include "game/lot/GameSellCarListRefitTipsPopup.h"
 #include "game/platform/GameKestraEvent.h"
+#include "game/platform/JubAdsBtnRv.h"
 #include "game/platform/JubAdsManager.h"
 #include "tests/game/lot/LotTestSupport.h"
 
@@ -115,4 +117,106 @@ TEST_F(SellLoop, ACarThatSellsWhileItsPopupIsOpenClosesItUnpaid) {
     ASSERT_TRUE(h_.StepUntil([this] { return !PopupOpen("GameCarSellTipsPopup"); }, 2.0));
     EXPECT_FLOAT_EQ(JubKeys::GetCurrency(JubKeys::GoldKey), gold);
     EXPECT_EQ(Port(0).State(), CarSellPort::Sold) << "collected on the port";
+}
+
+// ---- The sell list --------------------------------------------------------------------------------------
+
+TEST_F(SellLoop, AFiveStarCarGoesOnSaleOnlyAfterTheConfirmationAndBackCancels) {
+    EnterLot();
+    auto four = OwnCar(kCar, 4);
+    auto five = OwnCar(kCar, 5);
+    TapPort(0);
+    ASSERT_TRUE(WaitPopup("GameSellCarListPopup"));
+    ASSERT_EQ(GameSellCarListPopup::Instance->AllListItems.size(), 2u);
+    EXPECT_EQ(GameSellCarListPopup::Instance->AllListItems[0]->SelfCarType, four) << "the normal group first";
+
+    struct Case {
+        const char* how;
+        bool sells;
+    };
+    const Case cases[] = {{"CloseBtn", false}, {"back", false}, {"SellBtn", true}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(ui_.Tap("SellCar_" + std::to_string(five->BuyCarNum) + "/SelectBtn")) << ui_.last();
+        ASSERT_TRUE(WaitPopup("GameSellCarListRefitTipsPopup")) << c.how;
+        EXPECT_EQ(Port(0).State(), CarSellPort::Empty) << c.how << ": nothing before the answer";
+        if (std::string(c.how) == "back")
+            ui_.Back();
+        else
+            ASSERT_TRUE(ui_.Tap(c.how)) << ui_.last();
+        ASSERT_TRUE(h_.StepUntil([this] { return !PopupOpen("GameSellCarListRefitTipsPopup"); }, 2.0));
+        h_.Step(2);
+        EXPECT_EQ(Port(0).State(), c.sells ? CarSellPort::OnSale : CarSellPort::Empty) << c.how;
+        EXPECT_EQ(PopupOpen("GameSellCarListPopup") && !GameSellCarListPopup::Instance->Placed, !c.sells) << c.how;
+    }
+    EXPECT_EQ(GameData::Instance().SaveData->AllSellCarDic.get("0"), five);
+}
+
+TEST_F(SellLoop, TheClosingListTakesNoSecondPlacement) {
+    EnterLot();
+    auto first = OwnCar(kCar);
+    auto second = OwnCar(kCar);
+    TapPort(0);
+    ASSERT_TRUE(WaitPopup("GameSellCarListPopup"));
+    ASSERT_TRUE(ui_.Tap("SellCar_" + std::to_string(first->BuyCarNum) + "/SelectBtn")) << ui_.last();
+    // The list is still fading out; a second choice must not land on the port.
+    GameSellCarListPopup::Instance->AllListItems[1]->ClickBtn(GameSellCarListItem::SelectBtn);
+    h_.Advance(1);
+    EXPECT_EQ(GameData::Instance().SaveData->AllSellCarDic.get("0"), first);
+    EXPECT_TRUE(GameData::Instance().SaveData->AllCarDic.contains(std::to_string(second->BuyCarNum)));
+}
+
+TEST_F(FirstTutorialSale, TheTutorialsFirstSaleIsSetTenYearsAhead) {
+    EnterLot();
+    auto car = OwnCar(kCar);
+    TapPort(0);
+    ASSERT_TRUE(WaitPopup("GameSellCarListPopup"));
+    ASSERT_TRUE(ui_.Tap("SellCar_" + std::to_string(car->BuyCarNum) + "/SelectBtn")) << ui_.last();
+    h_.Step(2);
+    EXPECT_GT((Port(0).Timer() - engine::Clock::Now()).TotalDays(), 365.0 * 9.9);
+    h_.Advance(5);
+    EXPECT_GT((Port(0).Timer() - engine::Clock::Now()).TotalDays(), 365.0 * 9.9) << "not restarted on arrival";
+}
+
+TEST_F(SellLoop, AnEmptyGroupLeadsToTheStageCampaign) {
+    EnterLot();
+    TapPort(0);
+    ASSERT_TRUE(WaitPopup("GameSellCarListPopup"));
+    EXPECT_EQ(engine::FindObjectsOfType<GameSellCarListNoneItem>().size(), 2u);
+    ASSERT_TRUE(ui_.Tap(GameSellCarListNoneItem::GotoCurListBtn)) << ui_.last();
+    EXPECT_TRUE(h_.StepUntil([this] { return !PopupOpen("GameSellCarListPopup"); }, 2.0));
+}
+
+// ---- The sell-now video count ----------------------------------------------------------------------------
+
+TEST_F(SellLoop, TheVideoCountShowsOnlyInGroupThreeAndGreysTheButtonAtZero) {
+    EnterLot();
+    auto car = OwnCar(kCar);
+    Park(car);
+    h_.Advance(3);
+    struct Case {
+        int group;
+        int left;
+        bool shown;
+        bool clickable;
+        const char* text;
+    };
+    const Case cases[] = {{0, 0, false, true, ""},
+                          {3, 0, true, false, "今日剩余广告次数 <color=#B8F33A>0</color> 次"},
+                          {3, 20, true, true, "今日剩余广告次数 <color=#B8F33A>15</color> 次"}};
+    for (const auto& c : cases) {
+        GameData::OpenAbtest = c.group != 0;
+        GameData::SetABTestGroup(c.group);
+        GameData::NowGetMoneyCount.Set(c.left);
+        TapPort(0);
+        ASSERT_TRUE(WaitPopup("GameCarSellTipsPopup"));
+        auto* popup = GameCarSellTipsPopup::Instance.Get();
+        EXPECT_EQ(popup->ADCountText->transform()->parent()->gameObject()->activeSelf(), c.shown) << c.group;
+        EXPECT_EQ(popup->BtnRv->handleButtonClick, c.clickable) << c.group << " " << c.left;
+        if (c.shown) {
+            EXPECT_EQ(popup->ADCountText->text(), c.text);
+        }
+        ASSERT_TRUE(ui_.Tap("CloseBtn")) << ui_.last();
+        ASSERT_TRUE(h_.StepUntil([this] { return !PopupOpen("GameCarSellTipsPopup"); }, 2.0));
+    }
+    GameData::OpenAbtest = false;
 }
