@@ -135,6 +135,11 @@ glm::vec3 GameCarPortBdTag::IconStart() const {
 
 void GameCarPortBdTag::TapLocked() {
     CarSellPort* port = Port();
+    if (!port->spaceGld) {
+        // A port the parking-space sheet has no row for is never offered.
+        engine::LogWarning(engine::Format("GameCarPortBdTag -> ProcessSelect: 车位{0}没有配置", IndexId));
+        return;
+    }
     const int need = port->UnlockLevel();
     if (GameCurPopularityLevel::CarPopularityLevel() < need) {
         JubTipMessage::Show(engine::Format(LockedToast, need), JubKeys::PopKey, kToastHeight);

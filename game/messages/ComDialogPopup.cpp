@@ -1,5 +1,6 @@
 #include "game/messages/ComDialogPopup.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/storage/Prefs.h"
@@ -43,5 +44,7 @@ void ComDialogPopup::AddMessage(const std::string& group) {
     data.MessageItemList.push_back(message);
     data.SaveMessages();
     engine::Prefs::SetInt(NewMessageKey, 1);
+    if (GameManager::Instance && GameManager::Instance->RedPoint_Message)
+        GameManager::Instance->RedPoint_Message->SetActive(true);
     GameManager::AddNewMessage = true;
 }

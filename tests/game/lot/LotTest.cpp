@@ -196,6 +196,18 @@ TEST_F(FirstTutorialSale, TheCountdownShowsTheHoursOfTheDayOnlyAndTheLongTimeIsK
     EXPECT_EQ(PortTag(0).TimerText.substr(0, 7), "01:02:5") << "25 h 3 min less the load shows 01 hours";
 }
 
+TEST_F(LotFlow, AnUnreadableSaleTimeSellsAtOnce) {
+    EnterLot();
+    auto car = OwnCar(kCar);
+    GameData::Instance().SaveData->AllCarDic.erase(std::to_string(car->BuyCarNum));
+    GameCarsSellManager::SetSellCarDate("1", car);
+    Port(1).SetState(CarSellPort::OnSale);
+    engine::Prefs::SetString("CarSellTimer_1", "not a date");
+    h_.Step(2);
+    EXPECT_EQ(Port(1).State(), CarSellPort::Sold);
+    EXPECT_TRUE(h_.log().Contains("CarSellTimer_1"));
+}
+
 TEST_F(LotFlow, ALockedPortBelowItsLevelShowsTheLevelToastAndOpensNothing) {
     EnterLot();
     TapPort(2);
