@@ -155,6 +155,19 @@ TEST_F(LotFlow, TheLevelIsTheLastRowReachedAndTheBadgeShowsItsProgress) {
     EXPECT_EQ(ui_.TextOf("ProgressText"), "40/600");
 }
 
+TEST_F(LotFlow, ClosingTheLevelUpPopupRefreshesThePortsStillLocked) {
+    EnterLot();
+    std::vector<int> refreshed;
+    GameCarsSellManager::UpdateSellCarPortAc.Add(&refreshed, [&refreshed](int i) { refreshed.push_back(i); });
+    JubKeys::SetCurrency(JubKeys::PopKey, 460);
+    GameCarsSellManager::CurGamePopup();
+    ASSERT_TRUE(WaitPopup("GameCurLevelUpgradePopup", 5));
+    EXPECT_EQ(ui_.TextOf("LevelTxt"), "2");
+    ASSERT_TRUE(ui_.Tap("CloseBtn")) << ui_.last();
+    EXPECT_EQ(refreshed, (std::vector<int>{2, 3, 4, 5}));
+    GameCarsSellManager::UpdateSellCarPortAc.Remove(&refreshed);
+}
+
 // ---- Ports ------------------------------------------------------------------------------------------------------
 
 TEST_F(LotFlow, TheFirstBuildOpensTheFirstTwoPortsAndGivesEveryPortASlot) {
