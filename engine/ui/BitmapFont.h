@@ -1,7 +1,8 @@
 #pragma once
-// The one font of the UI: a small pixel font for printable ASCII, embedded in the code. Its metrics are
-// the layout's fixed glyph-width table, so text widths are exact and the same everywhere. Characters
-// outside ASCII (Chinese texts) are one em wide and drawn as placeholder boxes.
+// The UI's layout font: a small pixel font for printable ASCII, embedded in the code. Its metrics are
+// the layout's fixed glyph-width table, so text widths are exact and the same everywhere; characters
+// outside ASCII (Chinese texts) are one em wide. Pictures draw the glyphs with the font file (UiFont);
+// this font's own glyphs, with boxes for characters outside ASCII, draw only when that file is missing.
 //
 // A glyph cell is 10 pixel rows per em: 1 blank row, 7 rows above the baseline, 2 below it.
 

@@ -81,7 +81,8 @@ float Text::ChooseSize(float width, float height) const {
         const bool wrap = hOverflow_ == HorizontalWrapMode::Wrap;
         const auto r = TextLayout::Layout(TextLayout::Parse(text_, fs, richText_), wrap ? width : 0.0f,
                                           lineSpacing_, fs);
-        if (r.height <= height + 0.001f && (wrap || r.width <= width + 0.001f)) return fs;
+        // A word longer than the width overflows a wrapped line too, so both modes check the width.
+        if (r.height <= height + 0.001f && r.width <= width + 0.001f) return fs;
     }
     return static_cast<float>(bestMin_);
 }

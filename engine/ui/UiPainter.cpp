@@ -9,6 +9,9 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFont.h"
 #include "engine/ui/UiModule.h"
 #include "engine/ui/UiRaycaster.h"
 
@@ -118,6 +121,70 @@ void Triangle(Texture2D& target, const PV& v0, const PV& in1, const PV& in2, con
     }
 }
 
+// One character of a text drawn with the real font into the box its quad spans on the target. The quad's
+// corners are bottom-left, top-left, top-right, bottom-right; their colours are blended across the box.
+void GlyphQuad(Texture2D& target, char32_t ch, const PV* q, float alpha, const Clip& clip) {
+    glm::vec2 lo = q[0].p, hi = q[0].p;
+    for (int i = 1; i < 4; ++i) {
+        lo = glm::min(lo, q[i].p);
+        hi = glm::max(hi, q[i].p);
+    }
+    const int bx0 = static_cast<int>(std::lround(lo.x)), bx1 = static_cast<int>(std::lround(hi.x));
+    const int by0 = static_cast<int>(std::lround(lo.y)), by1 = static_cast<int>(std::lround(hi.y));
+    const GlyphCoverage* g = UiFont::Render(ch, bx1 - bx0, by1 - by0);
+    if (!g) return;
+    auto& raw = target.raw();
+    const size_t w = static_cast<size_t>(target.width());
+    const float fw = static_cast<float>(std::max(g->width - 1, 1)), fh = static_cast<float>(std::max(g->height - 1, 1));
+    for (int y = std::max(by0, clip.y0); y < std::min(by1, clip.y1); ++y) {
+        const int gy = by1 - 1 - y;  // glyph rows run from the top, target rows from the bottom
+        const float v = static_cast<float>(y - by0) / fh;
+        for (int x = std::max(bx0, clip.x0); x < std::min(bx1, clip.x1); ++x) {
+            const uint8_t cover = g->At(x - bx0, gy);
+            if (cover == 0) continue;
+            const float u = static_cast<float>(x - bx0) / fw;
+            const glm::vec4 c = glm::mix(glm::mix(q[0].c, q[3].c, u), glm::mix(q[1].c, q[2].c, u), v);
+            Blend(&raw[(static_cast<size_t>(y) * w + static_cast<size_t>(x)) * 4], ToByte(c.r), ToByte(c.g),
+                  ToByte(c.b), ToByte(c.a * alpha * static_cast<float>(cover) / 255.0f));
+        }
+    }
+}
+
+// A text with the real font: the character of each quad comes from the text's layout (a mesh effect that
+// copies the quads, such as a shadow, repeats the characters in order).
+bool PaintText(Texture2D& target, Text& text, const std::vector<PV>& pv, float alpha, const Clip& clip) {
+    if (!UiFont::Available()) return false;
+    const TextInfo& info = text.textInfo();
+    const size_t n = info.characterInfo.size();
+    if (n == 0 || pv.size() % (4 * n) != 0) return false;
+    for (size_t quad = 0; quad * 4 < pv.size(); ++quad) {
+        const TextCharacterInfo& ci = info.characterInfo[quad % n];
+        if (!ci.isVisible) continue;
+        GlyphQuad(target, ci.character, &pv[quad * 4], alpha, clip);
+    }
+    return true;
+}
+
+// A text that cuts what does not fit keeps to its own rectangle, so nothing spills onto its neighbours.
+void ClipToOwnRect(const DrawItem& item, const Text& text, glm::vec2 toTarget, Clip& clip) {
+    if (text.verticalOverflow() != VerticalWrapMode::Truncate) return;
+    const RectTransform* rt = text.rectTransform();
+    if (!rt) return;
+    const Rect r = rt->rect();
+    glm::vec2 lo(1e30f), hi(-1e30f);
+    for (const glm::vec2 corner : {glm::vec2(r.x, r.y), glm::vec2(r.x + r.width, r.y + r.height),
+                                   glm::vec2(r.x, r.y + r.height), glm::vec2(r.x + r.width, r.y)}) {
+        const glm::vec2 c = glm::vec2(item.toCanvas * glm::vec4(corner, 0.0f, 1.0f));
+        const glm::vec2 p = Canvas::CanvasToScreen(c) * toTarget;
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    clip.x0 = std::max(clip.x0, static_cast<int>(std::floor(lo.x)));
+    clip.y0 = std::max(clip.y0, static_cast<int>(std::floor(lo.y)));
+    clip.x1 = std::min(clip.x1, static_cast<int>(std::ceil(hi.x)));
+    clip.y1 = std::min(clip.y1, static_cast<int>(std::ceil(hi.y)));
+}
+
 }  // namespace
 
 void UiPainter::Paint(Texture2D& target) {
@@ -157,6 +224,11 @@ void UiPainter::Paint(Texture2D& target) {
             pv[i].p = Canvas::CanvasToScreen(c) * toTarget;
             pv[i].uv = v.uv0;
             pv[i].c = glm::vec4(v.color.r, v.color.g, v.color.b, v.color.a) / 255.0f * tint;
+        }
+        if (auto* text = dynamic_cast<Text*>(item.graphic)) {
+            ClipToOwnRect(item, *text, toTarget, clip);
+            if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) continue;
+            if (PaintText(target, *text, pv, item.alpha, clip)) continue;
         }
         const Texture2D* tex = item.graphic->mainTexture();
         for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {

@@ -141,6 +141,7 @@ namespace {
 constexpr int kLoadingSortingOrder = 1000;
 constexpr const char* kBackground = "#1F2433";
 constexpr const char* kFillColor = "#F5B82E";
+constexpr const char* kTextColor = "#E6E6E6";
 constexpr int kBandPictures = 4;
 }  // namespace
 
@@ -163,8 +164,8 @@ void GameLoadingPopup::RegisterTemplate() {
 
         ui::Node fill = ui::Image("FillImage").Stretch().Color(kFillColor);
         ui::Node bar = ui::Image("Bar").Size(600, 36).Pos(0, -300).Color("#4D4D4D").Add(fill);
-        ui::Node progress = ui::Text("ProgressTxt", "0%", 30).Pos(0, -250);
-        ui::Node tip = ui::Text("TipText", "", 26).Size(700, 80).Pos(0, -380).Wrap();
+        ui::Node progress = ui::Text("ProgressTxt", "0%", 30).Pos(0, -250).Color(kTextColor);
+        ui::Node tip = ui::Text("TipText", "", 26).Size(700, 80).Pos(0, -380).Wrap().Color(kTextColor);
         ui::Node wheel =
             ui::Image("wheelAnim").Size(80, 80).Pos(320, -560).Color(kFillColor).RaycastTarget(false);
         ui::Node start = FrameUi::LabelledButton(StartBtn, "txt_btn_start").Size(320, 110).Pos(0, -300).Active(false);

@@ -67,7 +67,7 @@ void BuildInitScene() {
     ui::Node failed = ui::Image("InitFailedUi")
                           .Stretch()
                           .Color("#1A1A1A")
-                          .Add(ui::Text("FailedText", "初始化失败，请退出后重试", 32).Pos(0, 100))
+                          .Add(ui::Text("FailedText", "初始化失败，请退出后重试", 32).Pos(0, 100).Color(engine::Color::white()))
                           .Add(quit);
     canvas.Add(splash).Add(failed);
     manager->SplashUiIOS.Reset(splash.go());
@@ -101,8 +101,8 @@ constexpr glm::vec2 kMainButtonSize{130.0f, 100.0f};
 constexpr const char* kBarCurrencies[] = {JubKeys::GoldKey, JubKeys::GemKey, JubKeys::PopKey};
 
 ui::Node CurrencyBar(const char* currency, float x) {
-    ui::Node icon = ui::Image("Icon").Size(50, 50).Pos(-85, 0).Color("#F5B82E").RaycastTarget(false);
-    ui::Node value = ui::Text("ValueText", "0", 28).Size(160, 60).Pos(25, 0);
+    ui::Node icon = ui::Image("Icon", JubKeys::GetCurrencyIcon(currency, "")).Size(50, 50).Pos(-85, 0).RaycastTarget(false);
+    ui::Node value = ui::Text("ValueText", "0", 28).Size(160, 60).Pos(25, 0).Color(engine::Color::white());
     ui::Node bar = ui::Image(std::string(currency) + "Bar")
                        .Size(220, 60)
                        .Pos(x, 640)

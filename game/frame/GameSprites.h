@@ -2,7 +2,7 @@
 // Every picture the game names by path, drawn in code: a simple icon of its own shape and colour, so that a
 // picture of the screen never shows a blank where an icon belongs. A room adds one with a row in the table
 // of GameSprites.cpp or, from its own code before the first load, with one call:
-//     GameSprites::Icon("cars/ico_1001000", GameSprites::Shape::Disc, "#4A90D9");
+//     GameSprites::Icon(path, GameSprites::Shape::Disc, "#4A90D9");
 
 #include <string>
 #include <string_view>

@@ -162,4 +162,43 @@ TEST(FrontendTest, TheProgramRunsAScriptFromStandardInput) {
     EXPECT_EQ(run("wait 0.1\nexpect scene NoSuchScene\nquit\n"), 1);
 }
 
+// Log lines go to game.log; the terminal shows them only with --verbose, on `log` and after a failed expect.
+TEST(FrontendTest, LogLinesStayOffTheTerminalUnlessAskedFor) {
+    struct Case {
+        const char* options;
+        const char* script;
+        int status;
+        bool echoed;           // log lines between the screens
+        const char* printed;   // what the terminal shows besides
+    };
+    const Case cases[] = {
+        {"", "wait 1\nlook\nquit\n", 0, false, "== frame"},
+        {"--verbose", "wait 1\nlook\nquit\n", 0, true, "== frame"},
+        {"", "wait 1\nlog 3\nquit\n", 0, false, "log, last 3 lines:"},
+        {"", "wait 1\nlog zero\nquit\n", 1, false, "usage: log [N]"},
+        {"", "wait 1\nexpect popup NoSuchPopup\n", 1, false, "log, last 20 lines:"},
+    };
+    for (const auto& c : cases) {
+        engine::testing::TempDir dir;
+        const std::string script = dir.path() + "/s.txt", out = dir.path() + "/out.txt";
+        std::ofstream(script) << c.script;
+        const std::string cmd = std::string(BREVALTO_APP) + " --fast " + c.options + " --data-dir " + dir.path() +
+                                " --script " + script + " > " + out + " 2>&1";
+        const int status = std::system(cmd.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), c.status) << c.options << " " << c.script;
+        std::ifstream in(out);
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string printed = text.str();
+        // Log lines as the terminal echoes them start the line; `log` indents them.
+        const bool echoed = Has(printed, "\n[info] ") || Has(printed, "\n[warning] ") || Has(printed, "\n[error] ");
+        EXPECT_EQ(echoed, c.echoed) << c.options << " " << c.script << printed;
+        EXPECT_TRUE(Has(printed, c.printed)) << printed;
+        std::ifstream log(dir.path() + "/game.log");
+        std::string first;
+        EXPECT_TRUE(std::getline(log, first) && !first.empty()) << "game.log holds every line";
+    }
+}
+
 }  // namespace

@@ -83,7 +83,7 @@ void JubTipMessage::RegisterTemplate() {
         ui::Node bg =
             ui::Image("Bg").Size(400, 80).Color(engine::Color{0.0f, 0.0f, 0.0f, 0.7f}).RaycastTarget(false);
         ui::Node icon = ui::Image("IconImage").Size(64, 64).Pos(-140, 0).RaycastTarget(false);
-        ui::Node text = ui::Text("TipText", "", 30);
+        ui::Node text = ui::Text("TipText", "", 30).Color(engine::Color::white());
         root.Add(bg).Add(icon).Add(text);
         auto* tip = root.go()->AddComponent<JubTipMessage>();
         tip->BgCanvas.Reset(root.Get<engine::CanvasGroup>());

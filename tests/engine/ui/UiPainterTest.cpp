@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/core/Log.h"
+
 #include "engine/render/Rendering.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFont.h"
 #include "engine/ui/UiPainter.h"
 #include "tests/engine/ui/UiFixture.h"
 
@@ -58,20 +64,63 @@ TEST_F(UiPainterTest, SpritesFilledImagesAndMasks) {
     Resources::Unregister("_Test/Green");
 }
 
-TEST_F(UiPainterTest, TextDrawsInkAndBoxesForCharactersOutsideTheFont) {
-    ui::Node label = Put(ui::Text("Label", "I", 100).Size(200, 120));
-    label.Get<engine::Text>()->SetColor(Color::white());
-    ui::Node cjk = Put(ui::Text("Cjk", "\xE5\xB7\xB2", 100).Size(200, 120).Pos(0, -300));
-    cjk.Get<engine::Text>()->SetColor(Color::white());
-    const Texture2D t = Paint();
-    int ink = 0, boxInk = 0;
-    for (int y = -60; y < 60; y += 2)
-        for (int x = -100; x < 100; x += 2) {
-            ink += At(t, static_cast<float>(x), static_cast<float>(y)).r > 200;
-            boxInk += At(t, static_cast<float>(x), static_cast<float>(y - 300)).r > 200;
+// Texels brighter than half inside a canvas rectangle (sampled every other pixel).
+int Ink(const Texture2D& t, float x0, float y0, float x1, float y1) {
+    int ink = 0;
+    for (float y = y0; y < y1; y += 2)
+        for (float x = x0; x < x1; x += 2) {
+            const glm::vec2 s = Canvas::CanvasToScreen({x, y});
+            ink += t.GetPixel32(static_cast<int>(s.x), static_cast<int>(s.y)).r > 128;
         }
-    EXPECT_GT(ink, 50);
-    EXPECT_GT(boxInk, 50);
+    return ink;
+}
+
+// With the font file, Chinese characters draw as themselves; without it (logged once) every character
+// outside ASCII is the bitmap font's box. Latin text draws ink either way.
+TEST_F(UiPainterTest, TextDrawsWithTheFontFileOrFallsBackToTheBitmapFont) {
+    struct Case {
+        const char* name;
+        std::string path;
+        bool distinctCjk;
+    };
+    const Case cases[] = {{"font file", UiFont::kDefaultPath, true},
+                          {"missing font", "/nonexistent/brevalto-font.ttc", false}};
+    for (const auto& c : cases) {
+        UiFont::SetPath(c.path);
+        if (c.distinctCjk && !UiFont::Available()) {
+            UiFont::SetPath(UiFont::kDefaultPath);
+            GTEST_SKIP() << "no font at " << c.path;
+        }
+        LogCapture log;
+        ui::Node label = Put(ui::Text("Label", "I", 100).Size(200, 120).Color(Color::white()));
+        ui::Node one = Put(ui::Text("One", "\xE5\xB7\xB2", 100).Size(200, 120).Pos(0, -300).Color(Color::white()));
+        ui::Node two = Put(ui::Text("Two", "\xE5\x8F\xA3", 100).Size(200, 120).Pos(0, 300).Color(Color::white()));
+        std::vector<Texture2D> shots;
+        shots.push_back(Paint());
+        shots.push_back(Paint());
+        EXPECT_EQ(log.Count("UiFont: no font at"), c.distinctCjk ? 0 : 1) << c.name;
+        const Texture2D& t = shots[0];
+        EXPECT_GT(Ink(t, -100, -60, 100, 60), 50) << c.name;
+        const int a = Ink(t, -100, -360, 100, -240), b = Ink(t, -100, 240, 100, 360);
+        EXPECT_GT(a, 50) << c.name;
+        EXPECT_GT(b, 50) << c.name;
+        EXPECT_EQ(a != b, c.distinctCjk) << c.name << ": " << a << " vs " << b;
+        for (ui::Node n : {label, one, two}) h.runtime().DestroyImmediate(n.go());
+    }
+    UiFont::SetPath(UiFont::kDefaultPath);
+}
+
+// A text that cuts what does not fit draws nothing outside its rectangle; one that overflows may.
+TEST_F(UiPainterTest, TruncatingTextsKeepToTheirRectangles) {
+    for (const auto mode : {VerticalWrapMode::Truncate, VerticalWrapMode::Overflow}) {
+        ui::Node t = Put(ui::Text("Long", "WWWWWWWWWW", 40).Size(100, 60).Color(Color::white()));
+        t.Get<engine::Text>()->SetVerticalOverflow(mode);
+        const Texture2D shot = Paint();
+        const int outside = Ink(shot, 60, -30, 300, 30) + Ink(shot, -300, -30, -60, 30);
+        EXPECT_EQ(outside > 0, mode == VerticalWrapMode::Overflow);
+        EXPECT_GT(Ink(shot, -50, -30, 50, 30), 20);
+        h.runtime().DestroyImmediate(t.go());
+    }
 }
 
 TEST_F(UiPainterTest, ScreenshotsCarryTheUiOverTheCameras) {

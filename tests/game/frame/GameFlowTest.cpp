@@ -339,14 +339,13 @@ TEST_F(GameFlow, ConfirmAndTipTemplatesPlayAsAPlayerSeesThem) {
         EXPECT_FALSE(JubDialogManager::hasPopup()) << c.noParent;
     }
 
-    engine::Resources::Register("Icons/icon_dollar", [] {
-        return std::static_pointer_cast<engine::Asset>(
-            engine::Sprite::Generate("icon_dollar", 80, 60, {255, 200, 0, 255}));
-    });
+    // The game's own gold icon: the text moves right by half its width.
+    const auto dollar = engine::Sprite::Load("Icons/icon_dollar");
+    ASSERT_TRUE(dollar && dollar->texture);
     auto* tip = JubTipMessage::Show("金币不足", JubKeys::GoldKey, 300);
     ASSERT_NE(tip, nullptr);
     EXPECT_TRUE(tip->IconImage->gameObject()->activeSelf());
-    EXPECT_FLOAT_EQ(tip->TipText->transform()->localPosition().x, 40.0f);
+    EXPECT_FLOAT_EQ(tip->TipText->transform()->localPosition().x, dollar->texture->width() / 2.0f);
     engine::Ref<JubTipMessage> alive(tip);
     h_.Advance(1.6);
     EXPECT_FALSE(alive) << "gone at the end of its fade";
