@@ -40,7 +40,8 @@ struct Builtin {
 
 constexpr Builtin kHelp[] = {
     {"tap NAME | tap N | tap X Y",
-     "tap a button by name, by its number, or a screen point (pixels, origin bottom left)"},
+     "tap a button by name, by its number, a thing of the 3D view named on screen (port0 ...), or a screen "
+     "point (pixels, origin bottom left)"},
     {"drag X1 Y1 X2 Y2 [SECONDS]", "drag a finger from one point to another (0.3 s by default)"},
     {"hold X Y SECONDS", "press and hold a point"},
     {"back", "the back key"},
