@@ -35,6 +35,8 @@
 #include "game/platform/JubPlatformSdkManager.h"
 #include "game/repair/CarMaterialWarmUp.h"
 #include "game/repair/GameRepairRoomManager.h"
+#include "game/showroom/GameRefitEarningsControl.h"
+#include "game/showroom/ShowroomTemplates.h"
 #include "game/state/SheetPrefetch.h"
 
 namespace {
@@ -159,6 +161,7 @@ void BuildMainScene() {
     }
     mainUi.Child("MessageBtn").Add(RedPoint());
     mainUi.Child("CarBarnBtn").Add(RedPoint());
+    mainUi.Add(GameRefitEarningsControl::Build());
     root.Add(surface).Add(mainUi);
 
     manager->OperationControl.Reset(surface.Get<GameOperationControl>());
@@ -205,6 +208,7 @@ void GameScenes::RegisterAll() {
     GameRepairRoomManager::RegisterScene();
 
     GameSprites::RegisterAll();
+    ShowroomTemplates::Register();
     GameLoadingPopup::RegisterTemplate();
     JubConfirmPopup::RegisterTemplate();
     JubTipMessage::RegisterTemplate();
