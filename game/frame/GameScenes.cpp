@@ -37,6 +37,11 @@
 #include "game/platform/JubPlatformSdkManager.h"
 #include "game/progression/GameCurrencyNotEnoughPopup.h"
 #include "game/progression/GameTaskControl.h"
+#include "game/repair/CarMaterialWarmUp.h"
+#include "game/repair/GameRepairRoomManager.h"
+#include "game/showroom/GameRefitEarningsControl.h"
+#include "game/showroom/ShowroomTemplates.h"
+#include "game/state/SheetPrefetch.h"
 
 namespace {
 
@@ -177,6 +182,7 @@ void BuildMainScene() {
     mainUi.Child("CarBarnBtn").Add(RedPoint());
     mainUi.Child("RecycleCarBtn").Add(RedPoint());
     AddSaleButtonParts(mainUi);
+    mainUi.Add(GameRefitEarningsControl::Build());
     root.Add(surface).Add(mainUi);
 
     manager->OperationControl.Reset(surface.Get<GameOperationControl>());
@@ -222,8 +228,10 @@ void GameScenes::RegisterAll() {
         const auto id = static_cast<SceneId>(i);
         engine::SceneManager::Register(i, SceneName(id), [id] { BuildShell(id); });
     }
+    GameRepairRoomManager::RegisterScene();
 
     GameSprites::RegisterAll();
+    ShowroomTemplates::Register();
     GameLoadingPopup::RegisterTemplate();
     JubConfirmPopup::RegisterTemplate();
     JubTipMessage::RegisterTemplate();
@@ -233,5 +241,9 @@ void GameScenes::RegisterAll() {
 
 void GameScenes::Boot(engine::Runtime& rt) {
     RegisterAll();
+    // The car pictures are made behind the first loading screen rather than under the first car.
+    CarMaterialWarmUp::Install(rt, [] { return GameManager::InLoading; });
+    // The sheets are read in the quiet start-up frames rather than all in the one that loads the game state.
+    SheetPrefetch::Install(rt);
     rt.scenes().LoadScene(static_cast<int>(SceneId::Init));
 }

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "engine/core/Routine.h"
+
 class MessageItem;
 
 class ComDialogPopup {
@@ -12,4 +14,8 @@ public:
     static std::shared_ptr<MessageItem> CurMessage;
     // The score of the current dialog.
     static int TotalScore;
+
+    // Completes the order of CurMessage once its work is done (the repair room and the refit screen run
+    // it and wait for its end). Until the chat itself exists it only clears CurMessage.
+    engine::Routine ProcessFinishTask();
 };
