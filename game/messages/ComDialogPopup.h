@@ -12,6 +12,8 @@ class ComDialogPopup {
 public:
     // Set while a chat runs; null otherwise.
     static std::shared_ptr<MessageItem> CurMessage;
+    // The score of the current dialog.
+    static int TotalScore;
 
     // Completes the order of CurMessage once its work is done (the repair room and the refit screen run
     // it and wait for its end). Until the chat itself exists it only clears CurMessage.
