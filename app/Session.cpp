@@ -389,7 +389,7 @@ bool Session::Expect(const std::vector<std::string>& w, std::string& error) {
         ok = has(s.popups, false);
         seen = "popups " + list(s.popups);
     } else if (kind == "text") {
-        // The game's own lines (currency bars, ports ...) are read like any text.
+        // The game's own lines (bars, showroom, barn) read as text too.
         ok = has(s.texts, true) || has(s.lines, true);
         seen = "texts " + list(s.texts) + "; lines " + list(s.lines);
     } else if (kind == "button") {

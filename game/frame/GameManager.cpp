@@ -151,6 +151,7 @@ void GameManager::RefreshMainUi() {
 }
 
 void GameManager::Update() {
+    UpdateMainUiKeys();
     CountPlayTime();
     ServePopQue();
     UpdatePhoneMessages();
@@ -203,8 +204,6 @@ bool GameManager::ProcessBackKeyEvent() {
     if (JubPlatformSdkManager::Instance) JubPlatformSdkManager::Instance->Exit();
     return true;
 }
-
-void GameManager::OnBtnClickEvent(const std::string&) {}
 
 void GameManager::getPushInfo(const std::string& pContent) {
     engine::LogError("XXXXXX getPushInfo " + pContent);

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/frame/FrameUi.h"
+#include "game/frame/GameBtnAnimControl.h"
 #include "game/frame/GameInitSceneManager.h"
 #include "game/frame/GameLoadingPopup.h"
 #include "game/frame/GameManager.h"
@@ -32,9 +33,17 @@
 #include "game/lot/GameCarsSellManager.h"
 #include "game/lot/LotScene.h"
 #include "game/progression/GameCurPopularityLevel.h"
+#include "game/market/MarketTemplates.h"
 #include "game/platform/JubAdsManager.h"
 #include "game/platform/JubAnalysisManager.h"
 #include "game/platform/JubPlatformSdkManager.h"
+#include "game/progression/GameCurrencyNotEnoughPopup.h"
+#include "game/progression/GameTaskControl.h"
+#include "game/repair/CarMaterialWarmUp.h"
+#include "game/repair/GameRepairRoomManager.h"
+#include "game/showroom/GameRefitEarningsControl.h"
+#include "game/showroom/ShowroomTemplates.h"
+#include "game/state/SheetPrefetch.h"
 
 namespace {
 
@@ -124,6 +133,21 @@ ui::Node RedPoint() {
     return ui::Image("RedPoint").Size(24, 24).Pos(50, 35).Color("#E63333").RaycastTarget(false).Active(false);
 }
 
+// The discount sale's button: the car icon, the time left and the progress, kept by the task controller.
+void AddSaleButtonParts(ui::Node& mainUi) {
+    ui::Node sale = mainUi.Child("SaleBtn");
+    ui::Node icon = ui::Image("SaleIcon").Size(60, 60).Pos(0, 10).RaycastTarget(false);
+    ui::Node timer = ui::Text("SaleTimerTxt", "", 22).Size(120, 26).Pos(0, -30);
+    ui::Node count = ui::Text("SaleCountTxt", "", 22).Size(120, 26).Pos(0, -55);
+    sale.Add(icon).Add(timer).Add(count);
+    mainUi.Child("TaskBtn").With<GameTaskControl>([&](GameTaskControl& c) {
+        c.SaleBtn.Reset(sale.go());
+        c.SaleIcon.Reset(icon.Get<engine::Image>());
+        c.SaleTimerTxt.Reset(timer.Get<engine::Text>());
+        c.SaleCountTxt.Reset(count.Get<engine::Text>());
+    });
+}
+
 void BuildMainScene() {
     auto* mainCam = engine::GameObject::Create("Main Camera");
     mainCam->SetTag(engine::Camera::kMainCameraTag);
@@ -159,6 +183,9 @@ void BuildMainScene() {
     mainUi.Add(GameCurPopularityLevel::BuildBadge());
     mainUi.Child("MessageBtn").Add(RedPoint());
     mainUi.Child("CarBarnBtn").Add(RedPoint());
+    mainUi.Child("RecycleCarBtn").Add(RedPoint());
+    AddSaleButtonParts(mainUi);
+    mainUi.Add(GameRefitEarningsControl::Build());
     root.Add(surface).Add(mainUi);
 
     manager->OperationControl.Reset(surface.Get<GameOperationControl>());
@@ -173,6 +200,8 @@ void BuildMainScene() {
     manager->Btn_CarRefit = button("ToCarShowRoomBtn");
     manager->Btn_RefitRace = button("ReiftRacePanelBtn");
     manager->RedPoint_CarBarn = button("CarBarnBtn/RedPoint");
+    mainUi.Child("RecycleCarBtn").With<GameBtnAnimControl>(
+        [&](GameBtnAnimControl& c) { c.RedPoint = button("RecycleCarBtn/RedPoint"); });
 }
 
 // ---- Gameplay scene shells ---------------------------------------------------------------------------
@@ -202,15 +231,23 @@ void GameScenes::RegisterAll() {
         const auto id = static_cast<SceneId>(i);
         engine::SceneManager::Register(i, SceneName(id), [id] { BuildShell(id); });
     }
+    GameRepairRoomManager::RegisterScene();
 
     GameSprites::RegisterAll();
+    ShowroomTemplates::Register();
     GameLoadingPopup::RegisterTemplate();
     JubConfirmPopup::RegisterTemplate();
     JubTipMessage::RegisterTemplate();
     LotScene::Register();
+    GameCurrencyNotEnoughPopup::RegisterTemplate();
+    MarketTemplates::Register();
 }
 
 void GameScenes::Boot(engine::Runtime& rt) {
     RegisterAll();
+    // The car pictures are made behind the first loading screen rather than under the first car.
+    CarMaterialWarmUp::Install(rt, [] { return GameManager::InLoading; });
+    // The sheets are read in the quiet start-up frames rather than all in the one that loads the game state.
+    SheetPrefetch::Install(rt);
     rt.scenes().LoadScene(static_cast<int>(SceneId::Init));
 }

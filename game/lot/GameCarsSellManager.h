@@ -19,6 +19,8 @@
 #include "engine/ui/EventData.h"
 #include "game/frame/framework/JubPopQue.h"
 #include "game/lot/CarSellPort.h"
+// CamMoveType, shared with the buy scene.
+#include "game/market/GameBuySceneManager.h"
 
 namespace engine {
 class Camera;
@@ -29,8 +31,6 @@ class Transform;
 class CarData;
 class GameBdTag;
 class GameCarPortBdTag;
-
-enum class CamMoveType { None = 0, InDrag = 10, InSlide = 20, MoveTo = 30 };
 
 // What the lot's tap routing needs of a touch: where it went down and where it was last seen.
 struct LotFinger {

@@ -48,3 +48,8 @@ void ComDialogPopup::AddMessage(const std::string& group) {
         GameManager::Instance->RedPoint_Message->SetActive(true);
     GameManager::AddNewMessage = true;
 }
+
+engine::Routine ComDialogPopup::ProcessFinishTask() {
+    CurMessage.reset();
+    co_return;
+}

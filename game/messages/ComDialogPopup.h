@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Routine.h"
+
 class MessageItem;
 
 class ComDialogPopup {
@@ -17,4 +19,10 @@ public:
     // Adds the customer message of a dialog group: an unknown id is dropped with a log line; otherwise the
     // message joins the list, the message file is written and the new-message flags are set.
     static void AddMessage(const std::string& group);
+    // The score of the current dialog.
+    static int TotalScore;
+
+    // Completes the order of CurMessage once its work is done (the repair room and the refit screen run
+    // it and wait for its end). Until the chat itself exists it only clears CurMessage.
+    engine::Routine ProcessFinishTask();
 };

@@ -238,6 +238,8 @@ engine::GameObject* CarTemplates::BuildRustRig(const CarModelRow& row) {
     return root;
 }
 
+void CarTemplates::MakeSharedPictures() { BodyBaseTexture(); }
+
 void CarTemplates::Register() {
     static bool registered = false;
     if (registered) return;
