@@ -24,6 +24,8 @@
 #include "game/lot/LotServices.h"
 #include "game/progression/GameCurPopularityLevel.h"
 #include "game/repair/GameCarHandler.h"
+#include "game/showroom/ComCarPortBubbles.h"
+#include "engine/ui/Text.h"
 #include "game/repair/GameUsedCarItem.h"
 #include "game/state/GameData.h"
 
@@ -77,7 +79,7 @@ void GameCarPortBdTag::Start() {
 // ---- Taps ------------------------------------------------------------------------------------------------
 
 void GameCarPortBdTag::ProcessSelect() {
-    if (SelfUITip) engine::Destroy(SelfUITip.Get());
+    if (SelfUITip) engine::Destroy(SelfUITip->gameObject());
     SelfUITip.Reset();
     GameCarsSellManager::SelectedPortIndex = IndexId;
     CarSellPort* port = Port();
@@ -128,9 +130,9 @@ void GameCarPortBdTag::Collect() {
 glm::vec3 GameCarPortBdTag::IconStart() const {
     // The state bubble stands over the port; the icons start from its screen point.
     auto* mgr = GameCarsSellManager::Instance.Get();
-    const engine::Transform* at = SelfUIState ? SelfUIState->transform() : transform();
+    if (SelfUIState) return SelfUIState->transform()->position();
     if (!mgr || !mgr->m_camera) return glm::vec3(0.0f);
-    return LotServices::UiPointOf(*mgr->m_camera, at->position());
+    return LotServices::UiPointOf(*mgr->m_camera, transform()->position());
 }
 
 void GameCarPortBdTag::TapLocked() {
@@ -152,10 +154,30 @@ void GameCarPortBdTag::TapLocked() {
 // ---- Refresh ---------------------------------------------------------------------------------------------
 
 void GameCarPortBdTag::ShowStateUI(int state) {
-    // The state bubble (the showroom's ComCarSellPortStateUI) is created under the lot's Parent3DUI at
-    // this port's position and shown with InitUI(state) here.
-    (void)state;
+    auto* mgr = GameCarsSellManager::Instance.Get();
+    if (!SelfUIState && mgr && mgr->Parent3DUI) {
+        if (auto* bubble = ComCarSellPortStateUI::Create(mgr->Parent3DUI.Get())) {
+            bubble->Index = IndexId;
+            SelfUIState.Reset(bubble);
+            if (mgr->m_camera) PlaceBubbles(*mgr->m_camera);
+        }
+    }
+    if (SelfUIState) {
+        SelfUIState->gameObject()->SetActive(true);
+        SelfUIState->InitUI(state);
+    }
     StateUIShown = true;
+}
+
+void GameCarPortBdTag::SetTimerText(const std::string& text) {
+    TimerText = text;
+    if (SelfUIState && SelfUIState->TimerTxt) SelfUIState->TimerTxt->SetText(text);
+}
+
+void GameCarPortBdTag::PlaceBubbles(const engine::Camera& view) {
+    const glm::vec3 at = LotServices::UiPointOf(view, transform()->position());
+    if (SelfUIState) SelfUIState->transform()->SetPosition(at);
+    if (SelfUITip) SelfUITip->transform()->SetPosition(at);
 }
 
 void GameCarPortBdTag::UpdateModel() {
@@ -176,9 +198,19 @@ void GameCarPortBdTag::UpdateModel() {
             CarLeave();
             if (auto tpl = engine::Resources::Load<engine::Template>(MoneyItemPath); tpl && CarPortTran)
                 RewardItem.Reset(engine::Instantiate(tpl, CarPortTran.Get()));
+            if (auto car = port->SlotCar(); car && SelfUIState) {
+                const auto type = TypeOf(*car);
+                if (SelfUIState->PriceTxt)
+                    SelfUIState->PriceTxt->SetText(JubKeys::GetStringStr(GameData::Instance().CarReallyPrice(*car)));
+                if (SelfUIState->ExpTxt) SelfUIState->ExpTxt->SetText("+" + JubKeys::GetStringStr(type ? type->ExpNum : 0));
+            }
             break;
         case CarSellPort::OnSale:
-            if (auto car = port->SlotCar()) engine::StartRoutine(this, Arrival(car));
+            if (auto car = port->SlotCar()) {
+                if (SelfUIState && SelfUIState->SellPriceTxt)
+                    SelfUIState->SellPriceTxt->SetText(JubKeys::GetStringStr(GameData::Instance().CarReallyPrice(*car)));
+                engine::StartRoutine(this, Arrival(car));
+            }
             break;
         case CarSellPort::Empty:
             if (CarPortAnim) CarPortAnim->SetActive(true);
@@ -219,6 +251,7 @@ engine::Routine GameCarPortBdTag::Arrival(std::shared_ptr<CarData> car) {
     if (left > sellSeconds - DriveInWindowSeconds) {
         move->CurCarState = GameCarMoveAc::AboutToStart;
         StateUIShown = false;
+        if (SelfUIState) SelfUIState->gameObject()->SetActive(false);
         auto* mgr = GameCarsSellManager::Instance.Get();
         const float wait = mgr && static_cast<size_t>(IndexId) < mgr->CarMoveTimer.size()
                                ? mgr->CarMoveTimer[static_cast<size_t>(IndexId)]
@@ -233,6 +266,7 @@ engine::Routine GameCarPortBdTag::Arrival(std::shared_ptr<CarData> car) {
             for (int s : kTutorialSecondSaleSteps)
                 if (step == s) p->SetTimer(engine::Clock::Now().AddMinutes(kTutorialSecondSaleMinutes));
             self->StateUIShown = true;
+            if (self->SelfUIState) self->SelfUIState->gameObject()->SetActive(true);
         });
     } else {
         model->transform()->SetLocalPosition(glm::vec3(0.0f));
@@ -250,14 +284,15 @@ void GameCarPortBdTag::CarLeave() {
 
 void GameCarPortBdTag::SellTip() {
     if (!GameData::FtueFinished()) return;
-    if (!SelfUITip) {
-        // The tip bubble (the showroom's ComCarSellPortTipUI) is created here under the lot's Parent3DUI, with
-        // Index = IndexId, at the port's position, popping in over 0.2 s. Until then a marker stands for it.
-        auto* tip = engine::GameObject::Create(engine::Format("SellPortTip_{0}", IndexId));
-        if (auto* mgr = GameCarsSellManager::Instance.Get(); mgr && mgr->Parent3DUI)
-            tip->transform()->SetParent(mgr->Parent3DUI.Get(), false);
-        tip->transform()->SetPosition(transform()->position());
-        SelfUITip.Reset(tip);
+    auto* mgr = GameCarsSellManager::Instance.Get();
+    if (!SelfUITip && mgr && mgr->Parent3DUI) {
+        if (auto* tip = ComCarSellPortTipUI::Create(mgr->Parent3DUI.Get())) {
+            tip->Index = IndexId;
+            SelfUITip.Reset(tip);
+            if (mgr->m_camera) PlaceBubbles(*mgr->m_camera);
+            tip->transform()->SetLocalScale(glm::vec3(0.0f));
+            engine::Tween::Scale(tip->transform(), 1.0f, TipPopTime);
+        }
     }
     GameCarsSellManager::SetMarketButtonAnim(false);
 }

@@ -11,11 +11,14 @@
 #include "engine/core/Routine.h"
 
 namespace engine {
+class Camera;
 class GameObject;
 class Transform;
 }  // namespace engine
 class CarData;
 class CarSellPort;
+class ComCarSellPortStateUI;
+class ComCarSellPortTipUI;
 class GameCarMoveAc;
 
 class GameCarPortBdTag : public engine::Component {
@@ -33,19 +36,25 @@ public:
     static constexpr double DriveInWindowSeconds = 5;
     static constexpr int FtueFirstSaleStep = 30001;
     static constexpr float CollectRefreshDelay = 1.0f;
+    static constexpr float TipPopTime = 0.2f;
 
     int IndexId = 0;
     engine::Ref<engine::Transform> CarPortTran;
-    // The port's state bubble and tip bubble (the showroom's bubble classes draw them over the port).
-    engine::Ref<engine::GameObject> SelfUIState;
-    engine::Ref<engine::GameObject> SelfUITip;
+    // The port's state bubble and tip bubble, over the port in the lot's Parent3DUI.
+    engine::Ref<ComCarSellPortStateUI> SelfUIState;
+    engine::Ref<ComCarSellPortTipUI> SelfUITip;
     engine::Ref<GameCarMoveAc> moveAc;
     engine::Ref<engine::GameObject> RewardItem;
     engine::Ref<engine::GameObject> CarPortAnim;
     // Whether the state bubble shows now (it hides while a parked car drives in).
     bool StateUIShown = true;
-    // The texts the state bubble shows: the countdown while on sale.
+    // The countdown the state bubble shows while on sale.
     std::string TimerText;
+
+    // Shows the countdown in the bubble.
+    void SetTimerText(const std::string& text);
+    // Keeps the bubbles over the port as the camera moves.
+    void PlaceBubbles(const engine::Camera& view);
 
     CarSellPort* Port() const;
     void ProcessSelect();

@@ -26,7 +26,9 @@
 #include "game/platform/JubAnalysisManager.h"
 #include "game/progression/GameCurPopularityLevel.h"
 #include "game/progression/GameOfflinePopup.h"
+#include "game/showroom/ComCarPortBubbles.h"
 #include "game/showroom/GameCarBarnListPopup.h"
+#include "engine/ui/UiBuilder.h"
 #include "game/state/GameData.h"
 
 engine::Ref<GameCarsSellManager> GameCarsSellManager::Instance;
@@ -172,6 +174,7 @@ void GameCarsSellManager::Start() {
     CarData::StaticColor = 0;
     ComDialogPopup::CurMessage.reset();
     SubscribeTouches();
+    BuildBubbleLayer();
     if (m_camera) CarmrePos = m_camera->transform()->position();
     RecomputeMoveLimits();
     UpdateSellCarPortAc.Add(this, &GameCarsSellManager::UpdateSellCarPort);
@@ -180,6 +183,7 @@ void GameCarsSellManager::Start() {
     GameData::CurCar.reset();
     SellCarTipsAc.Add(this, &GameCarsSellManager::SellCarTips);
     CurHandTipAc.Add(this, &GameCarsSellManager::ShowHandTip);
+    ComCarSellPortStateUI::ProcessSelectAc.Add(this, &GameCarsSellManager::OnBubbleSelect);
     subscribed_ = true;
     MoveTouchStop = false;
     SetRefitUI(false);
@@ -242,7 +246,9 @@ void GameCarsSellManager::OnDestroy() {
         UpdateSellCarPortAc.Remove(this, &GameCarsSellManager::UpdateSellCarPort);
         SellCarTipsAc.Remove(this, &GameCarsSellManager::SellCarTips);
         CurHandTipAc.Remove(this, &GameCarsSellManager::ShowHandTip);
+        ComCarSellPortStateUI::ProcessSelectAc.Remove(this, &GameCarsSellManager::OnBubbleSelect);
     }
+    if (Parent3DUI) engine::Destroy(Parent3DUI->gameObject());
     Instance.Reset();
     if (HandTip) engine::Destroy(HandTip.Get());
 }
@@ -291,8 +297,8 @@ void GameCarsSellManager::CountDownPorts() {
         }
         const engine::TimeSpan left = at - now;
         if (static_cast<size_t>(i) < gameCarPortBdTags.size() && gameCarPortBdTags[static_cast<size_t>(i)])
-            gameCarPortBdTags[static_cast<size_t>(i)]->TimerText =
-                engine::Format("{0:D2}:{1:D2}:{2:D2}", left.Hours(), left.Minutes(), left.Seconds());
+            gameCarPortBdTags[static_cast<size_t>(i)]->SetTimerText(
+                engine::Format("{0:D2}:{1:D2}:{2:D2}", left.Hours(), left.Minutes(), left.Seconds()));
     }
 }
 
@@ -305,6 +311,22 @@ void GameCarsSellManager::UpdateHandTipTimer() {
     if (!HandTip || !HandTip->activeSelf()) return;
     HandTipTimer -= engine::Time::deltaTime();
     if (HandTipTimer < 0) HandTip->SetActive(false);
+}
+
+// The port bubbles lie in the UI root above the touch surface and below the main UI and the popups; the lot
+// keeps them over their ports.
+void GameCarsSellManager::BuildBubbleLayer() {
+    JubDialogManager* dm = JubDialogManager::Instance.Get();
+    if (Parent3DUI || !dm || !dm->uiParent) return;
+    engine::ui::Node layer = engine::ui::Panel(BubbleLayerName).Stretch();
+    layer.go()->transform()->SetParent(dm->uiParent.Get(), false);
+    layer.go()->transform()->SetSiblingIndex(1);
+    Parent3DUI.Reset(layer.go()->transform());
+}
+
+void GameCarsSellManager::OnBubbleSelect(int index) {
+    if (index < 0 || static_cast<size_t>(index) >= gameCarPortBdTags.size()) return;
+    if (auto* tag = gameCarPortBdTags[static_cast<size_t>(index)].Get()) tag->ProcessSelect();
 }
 
 void GameCarsSellManager::UpdateSellCarPort(int Index) {

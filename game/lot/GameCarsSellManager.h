@@ -58,6 +58,7 @@ public:
     static constexpr int PortCount = 6;
     // One orthographic unit of zoom per this many pixels of finger spread.
     static constexpr float PinchPixelsPerUnit = 20;
+    static constexpr const char* BubbleLayerName = "LotPortBubbles";
 
     // ---- Statics (outlive the scene) ----
     static engine::Ref<GameCarsSellManager> Instance;
@@ -131,6 +132,8 @@ public:
     void SellCarTips();
     void SellCarNewTips();
     void ShowHandTip();
+    // A tap on a port's bubble or tip is a tap on the port.
+    void OnBubbleSelect(int index);
     // The lot tutorial's part of the entry, once the load has ended; until the tutorial is built, the
     // ordinary entry at every step.
     engine::Routine StartFtue();
@@ -143,6 +146,7 @@ public:
 
 private:
     void SubscribeTouches();
+    void BuildBubbleLayer();
     void RefreshAllPorts();
     void DiscardInterruptedRepairs();
     void ServePopQue();

@@ -17,6 +17,7 @@
 #include "game/frame/GameTappedHandler.h"
 #include "game/frame/framework/JubDialogManager.h"
 #include "game/frame/framework/JubSoundManager.h"
+#include "game/lot/GameCarPortBdTag.h"
 #include "game/lot/GameCarsSellManager.h"
 
 namespace {
@@ -118,6 +119,9 @@ void GameCarsSellManager::RecomputeMoveLimits() {
 
 void GameCarsSellManager::LateUpdate() {
     UpdateCamera();
+    if (!m_camera) return;
+    for (auto& tag : gameCarPortBdTags)
+        if (tag) tag->PlaceBubbles(*m_camera);
 }
 
 void GameCarsSellManager::UpdateCamera() {

@@ -10,6 +10,7 @@
 #include "game/lot/GameCarPortBdTag.h"
 #include "game/lot/GameCarsSellManager.h"
 #include "game/progression/GameTaskControl.h"
+#include "game/showroom/ComCarPortBubbles.h"
 #include "game/state/GameData.h"
 
 namespace {
@@ -81,13 +82,13 @@ engine::Routine GameCarsSellManager::SellTipPulse() {
     co_await engine::EndOfFrame();
     for (const auto& tag : gameCarPortBdTags)
         if (tag && tag->HasTip()) {
-            co_await Pulse(tag->SelfUITip, kTipPulseScale);
+            co_await Pulse(engine::Ref<engine::GameObject>(tag->SelfUITip->gameObject()), kTipPulseScale);
             co_return;
         }
     for (auto& [index, port] : AllCarSellPortDic()) {
         if (port.State() != CarSellPort::OnSale || static_cast<size_t>(index) >= gameCarPortBdTags.size()) continue;
         if (auto* tag = gameCarPortBdTags[static_cast<size_t>(index)].Get(); tag && tag->SelfUIState)
-            co_await Pulse(tag->SelfUIState, kStatePulseScale);
+            co_await Pulse(engine::Ref<engine::GameObject>(tag->SelfUIState->gameObject()), kStatePulseScale);
         co_return;
     }
 }

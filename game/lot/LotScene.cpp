@@ -132,7 +132,6 @@ void BuildLotScene() {
     BuildPaths(root);
     BuildBuildings(root);
     auto* ports = CarModelKit::Node("SellPorts", root);
-    auto* parent3DUI = CarModelKit::Node("Parent3DUI", root);
 
     auto* managerObject = CarModelKit::Node("GameCarsSellManager", root);
     auto* manager = managerObject->AddComponent<GameCarsSellManager>();
@@ -141,7 +140,6 @@ void BuildLotScene() {
     manager->m_DragCamera.Reset(drag);
     manager->MoveLimitBaseV4 = kMoveLimitBase;
     manager->MoveLimitVec = kMoveLimitBase;
-    manager->Parent3DUI.Reset(parent3DUI->transform());
     for (int i = 0; i < GameCarsSellManager::PortCount; ++i) {
         manager->gameCarPortBdTags.emplace_back(BuildPort(ports, i));
         manager->CarMoveTimer.push_back(kCarMoveSeconds);

@@ -9,7 +9,10 @@
 #include "engine/input/Input.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
+#include "game/frame/GameBdTag.h"
 #include "game/frame/GameCarScreenImage.h"
+#include "game/showroom/ComCarPortBubbles.h"
+#include "engine/ui/Text.h"
 #include "game/frame/framework/JubTipMessage.h"
 #include "game/platform/JubAnalysisManager.h"
 #include "game/progression/GameCurPopularityLevel.h"
@@ -31,6 +34,13 @@ std::vector<std::string> EventsStartingWith(const std::string& prefix) {
 
 std::string CarFile() {
     return engine::Resources::DataPath() + "/carrecf.rec";
+}
+
+// The screen point of a UI element's centre.
+glm::vec2 RectScreenPoint(engine::Component* c) {
+    auto* cam = JubDialogManager::Instance->UiCamera.Get();
+    const glm::vec3 p = cam->WorldToScreenPoint(c->transform()->position());
+    return {p.x, p.y};
 }
 
 }  // namespace
@@ -249,13 +259,27 @@ TEST_F(LotFlow, UnlockingWithExactlyTheGoldLeavesNone) {
 
 TEST_F(LotFlow, APressWithoutDragIsATapAndADragIsNot) {
     EnterLot();
-    auto& lot = Lot();
-    const glm::vec3 s = lot.m_camera->WorldToScreenPoint(PortTag(0).transform()->position());
+    auto* market = engine::FindObjectOfType<GameBdTag>();
+    for (auto* b : engine::FindObjectsOfType<GameBdTag>())
+        if (b->buildType == BuildType::CarMarket) market = b;
+    const glm::vec3 s = Lot().m_camera->WorldToScreenPoint(market->transform()->position());
     ui_.Drag({s.x, s.y}, {s.x + 40, s.y}, 0.3f);
     h_.Step(2);
-    EXPECT_FALSE(PopupOpen("GameSellCarListPopup")) << "a drag moves the camera, it selects nothing";
+    EXPECT_FALSE(GameManager::InLoading) << "a drag moves the camera, it enters nothing";
     h_.Advance(8);
-    TapPort(0);
+    const glm::vec3 t = Lot().m_camera->WorldToScreenPoint(market->transform()->position());
+    ui_.TapAt({t.x, t.y});
+    h_.Step(2);
+    EXPECT_TRUE(GameManager::InLoading) << "a tap on the market enters the buy scene";
+}
+
+TEST_F(LotFlow, APortsBubbleTakesTheTapForItsPortAndShowsItsState) {
+    EnterLot();
+    auto* bubble = PortTag(0).SelfUIState.Get();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(bubble->SelfState, CarSellPort::Empty);
+    EXPECT_EQ(PortTag(2).SelfUIState->LockLevelTxt->text(), "2级解锁");
+    ui_.TapAt(RectScreenPoint(bubble));
     EXPECT_TRUE(WaitPopup("GameSellCarListPopup"));
 }
 
