@@ -184,6 +184,7 @@ void GameCarsSellManager::Start() {
     SellCarTipsAc.Add(this, &GameCarsSellManager::SellCarTips);
     CurHandTipAc.Add(this, &GameCarsSellManager::ShowHandTip);
     ComCarSellPortStateUI::ProcessSelectAc.Add(this, &GameCarsSellManager::OnBubbleSelect);
+    ComCarRefitPortStateUI::GetRefitRewardAc.Add(this, &GameCarsSellManager::GetRefitReward);
     subscribed_ = true;
     MoveTouchStop = false;
     SetRefitUI(false);
@@ -247,6 +248,7 @@ void GameCarsSellManager::OnDestroy() {
         SellCarTipsAc.Remove(this, &GameCarsSellManager::SellCarTips);
         CurHandTipAc.Remove(this, &GameCarsSellManager::ShowHandTip);
         ComCarSellPortStateUI::ProcessSelectAc.Remove(this, &GameCarsSellManager::OnBubbleSelect);
+        ComCarRefitPortStateUI::GetRefitRewardAc.Remove(this, &GameCarsSellManager::GetRefitReward);
     }
     if (Parent3DUI) engine::Destroy(Parent3DUI->gameObject());
     Instance.Reset();
@@ -322,6 +324,7 @@ void GameCarsSellManager::BuildBubbleLayer() {
     layer.go()->transform()->SetParent(dm->uiParent.Get(), false);
     layer.go()->transform()->SetSiblingIndex(1);
     Parent3DUI.Reset(layer.go()->transform());
+    if (!portStateUI) portStateUI.Reset(ComCarRefitPortStateUI::Create(Parent3DUI.Get()));
 }
 
 void GameCarsSellManager::OnBubbleSelect(int index) {

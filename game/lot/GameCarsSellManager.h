@@ -29,6 +29,7 @@ class GameObject;
 class Transform;
 }  // namespace engine
 class CarData;
+class ComCarRefitPortStateUI;
 class GameBdTag;
 class GameCarPortBdTag;
 
@@ -90,8 +91,8 @@ public:
     engine::Ref<engine::Camera> m_camera;
     engine::Ref<engine::DragCamera> m_DragCamera;
     std::vector<engine::Ref<GameCarPortBdTag>> gameCarPortBdTags;
-    // The showroom-earnings bubble; no code shows it. Created by the showroom's bubbles when they land.
-    engine::Ref<engine::GameObject> portStateUI;
+    // The showroom-earnings bubble; no code shows it.
+    engine::Ref<ComCarRefitPortStateUI> portStateUI;
     engine::Ref<engine::Transform> Parent3DUI;
     std::vector<float> CarMoveTimer;
     glm::vec4 MoveLimitBaseV4{-10, 10, -10, 10};

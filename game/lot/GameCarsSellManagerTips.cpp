@@ -9,7 +9,11 @@
 #include "game/frame/GameManager.h"
 #include "game/lot/GameCarPortBdTag.h"
 #include "game/lot/GameCarsSellManager.h"
+#include "game/frame/framework/JubKeys.h"
+#include "game/lot/LotServices.h"
 #include "game/progression/GameTaskControl.h"
+#include "game/showroom/CarRefitPort.h"
+#include "game/showroom/GameCarsPortManager.h"
 #include "game/showroom/ComCarPortBubbles.h"
 #include "game/state/GameData.h"
 
@@ -118,13 +122,26 @@ engine::Routine GameCarsSellManager::MarketButtonPulse() {
     if (HandTip) HandTip->transform()->SetLocalScale(glm::vec3(1.0f));
 }
 
+// The sum of the earnings waiting on the show ports.
+float ShowroomEarnings() {
+    float sum = 0;
+    for (const auto& [index, port] : GameCarsPortManager::AllCarRefitPortDic())
+        if (port) sum += port->EarningsPrice();
+    return sum;
+}
+
 void GameCarsSellManager::SetRefitUI(bool state) {
-    // The bubble's text is the showroom's accrued earnings (GameCarsPortManager::AllCarRefitPortDic).
-    if (portStateUI) portStateUI->SetActive(state);
+    if (!portStateUI) return;
+    portStateUI->gameObject()->SetActive(state);
+    if (state) portStateUI->InitUI(ShowroomEarnings());
 }
 
 void GameCarsSellManager::GetRefitReward() {
-    // The showroom's ports hold the earnings; once they are on the lot this pays their sum and clears them.
+    const float sum = ShowroomEarnings();
+    const glm::vec3 from = portStateUI ? portStateUI->transform()->position() : glm::vec3(0.0f);
+    LotServices::PayWithEffect(JubKeys::GoldKey, sum, from);
+    for (const auto& [index, port] : GameCarsPortManager::AllCarRefitPortDic())
+        if (port) port->SetEarningsPrice(0);
     if (GameTaskControl::UpdateDailyTaskAc.HasHandlers()) GameTaskControl::UpdateDailyTaskAc(GameTaskType::ClickEarningCount);
     SetRefitUI(false);
 }

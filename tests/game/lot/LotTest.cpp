@@ -11,7 +11,9 @@
 #include "engine/storage/Prefs.h"
 #include "game/frame/GameBdTag.h"
 #include "game/frame/GameCarScreenImage.h"
+#include "game/showroom/CarRefitPort.h"
 #include "game/showroom/ComCarPortBubbles.h"
+#include "game/showroom/GameCarsPortManager.h"
 #include "engine/ui/Text.h"
 #include "game/frame/framework/JubTipMessage.h"
 #include "game/platform/JubAnalysisManager.h"
@@ -97,6 +99,22 @@ TEST_F(OfflineLot, AwayJustUnderFiveMinutesOpensNothingAndResetsTheTime) {
     EXPECT_LT((engine::Clock::Now() - GameData::Instance().OfflineTime()).TotalSeconds(), 1.0);
     h_.Away(5 * 60 + 1);
     EXPECT_TRUE(WaitPopup("GameOfflinePopup"));
+}
+
+TEST_F(LotFlow, TheShowroomBubbleCollectsEveryShowPortsEarnings) {
+    EnterLot();
+    auto& ports = GameCarsPortManager::AllCarRefitPortDic();
+    ASSERT_GE(ports.size(), 2u);
+    ports.begin()->second->SetEarningsPrice(70);
+    std::next(ports.begin())->second->SetEarningsPrice(30);
+    EXPECT_FALSE(Lot().portStateUI->gameObject()->activeSelf()) << "hidden on entry";
+    Lot().SetRefitUI(true);
+    EXPECT_EQ(Lot().portStateUI->PriceTxt->text(), "100");
+    const float gold = JubKeys::GetCurrency(JubKeys::GoldKey);
+    Lot().portStateUI->Hide();
+    EXPECT_FLOAT_EQ(JubKeys::GetCurrency(JubKeys::GoldKey), gold + 100);
+    for (const auto& [i, port] : ports) EXPECT_EQ(port->EarningsPrice(), 0.0f);
+    EXPECT_FALSE(Lot().portStateUI->gameObject()->activeSelf());
 }
 
 // ---- The popup queue -----------------------------------------------------------------------------------------
