@@ -49,7 +49,7 @@ void BM_BuySceneSetUp(benchmark::State& state) {
             m.app.Step();
         state.PauseTiming();
         scenes.UnloadSceneAsync(buyScene);
-        m.app.Step(2);
+        while (GameBuySceneManager::Instance) m.app.Step();
         state.ResumeTiming();
     }
 }

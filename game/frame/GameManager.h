@@ -92,6 +92,10 @@ public:
     // The first gameplay scene for a tutorial step (may set the repair room's mode and the current car).
     static SceneId FirstSceneForStep(int pStep);
 
+    // The message button's red point and idle animation follow the message list and the new-message flag.
+    static void CheckMessageCount();
+    // The next ordinary message group of the cyclic list; empty when no group may be used now.
+    static std::string GetRefreshDialog();
     // The stored list of dialog-group ids waiting to become customer messages; a stored value that is not
     // a JSON list of texts reads as empty.
     static std::vector<std::string> NeedAddMessages();
@@ -108,8 +112,6 @@ public:
     static engine::DateTime DelayMessageTime();
     // Schedules one message `pSeconds` from now; a later call replaces it.
     void AddDelayMessage(const std::string& pId, double pSeconds);
-    // The next acceptable id of the cyclic random dialogs, "" when none is acceptable.
-    static std::string GetRefreshDialog();
     // The money-spent effect: a particle and a floating "-amount" under `pParent`, at a world position
     // when one is given.
     static void ComCostMoneyParticle(engine::Transform* pParent, float pAmount);
@@ -122,7 +124,6 @@ public:
     void OnBtnClickEvent(const std::string& pName);
 
     // ---- Main-UI effects ----
-    void CheckMessageCount();
     void SetCarMarketAnimEnable(bool pEnable);
     // The floating sale button of a discount message, grown in and moved next to the task button.
     void SaleBtnItemCreate(const MessageItem& message, engine::Transform* parent, const glm::vec3& worldPosition);

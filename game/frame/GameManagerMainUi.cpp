@@ -140,15 +140,6 @@ void GameManager::UpdateMainUiKeys() {
     if (engine::Input::GetKeyDown(engine::KeyCode::O)) JubDialogManager::CreateNewDialog(kDailyPopup);
 }
 
-void GameManager::CheckMessageCount() {
-    const auto& messages = GameData::Instance().MessageItemList;
-    if (RedPoint_Message) RedPoint_Message->SetActive(!messages.empty());
-    bool anyNew = false;
-    for (const auto& m : messages) anyNew = anyNew || (m && m->IsNew);
-    if (!Btn_MessageBtn) return;
-    if (auto* animator = Btn_MessageBtn->GetComponent<engine::Animator>()) animator->SetBool("IsIdle", !anyNew);
-}
-
 void GameManager::SetCarMarketAnimEnable(bool pEnable) {
     if (!Btn_CarMarket) return;
     if (auto* animator = Btn_CarMarket->GetComponentInParent<engine::Animator>()) animator->SetEnabled(pEnable);

@@ -11,8 +11,6 @@
 #include "engine/core/Time.h"
 #include "engine/storage/Prefs.h"
 #include "game/frame/GameManager.h"
-#include "game/frame/framework/JubDialogManager.h"
-#include "game/frame/framework/JubPopupBase.h"
 #include "game/frame/framework/JubSoundManager.h"
 #include "game/lot/GameCarsSellManager.h"
 #include "game/market/CarSale.h"
@@ -25,48 +23,14 @@ namespace {
 
 constexpr const char* kMessageSendEvent = "Phone_message_send";
 constexpr const char* kMessageSound = "_Sounds/message";
-constexpr const char* kPhonePopupKey = "ComDialogPopup";
-constexpr const char* kRefreshTimeKey = "MessageRefreshTime";
-constexpr const char* kRefitTag = "[改装]";
-constexpr const char* kSellDialog = "R_Car_sell2";
 constexpr int kOrderInterval = 720;
 constexpr int kDiscountMin = 900;
 constexpr int kDiscountMax = 1200;
 constexpr int kDiscountLevel = 3;
 constexpr int kRefillTarget = 3;
-constexpr int kRefitAllowedStep = 90000;
-constexpr double kRefillAfterTutorial = 600;
-constexpr double kRefillDuringTutorial = 300;
 
 bool PhoneOpen() {
-    if (!JubDialogManager::Instance) return false;
-    for (auto* popup : JubDialogManager::Instance->existPopupList)
-        if (popup && popup->popupKey == kPhonePopupKey) return true;
-    return false;
-}
-
-engine::DateTime RefreshTime() {
-    const engine::DateTime fallback = engine::Clock::Now().AddDays(-1);
-    if (!engine::Prefs::HasKey(kRefreshTimeKey)) return fallback;
-    return engine::DateTime::Parse(engine::Prefs::GetString(kRefreshTimeKey), fallback);
-}
-
-double RefillInterval() {
-    return GameData::FtueFinished() ? kRefillAfterTutorial : kRefillDuringTutorial;
-}
-
-// Messages that count towards the three ordinary ones the refill keeps.
-int OrdinaryMessageCount() {
-    const GameData& data = GameData::Instance();
-    int n = 0;
-    for (const auto& m : data.MessageItemList) {
-        if (!m || m->DialogGroup == GameManager::OrderMessageId || m->DialogGroup == GameManager::DiscountMessageId)
-            continue;
-        const auto group = data.DialogGroupDic.get(m->DialogGroup);
-        if (group && group->IsStory) continue;
-        ++n;
-    }
-    return n;
+    return static_cast<bool>(ComDialogPopup::Instance);
 }
 
 bool HasMessage(const std::string& id) {
@@ -100,25 +64,6 @@ void GameManager::AddDelayMessage(const std::string& pId, double pSeconds) {
     engine::Prefs::SetString(DelayMessageKey, pId);
     engine::Prefs::SetString(DelayMessageTimeKey, engine::Clock::Now().AddSeconds(pSeconds).ToString());
     CurDelayMessage = pId;
-}
-
-std::string GameManager::GetRefreshDialog() {
-    GameData& data = GameData::Instance();
-    const auto& list = data.RandomDialogList;
-    const bool early = GameData::CurFtueStep.Get() <= kRefitAllowedStep;
-    // One pass over the list at most: without an acceptable id the search ends empty.
-    for (size_t tries = 0; tries < list.size(); ++tries) {
-        int cursor = GameData::CurRandomDialogIndex.Get();
-        if (cursor < 0 || static_cast<size_t>(cursor) >= list.size()) cursor = 0;
-        const std::string& id = list[static_cast<size_t>(cursor)];
-        GameData::CurRandomDialogIndex.Set(cursor + 1);
-        const auto group = data.DialogGroupDic.get(id);
-        const bool refit = group && group->Tag == kRefitTag;
-        if (early && (refit || id == kSellDialog)) continue;
-        return id;
-    }
-    engine::LogWarning("GameManager -> GetRefreshDialog: 循环对话中没有可用的对话");
-    return "";
 }
 
 void GameManager::UpdatePhoneMessages() {
@@ -156,12 +101,12 @@ void GameManager::DeliverMessages() {
 
 void GameManager::RefillRandomMessages() {
     if (!GameData::FtueFinished()) return;
-    const engine::DateTime since = RefreshTime();
+    const engine::DateTime since = ComDialogPopup::RefreshTime();
     const engine::DateTime now = engine::Clock::Now();
     if (!(since < now)) return;
-    const int n = OrdinaryMessageCount();
+    const int n = ComDialogPopup::NormalMessageCount();
     if (n > kRefillTarget - 1) return;
-    const double interval = RefillInterval();
+    const double interval = ComDialogPopup::MessageRefresDuration();
     const auto elapsed = static_cast<long long>((now - since).TotalSeconds());
     const int count = static_cast<int>(std::clamp<long long>(elapsed / static_cast<long long>(interval) + 1, 0,
                                                              kRefillTarget - n));
@@ -169,7 +114,8 @@ void GameManager::RefillRandomMessages() {
         const std::string id = GetRefreshDialog();
         if (!id.empty()) ComDialogPopup::AddMessage(id);
     }
-    engine::Prefs::SetString(kRefreshTimeKey, since.AddSeconds(count * interval).ToString());
+    ComDialogPopup::SetRefreshTime(since.AddSeconds(count * interval));
+    if (ComDialogPopup::Instance) ComDialogPopup::Instance->TempTimer = 0;
 }
 
 void GameManager::CountOrderMessage() {

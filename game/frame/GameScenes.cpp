@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/devtools/ComFPSCounter.h"
 #include "game/frame/FrameUi.h"
 #include "game/frame/GameBtnAnimControl.h"
 #include "game/frame/GameInitSceneManager.h"
@@ -34,6 +35,8 @@
 #include "game/lot/LotScene.h"
 #include "game/progression/GameCurPopularityLevel.h"
 #include "game/market/MarketTemplates.h"
+#include "game/messages/EmojiTextManager.h"
+#include "game/messages/MessagesTemplates.h"
 #include "game/platform/JubAdsManager.h"
 #include "game/platform/JubAnalysisManager.h"
 #include "game/platform/JubPlatformSdkManager.h"
@@ -156,6 +159,7 @@ void BuildMainScene() {
     ui::EventSystem();
 
     auto* manager = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    engine::GameObject::Create(EmojiTextManager::ObjectName)->AddComponent<EmojiTextManager>();
 
     ui::Node root = ui::Canvas("UiRoot", uiCam, 0);
     root.With<JubDialogManager>([&](JubDialogManager& d) {
@@ -241,6 +245,8 @@ void GameScenes::RegisterAll() {
     LotScene::Register();
     GameCurrencyNotEnoughPopup::RegisterTemplate();
     MarketTemplates::Register();
+    MessagesTemplates::Register();
+    ComFPSCounter::RegisterTemplate();
 }
 
 void GameScenes::Boot(engine::Runtime& rt) {

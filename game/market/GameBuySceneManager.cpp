@@ -117,7 +117,8 @@ bool IsCarSellOrder() {
 }  // namespace
 
 void GameBuySceneManager::ConfirmLeave(std::function<void()> onLeave) {
-    auto* popup = JubConfirmPopup::ShowPop(GameBuySceneManager::LeavePopupPath, true);
+    // The phone's leave confirmation serves here too; it is opened on the UI root, where it shows.
+    auto* popup = JubConfirmPopup::ShowPop(GameBuySceneManager::LeavePopupPath);
     if (!popup) return;
     if (popup->TipsTxt) popup->TipsTxt->SetText("中途退出不再返还入场费");
     if (popup->BackBtnTxt) popup->BackBtnTxt->SetText("继续选车");

@@ -61,28 +61,6 @@ ui::Node ReportRow(const char* name) {
     return ui::Panel(name).Size(560, 60).Add(inner);
 }
 
-engine::GameObject* BuildLeavePopup() {
-    auto parts = FrameUi::PopupFrame("ComDialogLeavePopup", 600, 420);
-    parts.root.With<engine::Canvas>([](engine::Canvas& c) {
-        c.renderMode = engine::RenderMode::ScreenSpaceOverlay;
-        c.sortingOrder = JubConfirmPopup::OverlaySortingOrder;
-    });
-    auto* popup = parts.root.go()->AddComponent<JubConfirmPopup>();
-    popup->popupKey = "ComDialogLeavePopup";
-    popup->bgCanvas.Reset(parts.backdropGroup);
-    popup->scaleParent.Reset(parts.contentGroup);
-    ui::Node yes = FrameUi::GameButton(JubConfirmPopup::YesBtn, "确认离开", JubPopupBase::BaseClosePop).Size(220, 90).Pos(130, -130);
-    yes.Get<JubCommButtonView>()->WireClick(popup, [popup] { popup->ClickChildBtn(JubConfirmPopup::YesBtn); });
-    ui::Node no = FrameUi::GameButton(JubConfirmPopup::NoBtn, "继续选车", JubPopupBase::BaseClosePop).Size(220, 90).Pos(-130, -130);
-    no.Get<JubCommButtonView>()->WireClick(popup, [popup] { popup->ClickChildBtn(JubConfirmPopup::NoBtn); });
-    ui::Node tips = ui::Text("TipsTxt", "", 30).Size(540, 200).Pos(0, 70).Wrap();
-    parts.content.Add(tips).Add(yes).Add(no);
-    popup->TipsTxt.Reset(tips.Get<engine::Text>());
-    popup->OKBtnTxt.Reset(yes.Child("Text").Get<engine::Text>());
-    popup->BackBtnTxt.Reset(no.Child("Text").Get<engine::Text>());
-    return parts.root.go();
-}
-
 ui::Node NamedGroup(const char* name) {
     ui::Node group = ui::Panel(name).Stretch().Alpha(0.0f).BlocksRaycasts(false);
     group.With<JubCanvasGroup>([&](JubCanvasGroup& g) { g.SelfName = name; });
@@ -222,6 +200,5 @@ void GameBuySceneTemplate::Register() {
             title.Add(ui::Panel("Row").Size(560, 56).Add(ui::Text("TitleText", GameLocalization::Get("txt_market_repair_list"), 28).Size(500, 50)));
             return title.go();
         });
-    engine::Resources::RegisterTemplate(GameBuySceneManager::LeavePopupPath, BuildLeavePopup);
     engine::SceneManager::Register(static_cast<int>(SceneId::BuyScene), SceneName(SceneId::BuyScene), BuildBuyScene);
 }

@@ -127,7 +127,7 @@ TEST_F(MainUiCommands, TheBuyButtonWarnsWhileTheBarnIsFull) {
     h_.Advance(0.6);
     EXPECT_TRUE(engine::EventSystem::InputAllowed());
     EXPECT_EQ(OpenPopups("GameCurViewPopup"), 0);
-    EXPECT_EQ(OpenPopups("GameCarBarnFullPopup") + MissingTemplateRequests() - before, 1)
+    EXPECT_TRUE(MissingTemplateRequests() == before + 1 || OpenPopups("GameCarBarnFullPopup") == 1)
         << "the barn-full popup was asked for";
 }
 

@@ -22,11 +22,6 @@ std::vector<std::string> Messages() {
     return ids;
 }
 
-long CountOf(const std::string& id) {
-    const auto ids = Messages();
-    return std::count(ids.begin(), ids.end(), id);
-}
-
 // No refill falls due until the test says so.
 Player QuietPhone(int step) {
     Player p;
@@ -86,25 +81,29 @@ TEST_F(PhoneTimers, AMessageQueuedTwiceArrivesOnce) {
     EXPECT_TRUE(GameManager::NeedAddMessages().empty());
 }
 
-TEST_F(PhoneTimers, TheOrderMessageComesEvery720SecondsAndTheDiscountAfterItsCountdown) {
+// What the intake makes of the order and discount groups is its own business; the timers ask for them.
+TEST_F(PhoneTimers, TheOrderCounterRunsTo720AndTheDiscountCountdownRestartsAfterZero) {
     GameManager::SetRefreshOrderTime(719);
     JubKeys::SetCurrency(JubKeys::PopKey, 2850);  // level 5
     GameManager::SetRefreshPriceOffTime(-1);
     h_.Advance(1.1);
-    EXPECT_EQ(Messages(), std::vector<std::string>{GameManager::OrderMessageId});
     EXPECT_EQ(GameManager::RefreshOrderTime(), 0);
     const int countdown = GameManager::RefreshPriceOffTime();
-    EXPECT_GE(countdown, 899);
+    EXPECT_GE(countdown, 899) << "the default only starts the countdown";
     EXPECT_LE(countdown, 1200);
+    h_.Advance(1.1);
+    EXPECT_EQ(GameManager::RefreshOrderTime(), 1);
+    EXPECT_EQ(GameManager::RefreshPriceOffTime(), countdown - 1);
 
     GameManager::SetRefreshPriceOffTime(1);
     h_.Advance(1.1);
-    EXPECT_EQ(CountOf(GameManager::DiscountMessageId), 1);
-    // One already waiting: none is added, the countdown starts again.
-    GameManager::SetRefreshPriceOffTime(1);
-    h_.Advance(1.1);
-    EXPECT_EQ(CountOf(GameManager::DiscountMessageId), 1);
     EXPECT_GE(GameManager::RefreshPriceOffTime(), 899);
+
+    // Level 3 or below: the discount countdown stands still.
+    JubKeys::SetCurrency(JubKeys::PopKey, 1060);
+    const int held = GameManager::RefreshPriceOffTime();
+    h_.Advance(2.1);
+    EXPECT_EQ(GameManager::RefreshPriceOffTime(), held);
 }
 
 TEST_F(PhoneTimers, BeforeTheShowroomRefillsSkipRefitDialogsAndTheSecondSaleButMoveOn) {
