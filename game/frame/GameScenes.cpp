@@ -32,6 +32,8 @@
 #include "game/frame/framework/JubMainController.h"
 #include "game/frame/framework/JubTipMessage.h"
 #include "game/lot/GameCarsSellManager.h"
+#include "game/lot/LotScene.h"
+#include "game/progression/GameCurPopularityLevel.h"
 #include "game/market/MarketTemplates.h"
 #include "game/messages/EmojiTextManager.h"
 #include "game/messages/MessagesTemplates.h"
@@ -182,6 +184,7 @@ void BuildMainScene() {
                        .Pos(b.position.x, b.position.y)
                        .Active(b.shown == Shown::Always || (b.shown == Shown::InDebugMode && debug)));
     }
+    mainUi.Add(GameCurPopularityLevel::BuildBadge());
     mainUi.Child("MessageBtn").Add(RedPoint());
     mainUi.Child("CarBarnBtn").Add(RedPoint());
     mainUi.Child("RecycleCarBtn").Add(RedPoint());
@@ -239,6 +242,7 @@ void GameScenes::RegisterAll() {
     GameLoadingPopup::RegisterTemplate();
     JubConfirmPopup::RegisterTemplate();
     JubTipMessage::RegisterTemplate();
+    LotScene::Register();
     GameCurrencyNotEnoughPopup::RegisterTemplate();
     MarketTemplates::Register();
     MessagesTemplates::Register();
