@@ -407,6 +407,7 @@ engine::Transform* ComOpeBase::ToolUiParent() {
 void ComOpeBase::FinishAtOnce(const std::string& pWhy) {
     engine::LogError("ComOpeBase -> " + pWhy);
     engine::Tween::DelayedCall(gameObject(), EngineBayLeaveDelay, [this] {
+        // Past every tool's last step: input is ignored from here.
         CurStep = 100;
         ComOpeBase::ProcessFinished();
         JubEvents::OpeToolFinishedAc.Raise(SelfCar, SelfOpe);

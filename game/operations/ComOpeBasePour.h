@@ -58,8 +58,6 @@ protected:
     virtual int PourStep() const = 0;
     // Whether a touch down starts a new reserve (the washer fluid keeps it).
     virtual bool ResetPowerOnPress() const { return true; }
-    // How far the bottle withdraws after a failed pour, in the moving part's local x.
-    virtual float WithdrawX() const { return 0.5f; }
     virtual void ProcessOilFinish() = 0;
 
     void UpdateLevel(float pDt);
