@@ -255,24 +255,35 @@ void GameRefitUiControl::InitItems(int pGroup) {
     for (auto& item : AllItemUis)
         if (item) item->DestroyUi();
     AllItemUis.clear();
-    if (pGroup != 5)
-        if (auto* clean = GameRefitUiItem::Create(CleanPart(pGroup), ItemUiParent.Get())) {
-            clean->gameObject()->SetName("GameRefitUiItem_Clean");
-            AllItemUis.emplace_back(clean);
-        }
-    const auto* parts = GameData::Instance().PartDataGroupDic.find(pGroup);
-    if (parts) {
+    m_TilesToMake.clear();
+    if (pGroup != 5) m_TilesToMake.push_back({CleanPart(pGroup), -1});
+    if (const auto* parts = GameData::Instance().PartDataGroupDic.find(pGroup)) {
         std::vector<std::shared_ptr<PartData>> sorted = *parts;
         std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a->Order < b->Order; });
-        for (size_t i = 0; i < sorted.size(); ++i) {
-            if (sorted[i]->Star == 0) continue;
-            if (auto* item = GameRefitUiItem::Create(sorted[i], ItemUiParent.Get())) {
-                item->gameObject()->SetName(engine::Format("GameRefitUiItem_{0}", i));
-                AllItemUis.emplace_back(item);
-            }
-        }
+        for (size_t i = 0; i < sorted.size(); ++i)
+            if (sorted[i]->Star != 0) m_TilesToMake.push_back({sorted[i], static_cast<int>(i)});
     }
+    m_NextTile = 0;
+    MakeTiles();
     if (ItemUiParent) ItemUiParent->SetLocalPosition({kItemsStartX, ItemUiParent->localPosition().y, 0.0f});
+}
+
+// A long group is laid out over a few frames, the first tiles at once.
+void GameRefitUiControl::MakeTiles() {
+    const size_t end = std::min(m_TilesToMake.size(), m_NextTile + TilesPerFrame);
+    for (; m_NextTile < end; ++m_NextTile) {
+        const auto& [part, index] = m_TilesToMake[m_NextTile];
+        GameRefitUiItem* item = GameRefitUiItem::Create(part, ItemUiParent.Get());
+        if (!item) continue;
+        item->gameObject()->SetName(index < 0 ? std::string("GameRefitUiItem_Clean")
+                                              : engine::Format("GameRefitUiItem_{0}", index));
+        AllItemUis.emplace_back(item);
+    }
+    if (m_NextTile >= m_TilesToMake.size()) m_TilesToMake.clear();
+}
+
+void GameRefitUiControl::Update() {
+    if (m_NextTile < m_TilesToMake.size()) MakeTiles();
 }
 
 void GameRefitUiControl::ChangeTab(int pIndex) {

@@ -71,6 +71,7 @@ public:
     static constexpr float CamTurnTime = 0.6f;
     static constexpr float PitchMin = 5;
     static constexpr float PitchMax = 60;
+    static constexpr size_t TilesPerFrame = 4;
 
     // ---- Fields, in the screen's order ----
     static engine::Ref<GameRefitUiControl> Instance;
@@ -168,6 +169,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void LateUpdate() override;
     void OnDestroy() override;
 
@@ -194,6 +196,11 @@ private:
     std::shared_ptr<PartData> CurrentCleanFor(int pGroup) const;
     static std::string Key(int pGroup) { return std::to_string(pGroup); }
 
+    void MakeTiles();
+
+    // The tiles of the selected group still to be made, with their index in the sorted group (-1: clean).
+    std::vector<std::pair<std::shared_ptr<PartData>, int>> m_TilesToMake;
+    size_t m_NextTile = 0;
     bool m_Subscribed = false;
     bool m_TouchSubscribed = false;
     bool m_SliderListeners = false;

@@ -112,7 +112,8 @@ void GameRefitUiItem::SetSelectState() {
 
 void GameRefitUiItem::DestroyUi() {
     Subscribe(false);
-    transform()->SetParent(nullptr, false);
+    // Hidden rather than detached: it goes with the frame, and the list lays out without it meanwhile.
+    gameObject()->SetActive(false);
     engine::Destroy(gameObject());
 }
 
