@@ -56,7 +56,7 @@ bool Contains(const std::vector<T>& list, const T& value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-// The chat popup is not open during a refit; its message is dropped from the list and the file directly.
+// Without the chat popup open its message is dropped from the list and the file directly.
 void RemoveMessage(const std::shared_ptr<MessageItem>& pMessage) {
     if (!pMessage) return;
     GameData& data = GameData::Instance();
@@ -263,9 +263,10 @@ engine::Routine GameRefitUiControl::ProcessDialogs() {
     }
     if (group == "S_911") {
         auto answer = std::make_shared<int>(-1);
-        engine::RoutineHandle check = engine::StartRoutine(this, ComDialogPopup::CheckDialogFinished([answer](bool ok) {
-            *answer = ok ? 1 : 0;
-        }));
+        ComDialogPopup* chat = ComDialogPopup::Instance.Get();
+        engine::RoutineHandle check;
+        if (chat)
+            check = engine::StartRoutine(chat, chat->CheckDialogFinished([answer](bool ok) { *answer = ok ? 1 : 0; }));
         // A check that ends without an answer counts as met, so the wait always ends.
         while (*answer < 0 && check.IsRunning()) co_await engine::NextFrame();
         if (*answer == 0) {
@@ -295,6 +296,10 @@ void GameRefitUiControl::OpenLeaveMessage(bool pDelete) {
         if (pAnswer != 1) {
             self->m_InBack = false;
             return;
+        }
+        if (ComDialogPopup* chat = ComDialogPopup::Instance.Get()) {
+            if (pDelete) chat->DeleteMessageItem(chat->CurMessageItem.Get());
+            chat->ClosePopup();
         }
         if (pDelete) RemoveMessage(ComDialogPopup::CurMessage);
         self->FinishOrder();
