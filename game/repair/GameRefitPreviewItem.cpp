@@ -85,7 +85,7 @@ void GameRefitPreviewItem::RegisterTemplate() {
         ui::Node root = ui::Image("GameRefitPreviewItem_Outlook").Size(360, GameRefitUiControl::RowHeight).Color("#2B3340");
         auto* row = root.go()->AddComponent<GameRefitPreviewItem>();
         ui::Node icon = ui::Image("IconImage").Pos(-130, 0).Size(60, 60).RaycastTarget(false);
-        ui::Node price = ui::Text("PriceText", "", 26).Pos(40, 0).Size(160, 40).RaycastTarget(false);
+        ui::Node price = ui::Text("PriceText", "", 26).Color("#FFFFFF").Pos(40, 0).Size(160, 40).RaycastTarget(false);
         ui::Node coin = ui::Image("PriceImage").Pos(-60, 0).Size(28, 28).RaycastTarget(false);
         ui::Node rm = FrameUi::GameButton("RmBtn", "X", "RmBtn").Anchor({1.0f, 0.5f}).Pos(-30, 0).Size(46, 46);
         rm.Get<JubCommButtonView>()->WireClick(row, [row] { row->ClickChildBtn("RmBtn"); });

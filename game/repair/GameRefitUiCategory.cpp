@@ -82,7 +82,7 @@ void GameRefitUiCategory::RegisterTemplate() {
     engine::Resources::RegisterTemplate(PrefabPath, [] {
         ui::Node root = ui::Image("GameRefitUiCategory").Size(kWidth, kHeight);
         ui::Node icon = ui::Image("ImageIcon").Pos(0, 14).Size(48, 48).RaycastTarget(false);
-        ui::Node name = ui::Text("TextName", "", 18).Pos(0, -34).Size(kWidth, 28).RaycastTarget(false);
+        ui::Node name = ui::Text("TextName", "", 18).Color("#FFFFFF").Pos(0, -34).Size(kWidth, 28).RaycastTarget(false);
         ui::Node countRoot = ui::Image("CountRoot").Anchor({1.0f, 1.0f}).Pos(-12, -12).Size(24, 24).Color("#E05A3A");
         ui::Node count = ui::Text("TextCount", "0", 18).Stretch();
         countRoot.Add(count);

@@ -80,13 +80,16 @@ ui::Node BuildPendingPanel(GameRefitUiControl* screen) {
     rows.Anchors({0.0f, 1.0f}, {1.0f, 1.0f}).Pivot({0.5f, 1.0f}).Pos(0, 0).Fit(false, true);
     ui::Node total = ui::Panel("TotalRoot").Anchor({0.5f, 0.0f}).Pos(0, 150).Size(kPreviewWidth, 50);
     ui::Node coin = ui::Image("TotalCoin", JubKeys::GetCurrencyIcon(JubKeys::GoldKey, "s")).Pos(-60, 0).Size(36, 36).RaycastTarget(false);
-    ui::Node gold = ui::Text("PreviewGold_Outlook", "0", 34).Pos(30, 0).Size(180, 50).RaycastTarget(false);
+    ui::Node gold = ui::Text("PreviewGold_Outlook", "0", 34).Color("#FFFFFF").Pos(30, 0).Size(180, 50).RaycastTarget(false);
     total.Add(coin).Add(gold);
-    ui::Node buy = FrameUi::GameButton("ImageBtnBuy", "", "BtnBuyYes").Anchor({0.5f, 0.0f}).Pos(0, 70).Size(240, 84);
-    buy.Get<JubCommButtonView>()->WireClick(screen, [screen] { screen->ClickChildBtn("BtnBuyYes"); });
+    // The tutorial points at "ImageBtnBuy"; the button itself fills it.
+    ui::Node buy = ui::Panel("ImageBtnBuy").Anchor({0.5f, 0.0f}).Pos(0, 70).Size(240, 84);
+    ui::Node buyBtn = FrameUi::GameButton("BtnBuyYes").Stretch();
+    buyBtn.Get<JubCommButtonView>()->WireClick(screen, [screen] { screen->ClickChildBtn("BtnBuyYes"); });
     ui::Node buyText = FrameUi::Caption(GameRefitUiControl::ApplyLabel);
     buyText.go()->SetName("PreviewBuy_Outlook");
-    buy.Add(buyText);
+    buyBtn.Add(buyText);
+    buy.Add(buyBtn);
     root.Add(rows).Add(total).Add(buy);
     right.Add(root);
     screen->PreviewRoot_Outlook = root.go()->transform();
@@ -104,7 +107,7 @@ ui::Node BuildSuspension(GameRefitUiControl* screen) {
     static constexpr const char* kLabels[] = {"txt_refit_body_height", "txt_refit_wheel_wide", "txt_refit_wheel_eulr"};
     for (int i = 0; i < 3; ++i) {
         const float y = 100.0f - 70.0f * static_cast<float>(i);
-        root.Add(ui::Text(std::string(kSliders[i]) + "Label", GameLocalization::Get(kLabels[i]), 22)
+        root.Add(ui::Text(std::string(kSliders[i]) + "Label", GameLocalization::Get(kLabels[i]), 22).Color("#FFFFFF")
                      .Pos(-140, y).Size(140, 40).RaycastTarget(false));
         ui::Node slider = ui::Slider(kSliders[i], 0, 1000, 500).Pos(70, y).Size(260, 36);
         slider.Get<engine::Slider>()->SetWholeNumbers(true);
@@ -120,7 +123,7 @@ ui::Node BuildSuspension(GameRefitUiControl* screen) {
 ui::Node BuildMessageTip(GameRefitUiControl* screen) {
     ui::Node tip = ui::Image("MessageTipRoot").Anchor({0.5f, 1.0f}).Pos(0, -210).Size(460, 110).Color("#2B3340EE");
     ui::Node avatar = ui::Image("MessageAvatarImage").Pos(-170, 0).Size(80, 80).RaycastTarget(false);
-    ui::Node text = ui::Text("MessageTipText", "", 26).Pos(20, 0).Size(260, 80).RaycastTarget(false);
+    ui::Node text = ui::Text("MessageTipText", "", 26).Color("#FFFFFF").Pos(20, 0).Size(260, 80).RaycastTarget(false);
     ui::Node typeBg = ui::Image("MessagePartBgImage").Pos(185, 0).Size(80, 80).RaycastTarget(false);
     ui::Node type = ui::Image("MessagePartTypeImage").Size(56, 56).RaycastTarget(false);
     typeBg.Add(type);

@@ -57,7 +57,7 @@ TEST(RefitFlowTest, LeavingSavesCountsOnceAndEndsInTheShowroomOrTheLot) {
             ASSERT_TRUE(app.EnterRefit(car, c.refitState));
             if (visit == 0) {
                 ASSERT_TRUE(app.Preview("30004"));
-                ASSERT_TRUE(app.ui().Tap("ImageBtnBuy")) << app.ui().last();
+                ASSERT_TRUE(app.ui().Tap("BtnBuyYes")) << app.ui().last();
                 app.h().Step();
                 EXPECT_EQ(RefitApp::Installed(*car, 3), "30004");
             }

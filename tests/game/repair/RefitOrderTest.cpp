@@ -59,7 +59,7 @@ TEST(RefitOrderTest, OrdersAreJudgedByTheirGroupWhenThePlayerLeaves) {
         ASSERT_TRUE(app.EnterRefit(car));
         for (const auto& id : c.buy) ASSERT_TRUE(app.Preview(id)) << id;
         if (!c.buy.empty()) {
-            ASSERT_TRUE(app.ui().Tap("ImageBtnBuy")) << app.ui().last();
+            ASSERT_TRUE(app.ui().Tap("BtnBuyYes")) << app.ui().last();
         }
         app.h().Step();
         ASSERT_TRUE(app.ui().Tap("BtnBack")) << app.ui().last();
