@@ -193,7 +193,11 @@ void GameRefitUiControl::Init(std::shared_ptr<CarData> pCar) {
     PreviewCost_Gold = 0;
     SelfCar->PreviewPartDic = PartDic();
     RecordPartDic.clear();
+    const auto& known = GameData::Instance().PartDataAllDic;
     for (const auto& [group, part] : SelfCar->CurPartDic) {
+        // A part the sheet no longer has stays installed as it is; it has no tile or row to show.
+        if (part && !part->IsClean && !known.contains(part->Id))
+            engine::LogWarning(engine::Format("GameRefitUiControl -> Init: 未知配件{0}（组{1}），跳过", part->Id, group));
         SelfCar->PreviewPartDic.set(group, part);
         RecordPartDic.set(group, part);
     }

@@ -218,6 +218,24 @@ TEST(RefitFlowTest, BackAsksFirstWhenSomethingIsPending) {
     }
 }
 
+TEST(RefitFlowTest, AnUnknownInstalledPartIsLoggedAndKept) {
+    RefitApp app;
+    ASSERT_TRUE(app.PlayToLot());
+    auto car = app.Owned();
+    auto unknown = std::make_shared<PartData>();
+    unknown->Id = "19999";
+    unknown->Group = 2;
+    unknown->Type = PartType::Empennage;
+    car->CurPartDic.set("2", unknown);
+    JubKeys::SetCurrency(JubKeys::GoldKey, 10000);
+    ASSERT_TRUE(app.EnterRefit(car));
+    EXPECT_TRUE(app.h().log().Contains("未知配件19999"));
+    ASSERT_TRUE(app.Preview("30004"));
+    RefitApp::Screen()->SaveRefitData();
+    EXPECT_EQ(RefitApp::Installed(*car, 3), "30004");
+    EXPECT_EQ(RefitApp::Installed(*car, 2), "19999");
+}
+
 TEST(RefitFlowTest, PreviewShowsChoicesOnTheModel) {
     RefitApp app;
     ASSERT_TRUE(app.PlayToLot());
