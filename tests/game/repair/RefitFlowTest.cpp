@@ -277,6 +277,25 @@ TEST(RefitFlowTest, PreviewShowsChoicesOnTheModel) {
     EXPECT_TRUE(s->PreviewUiDic_Outlook.contains("6"));
 }
 
+TEST(RefitFlowTest, CategoriesFollowTheKindOfCar) {
+    struct Case {
+        const char* type;
+        std::vector<int> groups;
+    };
+    const Case cases[] = {{"1008000", {3, 4, 11, 2, 1, 6, 5, 7, 9}},
+                          {"1003000", {3, 4, 11, 2, 1, 6, 5}},
+                          {"1031000", {3, 4, 2, 1, 6, 5, 7, 9}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        RefitApp app;
+        ASSERT_TRUE(app.PlayToLot());
+        ASSERT_TRUE(app.EnterRefit(app.Owned(c.type)));
+        std::vector<int> shown;
+        for (const auto& cate : RefitApp::Screen()->AllCateUis) shown.push_back(cate->SelfGroup);
+        EXPECT_EQ(shown, c.groups);
+    }
+}
+
 TEST(RefitFlowTest, TheCameraTurnsToTheGroupTheShortWay) {
     for (const char* type : {"1008000", "1022000"}) {
         SCOPED_TRACE(type);
