@@ -26,6 +26,7 @@
 #include "game/messages/MessageItem.h"
 #include "game/messages/PhoneMessageType.h"
 #include "game/platform/JubAnalysisManager.h"
+#include "game/progression/GameCurrencyNotEnoughPopup.h"
 #include "game/repair/GameCarHandler.h"
 #include "game/repair/GameRefitConformPopup.h"
 #include "game/repair/GameRefitPreviewItem.h"
@@ -302,8 +303,7 @@ void GameRefitUiControl::ClickChildBtn(const std::string& pName) {
     if (pName == "BtnBuyYes") {
         const float gold = JubKeys::GetCurrency(JubKeys::GoldKey);
         if (gold < PreviewCost_Gold && GameData::CurFtueStep.Get() != 90000) {
-            // The shortage popup belongs to the progression screens; it opens by its path.
-            JubDialogManager::CreateNewDialog("_Popup/GameCurrencyNotEnoughPopup");
+            GameCurrencyNotEnoughPopup::ShowLevelGold(gold, PreviewCost_Gold, JubKeys::GoldKey);
             return;
         }
         SaveRefitData();

@@ -17,6 +17,7 @@
 #include "game/frame/framework/JubTipMessage.h"
 #include "game/lot/GameCarsSellManager.h"
 #include "game/platform/GameKestraEvent.h"
+#include "game/progression/GameCurrencyNotEnoughPopup.h"
 #include "game/progression/GameTaskControl.h"
 #include "game/repair/GameCarHandler.h"
 #include "game/repair/GameRefitConformPopup.h"
@@ -135,6 +136,20 @@ TEST(RefitFlowTest, PurchasePaysGroupByGroupAndRevertsWhatItCannotPay) {
         EXPECT_FLOAT_EQ(JubKeys::GetCurrency(JubKeys::GemKey), c.gemAfter);
         EXPECT_EQ(Tips(), c.tips);
     }
+}
+
+TEST(RefitFlowTest, BuyingOverTheGoldOpensTheShortagePopupAndBuysNothing) {
+    RefitApp app;
+    ASSERT_TRUE(app.PlayToLot());
+    auto car = app.Owned();
+    JubKeys::SetCurrency(JubKeys::GoldKey, 1000);
+    ASSERT_TRUE(app.EnterRefit(car));
+    ASSERT_TRUE(app.Preview("30004"));
+    ASSERT_TRUE(app.ui().Tap("BtnBuyYes")) << app.ui().last();
+    app.h().Step();
+    EXPECT_NE(engine::FindObjectOfType<GameCurrencyNotEnoughPopup>(), nullptr);
+    EXPECT_EQ(RefitApp::Installed(*car, 3), "30000");
+    EXPECT_FLOAT_EQ(RefitApp::Gold(), 1000);
 }
 
 TEST(RefitFlowTest, APartWithoutCurrencyInstallsOnlyFromOwnedUnits) {
