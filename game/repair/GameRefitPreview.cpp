@@ -198,42 +198,41 @@ void GameRefitUiControl::SetHood(int pGroup) {
 void GameRefitUiControl::SetCamDragEnable(bool pEnable) {
     GameRepairRoomManager* room = GameRepairRoomManager::Instance.Get();
     GameOperationControl* control = GameManager::Instance ? GameManager::Instance->OperationControl.Get() : nullptr;
-    if (!MainCam || !CamRotateRoot) return;
-    engine::Transform* cam = MainCam->transform();
-    engine::Transform* pivotParent = CamRotateRoot->parent();
-    if (pEnable) {
-        cam->SetParent(pivotParent, true);
-        CamRotateRoot->SetLocalRotation(cam->localRotation());
-        cam->SetParent(CamRotateRoot.Get(), true);
-        if (room && room->CamRotateX) {
-            room->CamRotateX->SetLocalPosition(cam->localPosition());
-            cam->SetParent(room->CamRotateX.Get(), true);
+    if (!pEnable) {
+        if (control && m_TouchSubscribed) {
+            control->OnPressEvent.Remove(this, &GameRefitUiControl::ProcessUiPress);
+            control->OnDragEvent.Remove(this, &GameRefitUiControl::ProcessUiDrag);
         }
-        if (!CamRotateYawX) {
-            auto* orbit = CamRotateRoot->gameObject()->AddComponent<engine::PitchYawOrbit>();
-            orbit->pitchClamp = true;
-            orbit->pitchMin = PitchMin;
-            orbit->pitchMax = PitchMax;
-            const glm::vec3 e = CamRotateRoot->localEulerAngles();
-            orbit->SetPitch(e.x);
-            orbit->SetYaw(e.y);
-            CamRotateYawX = orbit;
-        }
-        if (control && !m_TouchSubscribed) {
-            control->OnPressEvent.Add(this, &GameRefitUiControl::ProcessUiPress);
-            control->OnDragEvent.Add(this, &GameRefitUiControl::ProcessUiDrag);
-            m_TouchSubscribed = true;
-        }
+        m_TouchSubscribed = false;
+        if (MainCam && CamRotateRoot) MainCam->transform()->SetParent(CamRotateRoot->parent(), true);
+        if (CamRotateYawX) engine::Destroy(CamRotateYawX.Get());
+        CamRotateYawX.Reset();
         return;
     }
-    if (control && m_TouchSubscribed) {
-        control->OnPressEvent.Remove(this, &GameRefitUiControl::ProcessUiPress);
-        control->OnDragEvent.Remove(this, &GameRefitUiControl::ProcessUiDrag);
+    if (!MainCam || !CamRotateRoot) return;
+    engine::Transform* cam = MainCam->transform();
+    cam->SetParent(CamRotateRoot->parent(), true);
+    CamRotateRoot->SetLocalRotation(cam->localRotation());
+    cam->SetParent(CamRotateRoot.Get(), true);
+    if (room && room->CamRotateX) {
+        room->CamRotateX->SetLocalPosition(cam->localPosition());
+        cam->SetParent(room->CamRotateX.Get(), true);
     }
-    m_TouchSubscribed = false;
-    cam->SetParent(pivotParent, true);
-    if (CamRotateYawX) engine::Destroy(CamRotateYawX.Get());
-    CamRotateYawX.Reset();
+    if (!CamRotateYawX) {
+        auto* orbit = CamRotateRoot->gameObject()->AddComponent<engine::PitchYawOrbit>();
+        orbit->pitchClamp = true;
+        orbit->pitchMin = PitchMin;
+        orbit->pitchMax = PitchMax;
+        const glm::vec3 e = CamRotateRoot->localEulerAngles();
+        orbit->SetPitch(e.x);
+        orbit->SetYaw(e.y);
+        CamRotateYawX = orbit;
+    }
+    if (control && !m_TouchSubscribed) {
+        control->OnPressEvent.Add(this, &GameRefitUiControl::ProcessUiPress);
+        control->OnDragEvent.Add(this, &GameRefitUiControl::ProcessUiDrag);
+        m_TouchSubscribed = true;
+    }
 }
 
 void GameRefitUiControl::ProcessUiPress(bool pPress, const engine::PointerEventData& /*pData*/) {

@@ -175,7 +175,7 @@ void GameRefitUiControl::OnDestroy() {
         m_Subscribed = false;
     }
     SetSuspensionListeners(false);
-    if (m_TouchSubscribed) SetCamDragEnable(false);
+    if (m_TouchSubscribed || CamRotateYawX) SetCamDragEnable(false);
     if (Instance == this) Instance.Reset();
 }
 
