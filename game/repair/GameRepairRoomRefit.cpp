@@ -80,7 +80,3 @@ engine::Routine GameRepairRoomManager::ProcessStartRefit() {
     m_Phase = "refit";
     co_await StartFtue();
 }
-
-engine::Routine GameRepairRoomManager::StartFtue() {
-    co_return;
-}

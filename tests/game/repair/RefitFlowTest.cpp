@@ -62,7 +62,7 @@ TEST(RefitFlowTest, LeavingSavesCountsOnceAndEndsInTheShowroomOrTheLot) {
                 app.h().Step();
                 EXPECT_EQ(RefitApp::Installed(*car, 3), "30004");
             }
-            GameCarsSellManager::AutoPopQue.clear();
+            GameCarsSellManager::m_PopQue.clear();
             const size_t sent = GameKestraEvent::Sent().size();
             ASSERT_TRUE(app.ui().Tap(visit == 0 ? "BtnOk" : "BtnBack")) << app.ui().last();
             ASSERT_TRUE(app.h().StepUntil([] { return GameManager::InLoading; }, 10.0));
@@ -73,7 +73,7 @@ TEST(RefitFlowTest, LeavingSavesCountsOnceAndEndsInTheShowroomOrTheLot) {
                                             [](const auto& e) { return e.label == "kestra_game_refit"; });
             ASSERT_NE(leave, events.end());
             EXPECT_EQ(leave->json, "{\"carid\":\"1008000\",\"gameresult\":\"1\"}");
-            const bool queued = std::any_of(GameCarsSellManager::AutoPopQue.begin(), GameCarsSellManager::AutoPopQue.end(),
+            const bool queued = std::any_of(GameCarsSellManager::m_PopQue.begin(), GameCarsSellManager::m_PopQue.end(),
                                             [](const auto& q) { return q->Prefab == "_Popup/GameCarBarnListPopup" && q->Order == 100; });
             EXPECT_EQ(queued, c.barnListQueued);
             ASSERT_TRUE(app.h().StepUntil([&] { return SceneLoaded(c.scene) && !GameManager::InLoading; }, 15.0));
