@@ -171,7 +171,21 @@ void DescribeRefit(Screen& s) {
 }  // namespace
 
 void InstallRefitHooks() {
-    Hooks::AddDevCommand("car", kCarUsage, BuyCar);
+    // The showroom's `dev car STARS ...` keeps working: a first word that is no car type goes to it.
+    CommandFn other;
+    std::string otherUsage;
+    for (const auto& c : Hooks::devCommands())
+        if (c.name == "car") {
+            other = c.fn;
+            otherUsage = c.usage;
+        }
+    Hooks::AddDevCommand("car", otherUsage.empty() ? kCarUsage : std::string(kCarUsage) + "; or " + otherUsage,
+                         [other](Session& s, const std::vector<std::string>& args, std::string& error) {
+                             const bool type = !args.empty() &&
+                                               GameData::Instance().AllCarConfigurationDic.contains(args[0]);
+                             if (!type && other) return other(s, args, error);
+                             return BuyCar(s, args, error);
+                         });
     Hooks::AddDevCommand("refit", kRefitUsage, EnterRefit);
     Hooks::AddDescriber(DescribeRefit);
 }
