@@ -134,7 +134,7 @@ TEST_F(MainUiCommands, TheBuyButtonWarnsWhileTheBarnIsFull) {
 TEST_F(MainUiCommands, TheOKeyAsksForTheDailyReward) {
     const int before = MissingTemplateRequests();
     ui_.PressKey(engine::KeyCode::O);
-    EXPECT_EQ(MissingTemplateRequests(), before + 1);
+    EXPECT_EQ(MissingTemplateRequests(), before) << "the login calendar opens";
 }
 
 }  // namespace

@@ -30,10 +30,12 @@ protected:
         : h_(options, [](engine::Runtime& rt) { GameScenes::Boot(rt); }), ui_(h_) {}
 
     // From start-up to the lot past the tutorial, the clock at noon of a fixed day.
-    void PlayToLot(int step = 99999) {
+    // `claimedToday`: today's login reward taken, so the calendar does not open over the lot.
+    void PlayToLot(int step = 99999, bool claimedToday = true) {
         h_.SetClock(Noon());
         ASSERT_TRUE(h_.StepUntil([this] { return ui_.IsTappable(GameLoadingPopup::StartBtn); }, 20.0));
         GameData::CurFtueStep.Set(step);
+        if (claimedToday) GameData::Instance().SetDailyLoginTime(engine::Clock::Today());
         ASSERT_TRUE(ui_.Tap(GameLoadingPopup::StartBtn)) << ui_.last();
         ASSERT_TRUE(h_.StepUntil([] { return !GameManager::InLoading; }, 10.0));
         h_.Step(2);
