@@ -37,12 +37,12 @@ void DescribeTasks(Screen& screen) {
     if (popup->CurTab() == 0) {
         for (auto* item : popup->ShownTaskItems()) {
             const int state = std::clamp(item->State(), 0, 3);
-            screen.lines.push_back(engine::Format("task {0}: {1}  +{2} gold +{3} popularity  {4}", item->SelfTaskGld->Des,
+            screen.lines.push_back(engine::Format("task {0}: {1}, +{2} gold +{3} popularity, {4}", item->SelfTaskGld->Des,
                                                   TextOf(item->ProgressTxt), item->SelfTaskGld->RewardGemNum,
                                                   item->SelfTaskGld->RewardPopNum, kTaskStates[state]));
         }
         if (auto* group = popup->groupItem.Get())
-            screen.lines.push_back(engine::Format("all tasks bonus: {0}  {1}  {2}", TextOf(group->ProgrossTxt),
+            screen.lines.push_back(engine::Format("all tasks bonus: {0}, {1}, {2}", TextOf(group->ProgrossTxt),
                                                   TextOf(group->RewardNumTxt),
                                                   kTaskStates[std::clamp(GameTaskControl::DailyTaskGroupState.Get(), 0, 3)]));
         return;
@@ -50,7 +50,7 @@ void DescribeTasks(Screen& screen) {
     screen.lines.push_back("achievements: " + TextOf(popup->AchievementPreagressText));
     for (auto* item : popup->ShownAchievementItems()) {
         const int state = std::clamp(item->State(), 0, 2);
-        screen.lines.push_back(engine::Format("achievement {0}: {1}  +{2} {3}  {4}", item->SelfGld->Name, TextOf(item->ProgressTxt),
+        screen.lines.push_back(engine::Format("achievement {0}: {1}, +{2} {3}, {4}", item->SelfGld->Name, TextOf(item->ProgressTxt),
                                               item->SelfGld->RewardNum, item->SelfGld->RewardType, kTaskStates[state]));
     }
 }
