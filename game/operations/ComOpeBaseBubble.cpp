@@ -25,9 +25,11 @@
 
 namespace {
 
-// Camera space: the sprayer rests low on the right and slides in from beyond the right edge.
-const glm::vec3 kShowPos{0.28f, -0.3f, 1.2f};
-const glm::vec3 kHidePos{1.3f, -0.3f, 1.2f};
+// Camera space: the sprayer stands about as far out as the near side of the car, so its ray, cast along
+// the view, lands where the player sees the nozzle; it rests low on the right and slides in from beyond
+// the right edge.
+const glm::vec3 kShowPos{1.0f, -1.1f, 4.5f};
+const glm::vec3 kHidePos{4.2f, -1.1f, 4.5f};
 
 float SignedAngle(float degrees) {
     return degrees > 180.0f ? degrees - 360.0f : degrees;
@@ -259,6 +261,7 @@ engine::GameObject* ComOpeBaseBubble::BuildTemplate(
     tool->ShowPos = kShowPos;
     tool->HidePos = kHidePos;
     tool->ShowEulr = glm::vec3(0.0f);
+    moving->transform()->SetLocalScale(glm::vec3(kShowPos.z / ComOpePaintBase::ModelDepth));
     return root;
 }
 

@@ -111,6 +111,11 @@ glm::vec2 ComOpeBaseRust::FingerFor(const glm::vec3& world) const {
     return {screen.x, screen.y - OffsetScreenY};
 }
 
+engine::Ray ComOpeBaseRust::RayFor(glm::vec2 finger) const {
+    if (!MainCam) return {};
+    return MainCam->ScreenPointToRay(glm::vec3(finger.x, finger.y + OffsetScreenY, 0.0f));
+}
+
 void ComOpeBaseRust::ProcessPaint() {
     if (CurStep != 0 || !MainCam) return;
     const glm::vec3 screen = MainCam->WorldToScreenPoint(MoveRoot->position());

@@ -45,6 +45,7 @@ public:
     void Update() override;
 
     glm::vec2 FingerFor(const glm::vec3& world) const override;
+    engine::Ray RayFor(glm::vec2 finger) const override;
     bool EffectsRunning() const { return m_Effects; }
 
     static void RegisterTemplate();

@@ -27,8 +27,9 @@
 
 namespace {
 
-const glm::vec3 kShowPos{0.28f, -0.3f, 1.2f};
-const glm::vec3 kHidePos{1.3f, -0.3f, 1.2f};
+// Camera space, about as deep as the body at the spot's close view, so the gun's ray lands under its nozzle.
+const glm::vec3 kShowPos{0.4f, -0.45f, 1.6f};
+const glm::vec3 kHidePos{1.7f, -0.45f, 1.6f};
 
 }  // namespace
 
@@ -193,6 +194,7 @@ void ComOpeBaseScratch::RegisterTemplate() {
         BuildToolUi(root);
         auto* tool = root->AddComponent<ComOpeBaseScratch>();
         tool->MoveRoot = moving->transform();
+        moving->transform()->SetLocalScale(glm::vec3(kShowPos.z / ComOpePaintBase::ModelDepth));
         tool->ShowPos = kShowPos;
         tool->HidePos = kHidePos;
         return root;

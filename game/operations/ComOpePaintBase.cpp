@@ -203,6 +203,12 @@ glm::vec2 ComOpePaintBase::FingerFor(const glm::vec3& world) const {
     return {screen.x, screen.y - OffsetScreenY};
 }
 
+engine::Ray ComOpePaintBase::RayFor(glm::vec2 finger) const {
+    if (!MainCam || !MoveRoot) return {};
+    const glm::vec3 origin = MainCam->ScreenToWorldPoint(glm::vec3(finger.x, finger.y + OffsetScreenY, PosZ));
+    return {origin, MoveRoot->forward()};
+}
+
 float ComOpePaintBase::BarValue() const {
     return CurProgressBar ? CurProgressBar->Progress() : 0.0f;
 }

@@ -14,6 +14,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Object.h"
+#include "engine/physics/Ray.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Color.h"
 #include "game/operations/ComOpeBase.h"
@@ -47,6 +48,8 @@ public:
     static constexpr glm::vec3 SpotPoseOffset{0.46f, 0.7f, -1.4f};
     static constexpr glm::vec3 SpotPoseEuler{18.0f, -13.0f, 0.0f};
     static constexpr float SpotFlightTime = 1.5f;
+    // The depth the tool models are made for; a tool standing deeper scales its model by depth over this.
+    static constexpr float ModelDepth = 1.2f;
 
     engine::Ref<GameProgressBar> CurProgressBar;
     engine::Ref<engine::GameObject> FinishBtn;
@@ -65,6 +68,8 @@ public:
     // Where a stamp lands for a finger at a screen point: the tool's ray, lifted above the finger.
     // The finger point for which the tool's ray reaches `world` (z is unused).
     virtual glm::vec2 FingerFor(const glm::vec3& world) const;
+    // The ray the tool casts while the finger is at `finger`.
+    virtual engine::Ray RayFor(glm::vec2 finger) const;
     float BarValue() const;
     bool FinishShown() const;
     bool Working() const { return CurStep == 0; }
