@@ -383,7 +383,7 @@ engine::GameObject* ComOpePaintBase::BuildPainterHolder(const std::string& pName
 
 void ComOpePaintBase::BuildToolUi(engine::GameObject* pRoot, bool pWithFinishButton) {
     namespace ui = engine::ui;
-    ui::Node panel = ui::Panel(ToolUiName).Stretch().BlocksRaycasts(false);
+    ui::Node panel = ui::Panel(ToolUiName).Stretch();
     ui::Node fill = ui::Image("Fill").Size(520, 36).Color("#5BD16A").RaycastTarget(false);
     fill.With<engine::Image>([](engine::Image& i) {
         i.SetType(engine::Image::Type::Filled);

@@ -150,8 +150,9 @@ std::string OpePaintSweep::Run(ComOpePaintBase& tool, float share, const StepFn&
             step(1);
         }
         engine::Input::Release(pointerId, fingers.back());
+        step(1);
         // The counters recount on their interval.
-        step(kSettleFrames);
+        if (ref && ref->Working()) step(kSettleFrames);
     }
     if (!ref) return "sweep: the tool has finished";
     return engine::Format("sweep: {0:F0}% of the counted surface painted", ref->CountedShare() * 100.0f);
