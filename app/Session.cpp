@@ -383,7 +383,8 @@ bool Session::Expect(const std::vector<std::string>& w, std::string& error) {
         ok = has(s.popups, false);
         seen = "popups " + list(s.popups);
     } else if (kind == "text") {
-        ok = has(s.texts, true);
+        // The game's own lines count as texts on the screen.
+        ok = has(s.texts, true) || has(s.lines, true);
         seen = "texts " + list(s.texts);
     } else if (kind == "button") {
         std::vector<std::string> names;

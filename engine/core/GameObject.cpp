@@ -36,10 +36,12 @@ std::string GameObject::LayerToName(int layer) {
     return (layer >= 0 && layer < 32) ? kLayers[static_cast<size_t>(layer)] : "";
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* g = this; g; g = g->Parent())
-        if (!g->activeSelf_) return false;
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    const GameObject* parent = Parent();
+    const bool now = activeSelf_ && (!parent || parent->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;  // the subtree below already agrees
+    activeInHierarchy_ = now;
+    for (auto* k : transform_->children()) k->gameObject()->RefreshActiveInHierarchy();
 }
 
 Scene* GameObject::scene() const {
@@ -121,6 +123,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool was = activeInHierarchy();
     activeSelf_ = active;
+    RefreshActiveInHierarchy();
     PropagateActive(was);
 }
 

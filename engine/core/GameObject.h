@@ -35,7 +35,8 @@ public:
     static std::string LayerToName(int layer);
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Kept up to date by SetActive and SetParent, so the per-frame checks never walk the parents.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     Transform* transform() const { return transform_; }
@@ -114,11 +115,14 @@ private:
     void Attach(std::unique_ptr<Component> c);
     void ReplaceTransform(std::unique_ptr<Transform> t);
     void PropagateActive(bool wasActive);
+    // Recomputes the cached hierarchy activity of this object and everything under it.
+    void RefreshActiveInHierarchy();
 
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     Scene* scene_ = nullptr;  // set on roots
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;

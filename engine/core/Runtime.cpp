@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/DiskWriter.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Prefs.h"
 
@@ -44,6 +46,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     g_current = this;
     dataDir_ = DataFolder::Resolve(options_.dataFolderName, options_.dataDir).value_or("");
     logging::SetFile(dataDir_.empty() ? std::string() : dataDir_ + "/game.log");
+    if (!dataDir_.empty()) Files::RemoveLeftoverTemps(dataDir_);
 
     clock_ = std::make_unique<DeviceClock>();
     clock_->SetUtcOffsetMinutes(options_.device.utcOffsetMinutes);
@@ -52,6 +55,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     random_ = std::make_unique<RandomGenerator>(options_.seed);
     Random::Bind(random_.get());
     store_ = std::make_unique<KeyValueStore>();
+    store_->WriteInBackground(true);
     if (!dataDir_.empty()) store_->Load(dataDir_ + "/" + KeyValueStore::kFileName);
     Prefs::Bind(store_.get());
 
@@ -76,6 +80,8 @@ Runtime::~Runtime() {
     scenes_.reset();
     Prefs::Unbind(store_.get());
     store_.reset();
+    // Whatever the game handed to the writer is on disk before the process may end.
+    DiskWriter::Get().WaitIdle();
     Clock::Bind(nullptr);
     Random::Bind(nullptr);
     logging::SetFile("");
@@ -154,6 +160,7 @@ void Runtime::Step(float dt) {
     RunDestructions();
     for (auto* m : std::vector<RuntimeModule*>(moduleOrder_)) m->OnFrameEnd();
     store_->FlushIfDirty();
+    DiskWriter::Get().ReportFailures();
     phase_ = 0;
 }
 
@@ -207,6 +214,7 @@ GameObject* Runtime::NewObject(std::string name, Transform* parent) {
     if (parent) {
         raw->transform_->parent_ = parent;
         parent->children_.push_back(raw->transform_);
+        raw->RefreshActiveInHierarchy();
     } else {
         AttachRoot(raw, nullptr);
     }
@@ -405,7 +413,11 @@ void Runtime::DeliverPause(bool paused) {
         if (c && c->awoken_ && !c->PendingDestroy() && c->gameObject_->activeInHierarchy())
             c->OnApplicationPause(paused);
     }
-    if (paused) store_->Save();
+    if (paused) {
+        store_->Save();
+        // The app may be killed while paused, without another call.
+        DiskWriter::Get().WaitIdle();
+    }
 }
 
 void Runtime::Quit() {
@@ -416,6 +428,7 @@ void Runtime::Quit() {
         if (c && c->awoken_ && !c->PendingDestroy()) c->OnApplicationQuit();
     }
     store_->Save();
+    DiskWriter::Get().WaitIdle();
 }
 
 void Runtime::PostToMainThread(std::function<void()> fn) { mainThreadQueue_.push_back(std::move(fn)); }

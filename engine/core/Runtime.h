@@ -98,7 +98,8 @@ public:
     void Pause();
     void Resume();
     bool Paused() const { return paused_; }
-    // Runs the quit hooks once and flushes the store; the front end stops stepping afterwards.
+    // Runs the quit hooks once and flushes the store; the front end stops stepping afterwards. Pause,
+    // Quit and the destructor return once every write handed to the background writer is on disk.
     void Quit();
     bool QuitRequested() const { return quit_; }
     // Queued for phase 2 of the next frame (SDK callbacks come this way).

@@ -163,6 +163,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                                 ps.z != 0 ? ws.z / ps.z : ws.z);
     }
     OnParentChanged();
+    go->RefreshActiveInHierarchy();
     go->PropagateActive(wasActive);
 }
 

@@ -103,6 +103,15 @@ constexpr auto Property(const char* name, G get, S set = nullptr) {
     return PropertyDesc<C, G, S>{name, get, set};
 }
 
+// A text or collection member for which empty means "no value": written as null while empty, and read
+// from null (as from an empty value) as empty.
+template <class C, class V>
+constexpr auto NullWhenEmpty(const char* name, V C::*ptr) {
+    return Property<C>(
+        name, [ptr](const C& c) { return (c.*ptr).empty() ? std::optional<V>() : std::optional<V>(c.*ptr); },
+        [ptr](C& c, std::optional<V> v) { c.*ptr = v ? std::move(*v) : V{}; });
+}
+
 template <class V>
 requires(!std::is_function_v<V>) constexpr StaticVarDesc<V> Static(const char* name, V* var) {
     return {name, var};

@@ -29,12 +29,17 @@ void PaintableTexture::Activate() {
         w = source->width();
         h = source->height();
     }
-    texture_ = std::make_shared<Texture2D>(w, h, format);
-    texture_->name = source ? source->name : property;
-    if (source)
-        PaintBlit::Resample(*source, Color::white(), *texture_);
-    else
-        texture_->Fill({255, 255, 255, 255});
+    if (source && source->width() == w && source->height() == h && source->format() == format) {
+        // The buffer starts as the source itself: one copy, no clearing first.
+        texture_ = std::make_shared<Texture2D>(*source);
+    } else {
+        texture_ = std::make_shared<Texture2D>(w, h, format);
+        texture_->name = source ? source->name : property;
+        if (source)
+            PaintBlit::Resample(*source, Color::white(), *texture_);
+        else
+            texture_->Fill({255, 255, 255, 255});
+    }
     if (material) material->SetTexture(property, texture_);
     MarkChanged();
 }

@@ -1,5 +1,7 @@
 #include "engine/sdk/AnalyticsLog.h"
 
+#include <sstream>
+
 #include "engine/core/Resources.h"
 #include "engine/storage/Files.h"
 
@@ -26,23 +28,32 @@ void AnalyticsLog::Add(const json::Json& line) {
     dirty_ = true;
 }
 
+// A run killed mid-line left a partial last line; ours must not be glued onto it.
+void AnalyticsLog::CloseCutLine() {
+    checkedEnd_ = true;
+    const auto last = Files::LastByte(path_);
+    if (last && *last != '\n') pending_.insert(0, 1, '\n');
+}
+
 void AnalyticsLog::Flush() {
     dirty_ = false;
     if (pending_.empty() || path_.empty()) return;
-    if (!loaded_) {
-        // Earlier runs' lines stay in front of ours.
-        content_ = Files::ReadText(path_).value_or("");
-        if (!content_.empty() && content_.back() != '\n') content_ += '\n';
-        loaded_ = true;
+    if (!checkedEnd_) CloseCutLine();
+    size_t written = 0;
+    // What reached the file stays there; the rest waits for the next attempt (the failure is logged).
+    Files::Append(path_, pending_, written);
+    pending_.erase(0, written);
+}
+
+std::vector<json::Json> AnalyticsLog::ReadLines(const std::string& path) {
+    std::vector<json::Json> lines;
+    std::istringstream in(Files::ReadText(path).value_or(""));
+    std::string line;
+    while (std::getline(in, line)) {
+        auto parsed = json::ParseJson(line);
+        if (parsed && parsed->is_object()) lines.push_back(std::move(*parsed));
     }
-    const size_t before = content_.size();
-    content_ += pending_;
-    if (Files::WriteAtomic(path_, content_)) {
-        pending_.clear();
-    } else {
-        // The lines wait for the next attempt; the failure is already logged.
-        content_.resize(before);
-    }
+    return lines;
 }
 
 void AnalyticsLog::AppendCall(const char* sdk, const std::string& op, const json::Json& fields) {

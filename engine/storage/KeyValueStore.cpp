@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/json/JsonWriter.h"
+#include "engine/storage/DiskWriter.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
 
@@ -78,6 +79,7 @@ std::optional<std::string> Decode(const Json& v) {
 KeyValueStore::~KeyValueStore() {
     // The last chance to keep what changed, even after an earlier failed write.
     if (dirty_) Save();
+    if (background_ && !path_.empty()) DiskWriter::Get().WaitFor(path_);
     Prefs::Unbind(this);
 }
 
@@ -87,18 +89,30 @@ bool KeyValueStore::Load(const std::string& path) {
     index_.clear();
     dirty_ = false;
     failedUnchanged_ = false;
+    keepFile_ = false;
     if (!Files::Exists(path)) return true;
 
     auto damaged = [&](const std::string& why) {
         LogError("Store file " + path + " is damaged (" + why + "); its readable entries are kept");
-        Files::SetAside(path);
+        if (!Files::SetAside(path)) {
+            keepFile_ = true;
+            LogError("Store file " + path + " stays as it is and is not written while the game runs");
+            return false;
+        }
         // Write back what survived, so the next start does not meet the damage again.
         Changed();
         return false;
     };
 
-    auto text = Files::ReadText(path);
-    if (!text) return damaged("cannot be read");
+    std::string error;
+    auto text = Files::ReadText(path, error);
+    if (!text) {
+        // A read error says nothing about the contents: they may be whole, so they are kept as they are.
+        keepFile_ = true;
+        LogError("Store file " + path + " cannot be read (" + (error.empty() ? "gone" : error) +
+                 "); the store starts empty and the file is not written while the game runs");
+        return false;
+    }
     auto doc = json::ParseJson(*text);
     if (!doc) return damaged("not valid JSON");
     if (!doc->is_object()) return damaged("not a JSON object");
@@ -246,6 +260,16 @@ bool KeyValueStore::Save() {
         dirty_ = false;
         return true;
     }
+    if (keepFile_) {
+        failedUnchanged_ = true;
+        return false;
+    }
+    if (background_) {
+        DiskWriter::Get().Submit(path_, ToText());
+        dirty_ = false;
+        failedUnchanged_ = false;
+        return true;
+    }
     if (!Files::WriteAtomic(path_, ToText())) {
         failedUnchanged_ = true;
         return false;
@@ -256,6 +280,10 @@ bool KeyValueStore::Save() {
 }
 
 bool KeyValueStore::FlushIfDirty() {
+    if (background_ && !path_.empty() && DiskWriter::Get().TakeFailure(path_)) {
+        dirty_ = true;
+        failedUnchanged_ = true;
+    }
     if (!dirty_) return true;
     if (failedUnchanged_) return false;
     return Save();

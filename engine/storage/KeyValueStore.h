@@ -1,6 +1,7 @@
 #pragma once
 // Typed key-value entries kept in memory and written whole to one JSON file ("prefs.json" in the
-// data folder). A set is visible at once; the file catches up on Save or FlushIfDirty.
+// data folder). A set is visible at once; the file catches up on Save or FlushIfDirty, on the caller's
+// thread or, once WriteInBackground is on, through the background writer.
 
 #include <cstdint>
 #include <string>
@@ -25,9 +26,14 @@ public:
 
     // Replaces the contents with those of `path` and writes there from now on. A missing file is an
     // empty store. A damaged file is logged, set aside as "<path>.bad" and whatever entries could be
-    // read are kept; returns false then.
+    // read are kept; returns false then. A file that cannot be read at all (or cannot be set aside)
+    // is logged and left as it is: the store starts empty and never writes over it while it lives.
     bool Load(const std::string& path);
     const std::string& Path() const { return path_; }
+    // Hands each write to the background writer, so Save never waits for the disk.
+    void WriteInBackground(bool on) { background_ = on; }
+    // The file is kept as found (unreadable, or damaged and not set aside): nothing is written to it.
+    bool KeepsFileUntouched() const { return keepFile_; }
 
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
@@ -43,7 +49,9 @@ public:
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string value);
 
-    // Writes the file now. True when the file holds every entry (or there is no file to write).
+    // Writes the file now. True when the file holds every entry (or there is no file to write); in the
+    // background, true when the text was handed over, and a failed write makes the store dirty again
+    // at the next FlushIfDirty.
     bool Save();
     // Saves when something changed since the last write. After a failed write it waits for the next
     // change before trying again, so a full disk costs one error line per change, not one per frame.
@@ -75,6 +83,8 @@ private:
     std::unordered_map<std::string, size_t, Hash, std::equal_to<>> index_;
     bool dirty_ = false;
     bool failedUnchanged_ = false;
+    bool background_ = false;
+    bool keepFile_ = false;
 };
 
 }  // namespace engine

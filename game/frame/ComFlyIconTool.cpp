@@ -168,3 +168,10 @@ void ComFlyIconTool::RegisterTemplates() {
         return root.go();
     });
 }
+
+namespace {
+[[maybe_unused]] const bool g_registered = [] {
+    ComFlyIconTool::RegisterTemplates();
+    return true;
+}();
+}  // namespace

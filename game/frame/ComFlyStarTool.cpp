@@ -71,3 +71,10 @@ void ComFlyStarTool::RegisterTemplate() {
         return root.go();
     });
 }
+
+namespace {
+[[maybe_unused]] const bool g_registered = [] {
+    ComFlyStarTool::RegisterTemplate();
+    return true;
+}();
+}  // namespace

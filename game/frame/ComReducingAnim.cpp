@@ -45,3 +45,10 @@ void ComReducingAnim::RegisterTemplates() {
         });
     }
 }
+
+namespace {
+[[maybe_unused]] const bool g_registered = [] {
+    ComReducingAnim::RegisterTemplates();
+    return true;
+}();
+}  // namespace

@@ -10,9 +10,11 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/Sprite.h"
+#include "game/frame/PngStreamWriter.h"
 #include "game/repair/CarBodyShape.h"
 #include "game/repair/GameCarHandler.h"
 #include "game/repair/GameUsedCarItem.h"
@@ -40,11 +42,6 @@ constexpr ModelShift kShifts[] = {
     {"1028000", {-1.0f, 0.0f, 0.0f}},
 };
 
-void SetLayerRecursively(engine::Transform* t, int layer) {
-    t->gameObject()->SetLayer(layer);
-    for (int i = 0; i < t->childCount(); ++i) SetLayerRecursively(t->GetChild(i), layer);
-}
-
 engine::GameObject* BuildScreenCutCamera() {
     auto* root = engine::GameObject::Create("ScreenCutCamera");
     root->transform()->SetPosition(kCaptureOrigin);
@@ -56,7 +53,7 @@ engine::GameObject* BuildScreenCutCamera() {
     cam->fieldOfView = kFieldOfView;
     cam->nearClipPlane = 0.3f;
     cam->farClipPlane = 30.0f;
-    cam->cullingMask = 1 << GameCarScreenImage::IconLayer;
+    cam->cullingMask = 0;
     cam->clearFlags = engine::CameraClearFlags::SolidColor;
     // Drawn only on request, never as part of the screen.
     cam->SetEnabled(false);
@@ -154,21 +151,29 @@ engine::Routine GameCarScreenImage::CaptureRoutine() {
     if (model) PlaceModel(model->transform());
     while (model && !model->Inited()) co_await engine::EndOfFrame();
     if (!model) engine::LogError("GameCarScreenImage -> 没有车模型，图标为空 " + (SelfCar ? SelfCar->Type : std::string()));
-    SetLayerRecursively(parent, IconLayer);
+    SplitIntoPasses(parent);
 
     const std::string path = SelfCar ? CarScreenImage(*SelfCar) : std::string();
-    auto green = RenderOver(true);
-    co_await engine::EndOfFrame();
-    auto red = RenderOver(false);
-    co_await engine::EndOfFrame();
-    auto icon = CombineRenders(*green, *red);
+    std::shared_ptr<engine::Texture2D> renders[2];
+    for (int background = 0; background < 2; ++background) {
+        auto target = std::make_shared<engine::RenderTexture>(IconSize, IconSize, 24);
+        for (int pass = 0; pass < RenderPasses; ++pass) {
+            RenderPass(*target, background == 0, pass);
+            co_await engine::EndOfFrame();
+        }
+        renders[background] = ReadBack(*target);
+    }
+    std::shared_ptr<const engine::Texture2D> icon = CombineRenders(*renders[0], *renders[1]);
     co_await engine::EndOfFrame();
 
     if (TargetTexture) {
         TargetTexture->SetPixels32(icon->GetPixels32());
         TargetTexture->Apply();
     } else {
-        WriteIcon(*icon, path);
+        PngStreamWriter png(icon);
+        while (!png.Step(PngRowsPerFrame)) co_await engine::EndOfFrame();
+        co_await engine::EndOfFrame();
+        if (!png.Failed()) WriteIcon(png.Bytes(), path);
     }
     m_CreateFinished = true;
     co_await engine::EndOfFrame();
@@ -176,24 +181,35 @@ engine::Routine GameCarScreenImage::CaptureRoutine() {
     engine::LogError(FinishedLog);
 }
 
-std::shared_ptr<engine::Texture2D> GameCarScreenImage::RenderOver(bool pGreen) {
-    auto target = std::make_shared<engine::RenderTexture>(IconSize, IconSize, 24);
-    auto texture = std::make_shared<engine::Texture2D>(IconSize, IconSize);
-    if (!uiCam) return texture;
+void GameCarScreenImage::SplitIntoPasses(engine::Transform* pModel) {
+    int next = 0;
+    for (engine::Renderer* r : pModel->gameObject()->GetComponentsInChildren<engine::Renderer>(true))
+        r->gameObject()->SetLayer(IconLayer + (next++ % RenderPasses));
+}
+
+void GameCarScreenImage::RenderPass(engine::RenderTexture& pTarget, bool pGreen, int pPass) {
+    if (!uiCam) return;
     uiCam->backgroundColor = pGreen ? kGreen : kRed;
-    uiCam->targetTexture = target;
+    // The first pass clears colour and depth; the later ones draw over it, depth-tested.
+    uiCam->clearFlags = pPass == 0 ? engine::CameraClearFlags::SolidColor : engine::CameraClearFlags::Nothing;
+    uiCam->cullingMask = 1 << (IconLayer + pPass);
+    uiCam->targetTexture = std::shared_ptr<engine::RenderTexture>(&pTarget, [](engine::RenderTexture*) {});
     uiCam->Render();
-    engine::RenderTexture::SetActive(target.get());
-    texture->ReadPixels(engine::Rect{0.0f, 0.0f, static_cast<float>(IconSize), static_cast<float>(IconSize)}, 0, 0);
     uiCam->targetTexture.reset();
+}
+
+std::shared_ptr<engine::Texture2D> GameCarScreenImage::ReadBack(engine::RenderTexture& pTarget) {
+    auto texture = std::make_shared<engine::Texture2D>(IconSize, IconSize);
+    engine::RenderTexture::SetActive(&pTarget);
+    texture->ReadPixels(engine::Rect{0.0f, 0.0f, static_cast<float>(IconSize), static_cast<float>(IconSize)}, 0, 0);
     engine::RenderTexture::SetActive(nullptr);
     texture->Apply();
     return texture;
 }
 
-bool GameCarScreenImage::WriteIcon(const engine::Texture2D& pIcon, const std::string& pPath) {
+bool GameCarScreenImage::WriteIcon(const std::vector<uint8_t>& pPng, const std::string& pPath) {
     // One atomic replace, so a failed write keeps the old icon instead of losing it.
-    if (pPath.empty() || !engine::Files::WriteAtomic(pPath, pIcon.EncodeToPNG())) {
+    if (pPath.empty() || !engine::Files::WriteAtomic(pPath, pPng)) {
         engine::LogError("GameCarScreenImage -> 图标写入失败 " + pPath);
         return false;
     }

@@ -9,7 +9,9 @@
 // those steps takes a frame of its own, so no frame carries the whole capture.
 
 #include <memory>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -17,6 +19,7 @@
 
 namespace engine {
 class Camera;
+class RenderTexture;
 class Sprite;
 class Texture2D;
 class Transform;
@@ -33,8 +36,11 @@ public:
     static constexpr const char* FinishedLog = "截图成功删除相机";
     static constexpr int IconSize = 256;
     static constexpr int ModelTexSize = 128;
-    // Only the capture's car is drawn on this layer, far from every scene.
-    static constexpr int IconLayer = 30;
+    // Only the capture's car is drawn on these layers, far from every scene; its renderers are spread over
+    // them so each render takes RenderPasses frames.
+    static constexpr int IconLayer = 27;
+    static constexpr int RenderPasses = 4;
+    static constexpr int PngRowsPerFrame = 32;
 
     engine::Ref<engine::Camera> uiCam;
     std::shared_ptr<CarData> SelfCar;
@@ -63,8 +69,10 @@ public:
 
 private:
     engine::Routine CaptureRoutine();
-    std::shared_ptr<engine::Texture2D> RenderOver(bool pGreen);
-    bool WriteIcon(const engine::Texture2D& pIcon, const std::string& pPath);
+    void SplitIntoPasses(engine::Transform* pModel);
+    void RenderPass(engine::RenderTexture& pTarget, bool pGreen, int pPass);
+    static std::shared_ptr<engine::Texture2D> ReadBack(engine::RenderTexture& pTarget);
+    bool WriteIcon(const std::vector<uint8_t>& pPng, const std::string& pPath);
     void PlaceModel(engine::Transform* pModel) const;
 
     bool m_CreateFinished = false;

@@ -164,7 +164,7 @@ void GameLoadingPopup::RegisterTemplate() {
 
         ui::Node fill = ui::Image("FillImage").Stretch().Color(kFillColor);
         ui::Node bar = ui::Image("Bar").Size(600, 36).Pos(0, -300).Color("#4D4D4D").Add(fill);
-        ui::Node progress = ui::Text("ProgressTxt", "0%", 30).Pos(0, -250).Color(kTextColor);
+        ui::Node progress = ui::Text("ProgressTxt", "0%", 30).Pos(0, -215).Color(kTextColor);
         ui::Node tip = ui::Text("TipText", "", 26).Size(700, 80).Pos(0, -380).Wrap().Color(kTextColor);
         ui::Node wheel =
             ui::Image("wheelAnim").Size(80, 80).Pos(320, -560).Color(kFillColor).RaycastTarget(false);

@@ -33,6 +33,9 @@
 #include "game/platform/JubAdsManager.h"
 #include "game/platform/JubAnalysisManager.h"
 #include "game/platform/JubPlatformSdkManager.h"
+#include "game/repair/CarMaterialWarmUp.h"
+#include "game/repair/GameRepairRoomManager.h"
+#include "game/state/SheetPrefetch.h"
 
 namespace {
 
@@ -199,6 +202,7 @@ void GameScenes::RegisterAll() {
         const auto id = static_cast<SceneId>(i);
         engine::SceneManager::Register(i, SceneName(id), [id] { BuildShell(id); });
     }
+    GameRepairRoomManager::RegisterScene();
 
     GameSprites::RegisterAll();
     GameLoadingPopup::RegisterTemplate();
@@ -208,5 +212,9 @@ void GameScenes::RegisterAll() {
 
 void GameScenes::Boot(engine::Runtime& rt) {
     RegisterAll();
+    // The car pictures are made behind the first loading screen rather than under the first car.
+    CarMaterialWarmUp::Install(rt, [] { return GameManager::InLoading; });
+    // The sheets are read in the quiet start-up frames rather than all in the one that loads the game state.
+    SheetPrefetch::Install(rt);
     rt.scenes().LoadScene(static_cast<int>(SceneId::Init));
 }

@@ -1,6 +1,8 @@
 #include "game/frame/GlobalSettingData.h"
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/core/Parse.h"
@@ -66,14 +68,6 @@ MultiPlatformItem ReadPlatformItem(const Json& j) {
             engine::LogError(std::string("GlobalSettingData -> ReadJson: 已忽略 ") + secret);
     }
     return item;
-}
-
-// The whole number in the text of a JSON value: 30 and "30" both read 30; anything else 0.
-int RateOf(const Json& j) {
-    if (j.is_number_integer()) return j.get<int>();
-    if (j.is_number()) return static_cast<int>(j.get<double>());
-    if (j.is_string()) return engine::ParseInt(j.get<std::string>());
-    return 0;
 }
 
 std::string TextOf(const Json& j) {
@@ -266,9 +260,27 @@ std::string GlobalSettingData::CurChanelId() {
     return *chosen;
 }
 
+// The whole number in the text of a JSON value: 30 and "30" both read 30. A value that is not a whole
+// number (30.5, "30.5", 1e300) or lies outside the int range reads 0, as a rate that does not parse.
+int GlobalSettingData::RateOf(const Json& j) {
+    constexpr auto kMax = std::numeric_limits<int>::max();
+    constexpr auto kMin = std::numeric_limits<int>::min();
+    if (j.is_number_unsigned()) {
+        const auto u = j.get<std::uint64_t>();
+        return u <= static_cast<std::uint64_t>(kMax) ? static_cast<int>(u) : 0;
+    }
+    if (j.is_number_integer()) {
+        const auto i = j.get<std::int64_t>();
+        return i >= kMin && i <= kMax ? static_cast<int>(i) : 0;
+    }
+    if (j.is_string()) return engine::ParseInt(j.get<std::string>());
+    return 0;
+}
+
 std::optional<std::string> GlobalSettingData::ChanelByDraw(
     const std::vector<std::pair<std::string, int>>& pRates, int pDraw) {
-    int sum = 0;
+    // Wide enough that no list of int rates can overflow it.
+    std::int64_t sum = 0;
     for (const auto& [id, rate] : pRates) {
         sum += rate;
         if (sum >= pDraw) return id;

@@ -57,6 +57,8 @@ public:
     // The channel a draw of 0 to 100 picks: the first id at which the running sum of rates reaches it.
     static std::optional<std::string> ChanelByDraw(const std::vector<std::pair<std::string, int>>& pRates,
                                                    int pDraw);
+    // The weight of a "chanelIds" entry's "rate": its whole number, else 0.
+    static int RateOf(const Json& pRate);
 
     // Reads the asset's JSON text; false (nothing changed) when it is not a JSON object.
     bool ReadJson(const std::string& text);

@@ -11,3 +11,8 @@ namespace {
     return true;
 }();
 }  // namespace
+
+engine::Routine ComDialogPopup::ProcessFinishTask() {
+    CurMessage.reset();
+    co_return;
+}

@@ -4,10 +4,16 @@
 
 #include <memory>
 
+#include "engine/core/Routine.h"
+
 class MessageItem;
 
 class ComDialogPopup {
 public:
     // Set while a chat runs; null otherwise.
     static std::shared_ptr<MessageItem> CurMessage;
+
+    // Completes the order of CurMessage once its work is done (the repair room and the refit screen run
+    // it and wait for its end). Until the chat itself exists it only clears CurMessage.
+    engine::Routine ProcessFinishTask();
 };

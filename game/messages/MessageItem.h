@@ -39,15 +39,17 @@ public:
     std::shared_ptr<::DialogGroup> CurGroup() const;
 };
 
+// What a new message leaves unset (its texts, the customer map, the car) is written as null.
 template <>
 struct engine::json::Members<MessageItem> {
     static constexpr auto list = std::make_tuple(
         Static("CurMessageIndex", &MessageItem::CurMessageIndex, &MessageItem::SetCurMessageIndex),
         Member("Index", &MessageItem::Index), Member("Star", &MessageItem::Star),
         Member("IsNew", &MessageItem::IsNew), Member("Type", &MessageItem::Type),
-        Member("DialogGroup", &MessageItem::DialogGroup), Member("CustomerId", &MessageItem::CustomerId),
-        Member("CustomerDic", &MessageItem::CustomerDic), Member("CarType", &MessageItem::CarType),
-        Member("CarBuyNum", &MessageItem::CarBuyNum), Member("SelfCar", &MessageItem::SelfCar),
+        NullWhenEmpty("DialogGroup", &MessageItem::DialogGroup),
+        NullWhenEmpty("CustomerId", &MessageItem::CustomerId),
+        NullWhenEmpty("CustomerDic", &MessageItem::CustomerDic), NullWhenEmpty("CarType", &MessageItem::CarType),
+        NullWhenEmpty("CarBuyNum", &MessageItem::CarBuyNum), Member("SelfCar", &MessageItem::SelfCar),
         Member("BgIndex", &MessageItem::BgIndex), Member("TempCars", &MessageItem::TempCars),
         Member("RewardDic", &MessageItem::RewardDic));
 };

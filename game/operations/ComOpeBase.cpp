@@ -290,7 +290,7 @@ void ComOpeBase::ApproachEngineBay(std::function<void()> pPrepare) {
         EngineBayPose(),
         [self, pPrepare] {
             if (!self) return;
-            if (self->CurCarHandler)
+            if (self->CurCarHandler && self->CurCarHandler->ModHood)
                 self->CurCarHandler->SetCoverOpen(true, pPrepare);
             else if (pPrepare)
                 pPrepare();
@@ -325,7 +325,7 @@ void ComOpeBase::LeaveEngineBay(float pDelay) {
             EngineBayPose(),
             [self, toOverview] {
                 if (!self) return;
-                if (self->CurCarHandler)
+                if (self->CurCarHandler && self->CurCarHandler->ModHood)
                     self->CurCarHandler->SetCoverOpen(false, toOverview);
                 else
                     toOverview();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
@@ -83,10 +85,22 @@ bool OnButton(const ComOpePaintBase& tool, glm::vec2 p) {
     return r && p.x >= r->x && p.x <= r->x + r->width && p.y >= r->y && p.y <= r->y + r->height;
 }
 
+// Points already stamped at, by where they are (a stamp that left its texels unmatched is not retried
+// for ever).
+using Tries = std::map<std::tuple<int, int, int>, int>;
+constexpr int kMaxTries = 2;
+
+std::tuple<int, int, int> Cell(const glm::vec3& p) {
+    return {static_cast<int>(std::lround(p.x * 50)), static_cast<int>(std::lround(p.y * 50)),
+            static_cast<int>(std::lround(p.z * 50))};
+}
+
 // Fingers whose tool ray reaches the target's own part at the target, from where the camera is now.
-std::vector<glm::vec2> Reachable(const ComOpePaintBase& tool, const std::vector<Target>& targets, size_t max) {
+std::vector<glm::vec2> Reachable(const ComOpePaintBase& tool, const std::vector<Target>& targets, size_t max,
+                                 Tries& tries) {
     std::vector<glm::vec2> fingers;
     for (const Target& t : targets) {
+        if (tries[Cell(t.world)] >= kMaxTries) continue;
         const glm::vec2 finger = tool.FingerFor(t.world);
         if (!OnScreen(finger) || !OnScreen({finger.x, finger.y + tool.OffsetScreenY}) || OnButton(tool, finger))
             continue;
@@ -97,6 +111,7 @@ std::vector<glm::vec2> Reachable(const ComOpePaintBase& tool, const std::vector<
             glm::distance(hit.point, t.world) > kHitSlack)
             continue;
         fingers.push_back(finger);
+        ++tries[Cell(t.world)];
         if (fingers.size() >= max) break;
     }
     return fingers;
@@ -130,8 +145,9 @@ std::string OpePaintSweep::Run(ComOpePaintBase& tool, float share, const StepFn&
         step(1);
     }
     int idle = 0;
+    Tries tries;
     for (int round = 0; round < kMaxRounds && !done(); ++round) {
-        const auto fingers = Reachable(*ref, Unpainted(*ref), kStroke);
+        const auto fingers = Reachable(*ref, Unpainted(*ref), kStroke, tries);
         if (fingers.empty()) {
             if (!orbits || ++idle > kMaxIdle) break;
             const glm::vec2 edge = edges[static_cast<size_t>(idle - 1) % 4];

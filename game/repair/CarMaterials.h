@@ -30,6 +30,9 @@ public:
     static constexpr const char* MattSuffix = "_1";
 
     static void Register();
+    // Makes the pictures of the damage and paint variants ahead, so no car waits for them: one variant
+    // after another until `budgetMs` is spent (at least one per call). True once all are made (per process).
+    static bool WarmUp(double budgetMs);
 
     // Deterministic value noise in 0..1 at texel (x, y) of a `cells`-cell lattice, for the generated
     // pictures.

@@ -257,6 +257,8 @@ engine::GameObject* CarTemplates::BuildDentRig(const CarModelRow& row) {
     return root;
 }
 
+void CarTemplates::MakeSharedPictures() { BodyBaseTexture(); }
+
 void CarTemplates::Register() {
     static bool registered = false;
     if (registered) return;

@@ -21,6 +21,8 @@ public:
 
     // Idempotent; runs once at start-up too.
     static void Register();
+    // The uncoloured body picture every model multiplies by its paint, made ahead of the first model.
+    static void MakeSharedPictures();
 
     static engine::GameObject* BuildCar(const CarModelRow& row);
     static engine::GameObject* BuildEngine(const CarModelRow& row);

@@ -149,9 +149,12 @@ void GameRepairRoomManager::SubscribeTouch(bool pOn) {
     }
 }
 
-void GameRepairRoomManager::ProcessUiDrag(int /*pState*/, const engine::PointerEventData& pData) {
+void GameRepairRoomManager::ProcessUiDrag(int pState, const engine::PointerEventData& pData) {
     m_DragLerp = true;
     const glm::vec2 step = pData.delta * kDragScale;
+    // A finger lifted in a frame of its own reports no movement; the swipe's last step carries the
+    // momentum instead.
+    if (pState == GameOperationControl::DragEnd && step == glm::vec2(0.0f)) return;
     m_DragDelta = step;
     if (!CamRotateYaw) return;
     CamRotateYaw->Rotate(step);

@@ -68,6 +68,12 @@ public:
     engine::Ref<engine::GameObject> Environment_Refit;
     engine::Ref<JubAdsBtnRv> SkipRvBtn;
     engine::Ref<engine::GameObject> BackBtn;
+    // The room's layer of the UI, above the touch surface and below the popups; the tools put their
+    // buttons there.
+    engine::Ref<engine::Transform> ToolUiRoot;
+    engine::Ref<engine::GameObject> RoomUi;
+    // The room's own camera; it is the engine's main camera while the room is loaded.
+    engine::Ref<engine::Camera> RoomCamera;
     static constexpr int CheckFtueStep1 = 20000;
     static constexpr int CheckFtueStep2 = 60000;
     static constexpr int CheckFtueStep3 = 87000;
@@ -141,6 +147,8 @@ private:
     void CountRepair(const CarData& pCar);
     void SendStarEvent(const CarData& pCar);
     void Leave();
+    // For a visit that cannot go on: releases the loading screen and leaves once the load has ended.
+    engine::Routine LeaveAfterLoading();
     void SubscribeBus(bool pOn);
     void SubscribeTouch(bool pOn);
     void ApplyMode();

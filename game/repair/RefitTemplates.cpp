@@ -288,6 +288,14 @@ std::shared_ptr<engine::Texture2D> SquareShape() {
 
 }  // namespace
 
+bool RefitTemplates::MakeSharedPicture(int index) {
+    if (index < 2) return TyreTexture(index == 1) != nullptr;
+    if ((index -= 2) == 0) return SquareShape() != nullptr;
+    if (--index < WheelStyles) return RimTexture(index) != nullptr;
+    if ((index -= WheelStyles) < DecalStyles) return DecalPicture(index) != nullptr;
+    return false;
+}
+
 engine::GameObject* RefitTemplates::BuildWheel(int style) {
     const WheelStyle s = StyleOf(style);
     const float rim = kR * s.rimRatio;

@@ -25,6 +25,9 @@ public:
     static constexpr int LipStyles = 8;
 
     static void Register();
+    // Makes the next of the pictures shared by every model (tyres, rims, decals) ahead of the first
+    // model; false once all are made.
+    static bool MakeSharedPicture(int index);
 
     // Wheel style 0 is the worn wheel.
     static engine::GameObject* BuildWheel(int style);

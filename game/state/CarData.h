@@ -82,6 +82,7 @@ public:
     void SetRentState(int pState, const std::string& pSlot);
 };
 
+// The type and the purchase time of a new car are unset, so null in the files.
 template <>
 struct engine::json::Members<CarData> {
     static constexpr auto list = std::make_tuple(
@@ -89,13 +90,13 @@ struct engine::json::Members<CarData> {
         Member("IsNew", &CarData::IsNew), Member("IsSelect", &CarData::IsSelect),
         Member("IsECD", &CarData::IsECD), Member("UseRvECD", &CarData::UseRvECD),
         Member("IsBroken", &CarData::IsBroken), Member("BrokenName", &CarData::BrokenName),
-        Member("Type", &CarData::Type), Member("IsShow", &CarData::IsShow),
+        NullWhenEmpty("Type", &CarData::Type), Member("IsShow", &CarData::IsShow),
         Member("IsRefit", &CarData::IsRefit), Member("IsEarnRV", &CarData::IsEarnRV),
         Member("GetChanel", &CarData::GetChanel), Member("CarStar", &CarData::CarStar),
         Member("BuyPrice", &CarData::BuyPrice), Member("SellPrice", &CarData::SellPrice),
         Member("GetPrice", &CarData::GetPrice), Member("StaticSellPrice", &CarData::StaticSellPrice),
         Member("carAttrition", &CarData::carAttrition), Member("AllOpeList", &CarData::AllOpeList),
-        Member("BuyCarNum", &CarData::BuyCarNum), Member("BuyTimeStamp", &CarData::BuyTimeStamp),
+        Member("BuyCarNum", &CarData::BuyCarNum), NullWhenEmpty("BuyTimeStamp", &CarData::BuyTimeStamp),
         Member("RentState", &CarData::RentState), Member("RentEvent", &CarData::RentEvent),
         Member("RentSlot", &CarData::RentSlot), Member("DefaultBodyHeight", &CarData::DefaultBodyHeight),
         Member("DefaultWheelWide", &CarData::DefaultWheelWide),

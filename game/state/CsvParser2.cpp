@@ -6,17 +6,22 @@ const ValueState CsvParser::Value;
 const QuotedValueState CsvParser::QuotedValue;
 const QuoteState CsvParser::Quote;
 
+using S = ParserStateId;
+
 // ---------------------------------------------------------------------------------------------------------
 // ParserContext
 
 void ParserContext::AddValue() {
-    line_.push_back(std::move(value_));
+    // A copy, not a move: the buffer keeps its room for the next value.
+    line_.emplace_back(value_);
     value_.clear();
 }
 
 void ParserContext::AddLine() {
+    const size_t width = line_.size();
     lines_.push_back(std::move(line_));
     line_.clear();
+    line_.reserve(width);
 }
 
 void ParserContext::Finish() {
@@ -27,114 +32,141 @@ void ParserContext::Finish() {
 // ---------------------------------------------------------------------------------------------------------
 // States
 
-const ParserState* LineStartState::AnyChar(char ch, ParserContext& context) const {
-    context.AddChar(ch);
-    return &CsvParser::Value;
+S LineStartState::AnyChar(std::string_view chars, ParserContext& context) const {
+    context.AddChars(chars);
+    return S::Value;
 }
-const ParserState* LineStartState::Comma(ParserContext& context) const {
+S LineStartState::Comma(ParserContext& context) const {
     context.AddValue();
-    return &CsvParser::ValueStart;
+    return S::ValueStart;
 }
-const ParserState* LineStartState::Quote(ParserContext& /*context*/) const {
-    return &CsvParser::QuotedValue;
+S LineStartState::Quote(ParserContext& /*context*/) const {
+    return S::QuotedValue;
 }
-const ParserState* LineStartState::EndOfLine(ParserContext& context) const {
+S LineStartState::EndOfLine(ParserContext& context) const {
     context.AddLine();
-    return &CsvParser::LineStart;
+    return S::LineStart;
 }
 
-const ParserState* ValueStartState::AnyChar(char ch, ParserContext& context) const {
-    context.AddChar(ch);
-    return &CsvParser::Value;
+S ValueStartState::AnyChar(std::string_view chars, ParserContext& context) const {
+    context.AddChars(chars);
+    return S::Value;
 }
-const ParserState* ValueStartState::Comma(ParserContext& context) const {
+S ValueStartState::Comma(ParserContext& context) const {
     context.AddValue();
-    return &CsvParser::ValueStart;
+    return S::ValueStart;
 }
-const ParserState* ValueStartState::Quote(ParserContext& /*context*/) const {
-    return &CsvParser::QuotedValue;
+S ValueStartState::Quote(ParserContext& /*context*/) const {
+    return S::QuotedValue;
 }
-const ParserState* ValueStartState::EndOfLine(ParserContext& context) const {
+S ValueStartState::EndOfLine(ParserContext& context) const {
     context.AddValue();
     context.AddLine();
-    return &CsvParser::LineStart;
+    return S::LineStart;
 }
 
-const ParserState* ValueState::AnyChar(char ch, ParserContext& context) const {
-    context.AddChar(ch);
-    return &CsvParser::Value;
+S ValueState::AnyChar(std::string_view chars, ParserContext& context) const {
+    context.AddChars(chars);
+    return S::Value;
 }
-const ParserState* ValueState::Comma(ParserContext& context) const {
+S ValueState::Comma(ParserContext& context) const {
     context.AddValue();
-    return &CsvParser::ValueStart;
+    return S::ValueStart;
 }
-const ParserState* ValueState::Quote(ParserContext& context) const {
+S ValueState::Quote(ParserContext& context) const {
     context.AddChar('"');
-    return &CsvParser::Value;
+    return S::Value;
 }
-const ParserState* ValueState::EndOfLine(ParserContext& context) const {
+S ValueState::EndOfLine(ParserContext& context) const {
     context.AddValue();
     context.AddLine();
-    return &CsvParser::LineStart;
+    return S::LineStart;
 }
 
-const ParserState* QuotedValueState::AnyChar(char ch, ParserContext& context) const {
-    context.AddChar(ch);
-    return &CsvParser::QuotedValue;
+S QuotedValueState::AnyChar(std::string_view chars, ParserContext& context) const {
+    context.AddChars(chars);
+    return S::QuotedValue;
 }
-const ParserState* QuotedValueState::Comma(ParserContext& context) const {
+S QuotedValueState::Comma(ParserContext& context) const {
     context.AddChar(',');
-    return &CsvParser::QuotedValue;
+    return S::QuotedValue;
 }
-const ParserState* QuotedValueState::Quote(ParserContext& /*context*/) const {
-    return &CsvParser::Quote;
+S QuotedValueState::Quote(ParserContext& /*context*/) const {
+    return S::Quote;
 }
-const ParserState* QuotedValueState::EndOfLine(ParserContext& context) const {
-    context.AddChar('\r');
-    context.AddChar('\n');
-    return &CsvParser::QuotedValue;
+S QuotedValueState::EndOfLine(ParserContext& context) const {
+    context.AddChars("\r\n");
+    return S::QuotedValue;
 }
 
-const ParserState* QuoteState::AnyChar(char ch, ParserContext& context) const {
-    context.AddChar(ch);
-    return &CsvParser::QuotedValue;
+S QuoteState::AnyChar(std::string_view chars, ParserContext& context) const {
+    context.AddChars(chars);
+    return S::QuotedValue;
 }
-const ParserState* QuoteState::Comma(ParserContext& context) const {
+S QuoteState::Comma(ParserContext& context) const {
     context.AddValue();
-    return &CsvParser::ValueStart;
+    return S::ValueStart;
 }
-const ParserState* QuoteState::Quote(ParserContext& context) const {
+S QuoteState::Quote(ParserContext& context) const {
     context.AddChar('"');
-    return &CsvParser::QuotedValue;
+    return S::QuotedValue;
 }
-const ParserState* QuoteState::EndOfLine(ParserContext& context) const {
+S QuoteState::EndOfLine(ParserContext& context) const {
     context.AddValue();
     context.AddLine();
-    return &CsvParser::LineStart;
+    return S::LineStart;
 }
 
 // ---------------------------------------------------------------------------------------------------------
 // CsvParser
 
+template <class Event>
+S CsvParser::On(S id, Event&& event) {
+    switch (id) {
+        case S::LineStart:
+            return event(LineStart);
+        case S::ValueStart:
+            return event(ValueStart);
+        case S::Value:
+            return event(Value);
+        case S::QuotedValue:
+            return event(QuotedValue);
+        case S::Quote:
+            return event(Quote);
+    }
+    return id;
+}
+
+S CsvParser::ParseLine(std::string_view line, S state, ParserContext& context) {
+    size_t i = 0;
+    while (i < line.size()) {
+        const char ch = line[i];
+        if (ch == ',') {
+            state = On(state, [&](const auto& s) { return s.Comma(context); });
+            ++i;
+        } else if (ch == '"') {
+            state = On(state, [&](const auto& s) { return s.Quote(context); });
+            ++i;
+        } else {
+            size_t end = i + 1;
+            while (end < line.size() && line[end] != ',' && line[end] != '"') ++end;
+            const std::string_view chars = line.substr(i, end - i);
+            state = On(state, [&](const auto& s) { return s.AnyChar(chars, context); });
+            i = end;
+        }
+    }
+    return On(state, [&](const auto& s) { return s.EndOfLine(context); });
+}
+
 CsvRows CsvParser::Parse(std::string_view input) const {
     ParserContext context;
-    const ParserState* state = &LineStart;
+    S state = S::LineStart;
     size_t pos = 0;
     // Lines end at LF, CR or CR LF, and a text ending in a break has no extra empty line after it.
     while (pos < input.size()) {
         size_t end = pos;
         while (end < input.size() && input[end] != '\n' && input[end] != '\r') ++end;
-        for (size_t i = pos; i < end; ++i) {
-            const char ch = input[i];
-            if (ch == '"') {
-                state = state->Quote(context);
-            } else if (ch == ',') {
-                state = state->Comma(context);
-            } else {
-                state = state->AnyChar(ch, context);
-            }
-        }
-        state = state->EndOfLine(context);
+        state = ParseLine(input.substr(pos, end - pos), state, context);
         if (end < input.size() && input[end] == '\r' && end + 1 < input.size() && input[end + 1] == '\n')
             ++end;
         pos = end + 1;

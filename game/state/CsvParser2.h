@@ -11,11 +11,13 @@ using CsvRow = std::vector<std::string>;
 using CsvRows = std::vector<CsvRow>;
 
 // ---------------------------------------------------------------------------------------------------------
-// ParserContext: what one parse has collected so far.
+// ParserContext: what one parse has collected so far. The value being read keeps one buffer for the whole
+// parse; each finished cell is copied out of it.
 
 class ParserContext {
 public:
     void AddChar(char ch) { value_.push_back(ch); }
+    void AddChars(std::string_view chars) { value_.append(chars); }
     void AddValue();
     void AddLine();
     // Ends a cell and a row left open by text that stopped inside a quoted value.
@@ -29,55 +31,50 @@ private:
 };
 
 // ---------------------------------------------------------------------------------------------------------
-// The five states, one shared instance each; every event returns the next state.
+// The five states, one shared instance each; every event returns the next state. Other characters come
+// as a run of them (up to the next comma, quote or line end), so the machine steps once per run, not
+// once per character, and the state is picked by a switch rather than a virtual call.
 
-class ParserState {
+enum class ParserStateId { LineStart, ValueStart, Value, QuotedValue, Quote };
+
+class LineStartState {
 public:
-    virtual ~ParserState() = default;
-    virtual const ParserState* AnyChar(char ch, ParserContext& context) const = 0;
-    virtual const ParserState* Comma(ParserContext& context) const = 0;
-    virtual const ParserState* Quote(ParserContext& context) const = 0;
-    virtual const ParserState* EndOfLine(ParserContext& context) const = 0;
+    ParserStateId AnyChar(std::string_view chars, ParserContext& context) const;
+    ParserStateId Comma(ParserContext& context) const;
+    ParserStateId Quote(ParserContext& context) const;
+    ParserStateId EndOfLine(ParserContext& context) const;
 };
 
-class LineStartState final : public ParserState {
+class ValueStartState {
 public:
-    const ParserState* AnyChar(char ch, ParserContext& context) const override;
-    const ParserState* Comma(ParserContext& context) const override;
-    const ParserState* Quote(ParserContext& context) const override;
-    const ParserState* EndOfLine(ParserContext& context) const override;
+    ParserStateId AnyChar(std::string_view chars, ParserContext& context) const;
+    ParserStateId Comma(ParserContext& context) const;
+    ParserStateId Quote(ParserContext& context) const;
+    ParserStateId EndOfLine(ParserContext& context) const;
 };
 
-class ValueStartState final : public ParserState {
+class ValueState {
 public:
-    const ParserState* AnyChar(char ch, ParserContext& context) const override;
-    const ParserState* Comma(ParserContext& context) const override;
-    const ParserState* Quote(ParserContext& context) const override;
-    const ParserState* EndOfLine(ParserContext& context) const override;
+    ParserStateId AnyChar(std::string_view chars, ParserContext& context) const;
+    ParserStateId Comma(ParserContext& context) const;
+    ParserStateId Quote(ParserContext& context) const;
+    ParserStateId EndOfLine(ParserContext& context) const;
 };
 
-class ValueState final : public ParserState {
+class QuotedValueState {
 public:
-    const ParserState* AnyChar(char ch, ParserContext& context) const override;
-    const ParserState* Comma(ParserContext& context) const override;
-    const ParserState* Quote(ParserContext& context) const override;
-    const ParserState* EndOfLine(ParserContext& context) const override;
+    ParserStateId AnyChar(std::string_view chars, ParserContext& context) const;
+    ParserStateId Comma(ParserContext& context) const;
+    ParserStateId Quote(ParserContext& context) const;
+    ParserStateId EndOfLine(ParserContext& context) const;
 };
 
-class QuotedValueState final : public ParserState {
+class QuoteState {
 public:
-    const ParserState* AnyChar(char ch, ParserContext& context) const override;
-    const ParserState* Comma(ParserContext& context) const override;
-    const ParserState* Quote(ParserContext& context) const override;
-    const ParserState* EndOfLine(ParserContext& context) const override;
-};
-
-class QuoteState final : public ParserState {
-public:
-    const ParserState* AnyChar(char ch, ParserContext& context) const override;
-    const ParserState* Comma(ParserContext& context) const override;
-    const ParserState* Quote(ParserContext& context) const override;
-    const ParserState* EndOfLine(ParserContext& context) const override;
+    ParserStateId AnyChar(std::string_view chars, ParserContext& context) const;
+    ParserStateId Comma(ParserContext& context) const;
+    ParserStateId Quote(ParserContext& context) const;
+    ParserStateId EndOfLine(ParserContext& context) const;
 };
 
 // ---------------------------------------------------------------------------------------------------------
@@ -92,6 +89,13 @@ public:
     static const QuoteState Quote;
 
     CsvRows Parse(std::string_view input) const;
+
+private:
+    // Calls `event` on the shared instance of state `id`.
+    template <class Event>
+    static ParserStateId On(ParserStateId id, Event&& event);
+    // One line without its break; returns the state after its end of line.
+    static ParserStateId ParseLine(std::string_view line, ParserStateId state, ParserContext& context);
 };
 
 class CsvParser2 {

@@ -250,6 +250,9 @@ private:
     const std::string CarRecordFile = "carrecf.rec";
     const std::string MessageRecFile = "mesrecf.rec";
     bool messagesLoaded_ = false;
+    // A save file that could not be read (or set aside) is never written over in this run.
+    bool carRecordUntouched_ = false;
+    bool messagesUntouched_ = false;
     engine::DateTime m_OfflineTime;
     engine::DateTime m_DailyLoginTime;
 };

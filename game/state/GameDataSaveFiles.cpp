@@ -1,7 +1,9 @@
 // The two save files: "carrecf.rec" (the car save record) and "mesrecf.rec" (the phone messages), JSON in
-// the data folder, read once at start and written whole (through a temp file and a rename) on request.
-// A file that exists but cannot be read as its type is set aside as "<name>.bad" and replaced by an
-// empty one, so the game starts and nothing is destroyed.
+// the data folder, read once at start and written whole on request by the background writer (temp file,
+// sync, rename), so a save never stalls a frame. A file read whole that is not JSON of its type is set
+// aside as "<name>.bad" and replaced by an empty one, so the game starts and nothing is destroyed. A
+// file that cannot be read (an I/O error), or cannot be set aside, is left as it is: the game runs on
+// an empty one in memory and never writes over it in that run.
 
 #include <algorithm>
 
@@ -9,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/json/Record.h"
+#include "engine/storage/DiskWriter.h"
 #include "engine/storage/Files.h"
 #include "game/state/GameData.h"
 
@@ -63,23 +66,46 @@ size_t DropNulls(MessageList& messages) {
     return dropped;
 }
 
-// Reads `path` into `out`. False when the file is missing (nothing logged) or could not be used; a file
-// that could not be used is set aside and logged.
+enum class SaveRead {
+    Read,
+    Missing,
+    // Damaged and set aside: an empty file takes its place.
+    SetAside,
+    // Unreadable, or damaged but not set aside: left as it is for the whole run.
+    Untouched,
+};
+
+// Reads `path` into `out` (left as it is unless the file was read).
 template <class T>
-bool ReadSaveFile(const std::string& path, T& out) {
-    if (!engine::Files::Exists(path)) return false;
-    auto text = engine::Files::ReadText(path);
+SaveRead ReadSaveFile(const std::string& path, T& out) {
+    if (!engine::Files::Exists(path)) return SaveRead::Missing;
+    std::string error;
+    auto text = engine::Files::ReadText(path, error);
+    if (!text) {
+        engine::LogError(engine::Format("GameData -> 存档{0}读取失败（{1}），原文件保持不动，本次运行不写入", path,
+                                        error.empty() ? std::string("文件已不存在") : error));
+        return SaveRead::Untouched;
+    }
     T read{};
-    if (text && engine::json::FromText(*text, read)) {
+    if (engine::json::FromText(*text, read)) {
         if (const size_t dropped = DropNulls(read))
             engine::LogWarning(engine::Format("GameData -> 存档{0}中有{1}项空数据，已忽略", path, dropped));
         out = std::move(read);
-        return true;
+        return SaveRead::Read;
     }
-    const bool kept = engine::Files::SetAside(path);
-    engine::LogError(engine::Format("GameData -> 存档{0}无法读取，{1}，将使用空存档", path,
-                                    kept ? "原文件已另存为" + path + ".bad" : std::string("原文件无法另存")));
-    return false;
+    if (const auto bad = engine::Files::SetAside(path)) {
+        engine::LogError(engine::Format("GameData -> 存档{0}无法读取，原文件已另存为{1}，将使用空存档", path, *bad));
+        return SaveRead::SetAside;
+    }
+    engine::LogError(
+        engine::Format("GameData -> 存档{0}无法读取，原文件无法另存，将使用空存档，本次运行不写入该文件", path));
+    return SaveRead::Untouched;
+}
+
+// Hands the text to the background writer; its failures are logged there and the next save retries.
+void WriteSaveFile(const std::string& path, bool untouched, std::string text) {
+    if (path.empty() || untouched) return;
+    engine::DiskWriter::Get().Submit(path, std::move(text));
 }
 
 }  // namespace
@@ -97,7 +123,9 @@ void GameData::LoadMessages() {
         engine::LogError("GameData -> LoadMessages: 没有数据目录，消息只保存在内存中");
         return;
     }
-    if (!ReadSaveFile(path, MessageItemList)) SaveMessages();
+    const SaveRead read = ReadSaveFile(path, MessageItemList);
+    messagesUntouched_ = read == SaveRead::Untouched;
+    if (read == SaveRead::Missing || read == SaveRead::SetAside) SaveMessages();
 }
 
 void GameData::LoadCarRecord() {
@@ -107,20 +135,18 @@ void GameData::LoadCarRecord() {
         engine::LogError("GameData -> LoadCarRecord: 没有数据目录，车辆存档只保存在内存中");
         return;
     }
-    if (!ReadSaveFile(path, *SaveData)) SaveCarRecord();
+    const SaveRead read = ReadSaveFile(path, *SaveData);
+    carRecordUntouched_ = read == SaveRead::Untouched;
+    if (read == SaveRead::Missing || read == SaveRead::SetAside) SaveCarRecord();
 }
 
 void GameData::SaveCarRecord() {
     if (!SaveData) SaveData = std::make_shared<CarSaveData>();
-    const std::string path = SavePath(CarRecordFile);
-    if (path.empty()) return;
-    engine::Files::WriteAtomic(path, engine::json::ToText(*SaveData));
+    WriteSaveFile(SavePath(CarRecordFile), carRecordUntouched_, engine::json::ToText(*SaveData));
 }
 
 void GameData::SaveMessages() {
-    const std::string path = SavePath(MessageRecFile);
-    if (path.empty()) return;
-    engine::Files::WriteAtomic(path, engine::json::ToText(MessageItemList));
+    WriteSaveFile(SavePath(MessageRecFile), messagesUntouched_, engine::json::ToText(MessageItemList));
 }
 
 void GameData::BuyCar(const std::shared_ptr<CarData>& pCar) {

@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "game/state/SheetPrefetch.h"
 
 namespace {
 const std::string kEmpty;
@@ -18,6 +19,10 @@ void GameGldBase::Init(const std::string& pPath, std::string_view pContent) {
     std::string loaded;
     if (pContent.empty()) {
         engine::LogWarning("GLD初始化传入的内容为空，即将尝试Resource.Load地址:[" + pPath + "]");
+        if (SheetPrefetch::Take(pPath, All)) {
+            FilePath = pPath;
+            return;
+        }
         if (auto text = engine::Resources::LoadText(pPath)) {
             loaded = std::move(*text);
             pContent = loaded;

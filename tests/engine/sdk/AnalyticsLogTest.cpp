@@ -66,7 +66,7 @@ TEST(AnalyticsLogTest, AFailedWriteKeepsTheLinesForTheNextOne) {
     engine::testing::Harness h;
     const std::string path = h.dataDir() + "/analytics.log";
     Files::SetWriteFault(
-        [](Files::WriteStep step, const std::string&) { return step == Files::WriteStep::Rename; });
+        [](Files::WriteStep step, const std::string&) { return step == Files::WriteStep::Open; });
     AnalyticsServiceSdk::Get().Event("One");
     h.Step();
     Files::SetWriteFault({});
@@ -77,4 +77,33 @@ TEST(AnalyticsLogTest, AFailedWriteKeepsTheLinesForTheNextOne) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0]["name"], "One");
     EXPECT_EQ(lines[1]["name"], "Two");
+}
+
+TEST(AnalyticsLogTest, AKillMidLineCostsOnlyThatLine) {
+    engine::testing::Harness h;
+    const std::string path = h.dataDir() + "/analytics.log";
+    AnalyticsServiceSdk::Get().Event("One");
+    AnalyticsServiceSdk::Get().Event("Two");
+    h.Step();
+    // The process dies while the next line is half written.
+    const std::string cut = R"({"sdk":"analytics","op":"event","na)";
+    size_t written = 0;
+    ASSERT_TRUE(Files::Append(path, cut, written));
+    const std::string before = Files::ReadText(path).value_or("");
+
+    h.Restart();
+    EXPECT_EQ(AnalyticsLog::ReadLines(path).size(), 2u) << "the cut line is skipped";
+    AnalyticsServiceSdk::Get().Event("Three");
+    h.Step();
+    AnalyticsServiceSdk::Get().Event("Four");
+    h.Step();
+
+    const std::string after = Files::ReadText(path).value_or("");
+    EXPECT_EQ(after.substr(0, before.size()), before) << "appended, never rewritten";
+    EXPECT_EQ(after[before.size()], '\n') << "the first new line starts on a line of its own";
+    auto lines = AnalyticsLog::ReadLines(path);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[1]["name"], "Two");
+    EXPECT_EQ(lines[2]["name"], "Three");
+    EXPECT_EQ(lines[3]["name"], "Four");
 }

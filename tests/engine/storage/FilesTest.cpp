@@ -125,17 +125,20 @@ TEST(FilesTest, PatternTable) {
         EXPECT_EQ(Files::MatchesPattern(c.name, c.pattern), c.match) << c.name << " ~ " << c.pattern;
 }
 
-TEST(FilesTest, SetAsideReplacesOlderBadCopy) {
+TEST(FilesTest, SetAsideKeepsEveryEarlierBadCopy) {
     TempFolder dir;
     const std::string path = dir / "carrecf.rec";
     ASSERT_TRUE(Files::WriteAtomic(path + ".bad", std::string_view("older damage")));
     ASSERT_TRUE(Files::WriteAtomic(path, std::string_view("{\"ShouldSave\":fal")));
     LogCapture log;
-    EXPECT_TRUE(Files::SetAside(path));
+    EXPECT_EQ(Files::SetAside(path), path + ".bad.1");
     EXPECT_FALSE(Files::Exists(path));
-    EXPECT_EQ(Files::ReadText(path + ".bad"), "{\"ShouldSave\":fal");
-    EXPECT_TRUE(log.Contains(path));
-    EXPECT_FALSE(Files::SetAside(path));
+    EXPECT_EQ(Files::ReadText(path + ".bad"), "older damage");
+    EXPECT_EQ(Files::ReadText(path + ".bad.1"), "{\"ShouldSave\":fal");
+    EXPECT_TRUE(log.Contains(path + ".bad.1"));
+    ASSERT_TRUE(Files::WriteAtomic(path, std::string_view("third")));
+    EXPECT_EQ(Files::SetAside(path), path + ".bad.2");
+    EXPECT_EQ(Files::SetAside(path), std::nullopt) << "nothing left to set aside";
 }
 
 }  // namespace

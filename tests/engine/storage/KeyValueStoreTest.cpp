@@ -190,6 +190,7 @@ TEST_F(KeyValueStoreTest, DamagedFileIsSetAsideAndDefaultsUsed) {
         EXPECT_TRUE(store.Save());
         EXPECT_EQ(Reopen()->GetInt("curLevel"), 2);
         Files::Delete(File());
+        Files::Delete(File() + ".bad");
     }
 }
 

@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Format.h"
 #include "engine/render/Texture2D.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/Sprite.h"
 #include "game/frame/GameCarScreenImage.h"
+#include "game/state/PartData.h"
 #include "tests/game/repair/CarTestSupport.h"
 
 namespace {
@@ -36,6 +39,25 @@ std::shared_ptr<CarData> Car(int number, int color) {
     car->BuyCarNum = number;
     car->ColorIndex = color;
     return car;
+}
+
+// A car in one of the graded paints (30005 red, 30004 blue).
+std::shared_ptr<CarData> Painted(int number, const char* paint) {
+    auto car = Car(number, 1);
+    const auto part = GameData::Instance().PartDataAllDic.get(paint);
+    car->CurPartDic.set(std::to_string(part->Group), std::make_shared<PartData>(*part));
+    return car;
+}
+
+// Opaque pixels whose red (or blue) channel clearly leads: the car's own paint showing.
+double PaintShare(const engine::Texture2D& t, bool red) {
+    int hits = 0;
+    for (const auto& p : t.GetPixels32()) {
+        if (p.a == 0) continue;
+        const int lead = red ? p.r - std::max(p.g, p.b) : p.b - std::max(p.r, p.g);
+        if (lead > 40) ++hits;
+    }
+    return static_cast<double>(hits) / static_cast<double>(t.texelCount());
 }
 
 TEST(CarIconTest, CombiningKeepsWhatBothRendersAgreeOn) {
@@ -86,6 +108,18 @@ TEST(CarIconTest, EachCarGetsItsOwnPictureOfItsPaint) {
     EXPECT_FALSE(engine::Files::Exists(a));
     EXPECT_EQ(GameCarScreenImage::LoadSprite(*first), nullptr);
     GameCarScreenImage::DeleteImageCache(*first);
+}
+
+TEST(CarIconTest, ARedAndABlueCarOfOneTypeShowTheirPaint) {
+    car_test::CarApp app;
+    auto red = Painted(11, "30005"), blue = Painted(12, "30004");
+    Capture(app, red);
+    Capture(app, blue);
+    auto redIcon = GameCarScreenImage::LoadSprite(*red), blueIcon = GameCarScreenImage::LoadSprite(*blue);
+    ASSERT_TRUE(redIcon && blueIcon);
+    EXPECT_GT(PaintShare(*redIcon->texture, true), 0.03);
+    EXPECT_GT(PaintShare(*blueIcon->texture, false), 0.03);
+    EXPECT_LT(PaintShare(*redIcon->texture, false), 0.005);
 }
 
 TEST(CarIconTest, AnIconThatCannotBeWrittenEndsTheCaptureWithoutAFile) {

@@ -191,6 +191,8 @@ TEST_F(GameFlow, RefitTutorialStepOpensTheRepairRoomOnTheTutorialCar) {
     ASSERT_TRUE(GameData::CurCar);
     EXPECT_EQ(GameData::CurCar->BuyCarNum, 7);
     EXPECT_TRUE(GameManager::Instance->EnableAutoPop);
+    // Until the refit screen exists the visit goes on to the lot rather than leaving the player stuck.
+    EXPECT_TRUE(h_.StepUntil([] { return SceneLoaded(SceneId::CarsSell) && !GameManager::InLoading; }, 10.0));
 }
 
 TEST_F(GameFlow, LaterLoadsDropRequestsMeanwhileReloadTheSameSceneAndLastThreeSeconds) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -91,6 +92,29 @@ TEST(SettingsTest, DrawWalksTheRunningSumOfRates) {
         {&zeroFirst, 0, "A"}, {&zeroFirst, 1, "B"}, {&short40, 40, "B"}, {&short40, 41, std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(GlobalSettingData::ChanelByDraw(*c.rates, c.draw), c.id) << c.draw;
+}
+
+TEST(SettingsTest, RatesThatAreNotWholeIntsReadZeroAndSumsCannotOverflow) {
+    struct Case {
+        const char* json;
+        int rate;
+    };
+    const Case cases[] = {
+        {"30", 30},          {R"("30")", 30},        {"-5", -5},          {"30.5", 0},
+        {R"("30.5")", 0},    {"30.0", 0},            {"1e300", 0},        {"-1e300", 0},
+        {"3000000000", 0},   {R"("3000000000")", 0}, {"2147483647", 2147483647},
+        {"-2147483649", 0},  {"18446744073709551615", 0}, {"true", 0}, {"null", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GlobalSettingData::RateOf(*engine::json::ParseJson(c.json)), c.rate) << c.json;
+
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    const std::vector<std::pair<std::string, int>> highs{{"A", kMax}, {"B", kMax}, {"C", 100}};
+    const std::vector<std::pair<std::string, int>> lows{{"A", kMin}, {"B", kMin}, {"C", kMax}, {"D", kMax}};
+    EXPECT_EQ(GlobalSettingData::ChanelByDraw(highs, 100), "A");
+    // Wrapped around, the sum would turn positive at B.
+    EXPECT_EQ(GlobalSettingData::ChanelByDraw(lows, 100), std::nullopt);
 }
 
 TEST(SettingsTest, RatesBelowAHundredCanLeaveTheChannelUndrawn) {

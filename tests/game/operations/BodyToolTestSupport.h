@@ -1,7 +1,6 @@
 #pragma once
-// A repair room reduced to what the body tools use: the main UI's camera, event system and shared touch
-// surface, the room's camera rig and reference poses over a floor, and a car model built from a record.
-// Tools are created and started by the room's protocol; fingers go through the engine's touch input.
+// The body tools in the repair room: a visit entered from the lot with a car of chosen operations, and
+// fingers through the engine's touch input.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +18,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Primitives.h"
 #include "engine/testing/Harness.h"
+#include "engine/testing/UiDriver.h"
+#include "game/frame/GameLoadingPopup.h"
+#include "game/frame/GameScenes.h"
+#include "game/frame/SceneId.h"
+#include "game/market/GameSelectCarManager.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/GameOperationControl.h"
@@ -49,58 +53,52 @@ struct Ope {
     std::vector<int> pos = {0};
 };
 
+inline engine::RuntimeOptions Android() {
+    engine::RuntimeOptions o;
+    o.device.platform = engine::Platform::Android;
+    return o;
+}
+
+// Plays the running body tool to its end as a player would: the painting tools swept whole (and their
+// finish button tapped when the sweep leaves it showing), each dent pulled down for a second.
+inline bool PlayBodyTool(engine::testing::Harness& h, engine::testing::UiDriver& ui) {
+    GameRepairRoomManager* room = GameRepairRoomManager::Instance.Get();
+    ComOpeBase* tool = room ? room->CurOpeBase.Get() : nullptr;
+    if (auto* paint = dynamic_cast<ComOpePaintBase*>(tool)) {
+        engine::Ref<ComOpePaintBase> ref(paint);
+        OpePaintSweep::Run(*paint, 1.0f, [&h](int n) { h.Step(n); });
+        if (ref && ref->Working() && ref->FinishShown()) {
+            h.Advance(0.4);
+            ui.Tap(ComOpePaintBase::FinishBtnName);
+        }
+        return !ref || !ref->Working();
+    }
+    if (auto* dent = dynamic_cast<ComOpeBaseSheetMatel*>(tool)) {
+        engine::Ref<ComOpeBaseSheetMatel> ref(dent);
+        for (int i = 0; i < 4 && ref && ref->CurStep <= 0; ++i) {
+            if (!h.StepUntil([&] { return !ref || ref->CurStep == 0; }, 5.0)) return false;
+            if (!ref) break;
+            const glm::vec2 at = ref->PullerScreenPoint();
+            ui.Drag(at, at - glm::vec2(0, 300), 1.2f);
+            h.StepUntil([&] { return !ref || ref->CurStep != 1; }, 1.0);
+            if (ref && ref->CurMetalIndex >= ref->DentCount()) break;
+        }
+        return true;
+    }
+    return false;
+}
+
+// The game booted to the lot, then a visit of a car with chosen operations entered as `dev repair` does.
 class BodyRoom {
 public:
     static constexpr const char* CarType = "1001000";
 
-    BodyRoom() {
-        GameData::Instance().InitGame();
-        CarTemplates::Register();
-        for (auto* r : {&ComOpeBaseBubble::RegisterTemplate, &ComOpeBaseWater::RegisterTemplate,
-                        &ComOpeBaseRust::RegisterTemplate, &ComOpeBaseScratch::RegisterTemplate,
-                        &ComOpeBaseSheetMatel::RegisterTemplate})
-            r();
-        namespace ui = engine::ui;
-        engine::Camera* uiCam = ui::UiCamera("UiCamera");
-        ui::EventSystem();
-        manager = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-        manager->SetEnabled(false);
-        ui::Node root = ui::Canvas("UiRoot", uiCam, 0);
-        root.With<JubDialogManager>([&](JubDialogManager& d) {
-            d.UiCamera.Reset(uiCam);
-            d.uiParent.Reset(root.rect());
-        });
-        ui::Node surface =
-            ui::Image("OperationControl").Stretch().Color(engine::Color::clear()).With<GameOperationControl>();
-        root.Add(surface);
-        manager->OperationControl.Reset(surface.Get<GameOperationControl>());
-
-        auto* node = engine::GameObject::Create("RepairRoom");
-        room = node->AddComponent<GameRepairRoomManager>();
-        auto* camera = engine::GameObject::Create("MainCamera", node->transform());
-        camera->SetTag(engine::Camera::kMainCameraTag);
-        room->MainCam = camera->AddComponent<engine::Camera>();
-        auto* yaw = CarModelKit::Node("CamRotateY", node, {0.0f, 0.6f, 0.0f});
-        room->CamRotateY = yaw->transform();
-        room->CamRotateX = CarModelKit::Node("CamRotateX", yaw)->transform();
-        const glm::vec3 eyes[] = {{4.6f, 2.4f, -5.6f}, {-4.2f, 2.6f, -0.6f}, {4.2f, 2.6f, -0.6f}, {4.4f, 1.4f, -1.8f}};
-        for (const glm::vec3& eye : eyes) {
-            auto* pose = CarModelKit::Node("StartCam", node, eye);
-            pose->transform()->LookAt({0.0f, 0.6f, 0.0f});
-            pose->AddComponent<engine::Camera>()->SetEnabled(false);
-            room->StartCamList.emplace_back(pose->transform());
-        }
-        camera->transform()->SetLocalPosition(eyes[0]);
-        camera->transform()->SetLocalRotation(room->StartCamList[0]->localRotation());
-        auto* floor = CarModelKit::MeshNode("Floor", node, engine::Primitives::Quad(40.0f, 40.0f),
-                                            CarModelKit::Solid({128, 132, 136}), {0, -0.002f, 0}, {90, 0, 0});
-        floor->AddComponent<engine::BoxCollider>()->size = {40.0f, 40.0f, 0.0f};
-        carRoot = CarModelKit::Node("CarRoot_Repair", node)->transform();
-        GameRepairRoomManager::FinishedOpes.clear();
-        JubEvents::OpeToolFinishedAc.Add(this, [this](std::shared_ptr<CarData>, std::shared_ptr<OpeData> o) {
+    BodyRoom() : h_(Android(), [](engine::Runtime& rt) { GameScenes::Boot(rt); }), ui_(h_) {
+        EXPECT_TRUE(h_.StepUntil([this] { return ui_.IsTappable(GameLoadingPopup::StartBtn); }, 20.0));
+        EXPECT_TRUE(ui_.Tap(GameLoadingPopup::StartBtn)) << ui_.last();
+        EXPECT_TRUE(h_.StepUntil([] { return !GameManager::InLoading; }, 10.0));
+        JubEvents::OpeToolFinishedAc.Add(this, [this](std::shared_ptr<CarData>, std::shared_ptr<OpeData>) {
             ++finishedEvents;
-            GameRepairRoomManager::FinishedOpes.push_back(o->Type);
-            o->IsFinished = true;
         });
         JubEvents::SwitchNextOpeAc.Add(this, [this] { ++switchEvents; });
     }
@@ -110,13 +108,13 @@ public:
     }
 
     engine::testing::Harness& h() { return h_; }
+    engine::testing::UiDriver& ui() { return ui_; }
 
-    // A car of the test type with the operations, built into its model under the room.
+    // Enters the room with a new car of the type and operations; the model is built when this returns.
     GameCarHandler* Car(const std::vector<Ope>& opes, const std::string& type = CarType) {
         car = std::make_shared<CarData>();
         car->Type = type;
-        car->BuyCarNum = 3;
-        car->Init(false);
+        car->Init(true);
         car->AllOpeList.clear();
         for (const Ope& o : opes) {
             auto d = std::make_shared<OpeData>();
@@ -125,30 +123,33 @@ public:
             d->PosList = o.pos;
             car->AllOpeList.push_back(d);
         }
+        GameSelectCarManager::SetAllCarSales(GameSelectCarManager::AllCarSales() + 1);
+        car->BuyCarNum = GameSelectCarManager::AllCarSales();
+        GameData::Instance().BuyCar(car);
         GameData::CurCar = car;
-        GameUsedCarItem* item = GameUsedCarItem::Create(carRoot.Get(), car, false, 0);
-        handler = item->GetComponentInChildren<GameCarHandler>();
-        EXPECT_TRUE(h_.StepUntil([this] { return handler->Inited(); }, 5.0));
-        manager->CurCarHandler = handler;
-        room->CurOpeList = car->AllOpeList;
+        GameRepairRoomManager::CurSceneType = 0;
+        GameManager::EnterScene(SceneId::Repair);
+        EXPECT_TRUE(h_.StepUntil(
+            [] {
+                auto* r = GameRepairRoomManager::Instance.Get();
+                return r && r->CurOpeBase;
+            },
+            30.0));
+        room = GameRepairRoomManager::Instance.Get();
+        handler = room ? room->CarHandler_Repair.Get() : nullptr;
         return handler;
     }
 
-    // The tool of operation `index`, shown and started as the room does; the entry played out.
+    // The running tool, once its entry has played out (or at once).
     template <class T>
-    T* Start(int index, bool waitEntry = true) {
-        room->CurOpeIndex = index;
-        ComOpeBase* tool =
-            ComOpeBase::Create(car, room->CurOpeList[static_cast<size_t>(index)], room->MainCam->transform());
-        room->CurOpeBase = tool;
-        h_.Advance(0.1);
-        tool->ShowTool();
-        tool->ProcessStart();
-        auto* typed = dynamic_cast<T*>(tool);
-        EXPECT_NE(typed, nullptr);
-        if (waitEntry && typed) {
-            EXPECT_TRUE(h_.StepUntil([typed] { return typed->CurStep == 0; }, 5.0));
-        }
+    T* Tool(bool waitEntry = true) {
+        T* typed = nullptr;
+        EXPECT_TRUE(h_.StepUntil(
+            [&] {
+                typed = room ? dynamic_cast<T*>(room->CurOpeBase.Get()) : nullptr;
+                return typed && (!waitEntry || typed->CurStep == 0);
+            },
+            10.0));
         return typed;
     }
 
@@ -160,9 +161,8 @@ public:
     void Release(glm::vec2 p) { engine::Input::Release(0, p), h_.Step(); }
 
     engine::testing::Harness h_;
-    GameManager* manager = nullptr;
+    engine::testing::UiDriver ui_;
     GameRepairRoomManager* room = nullptr;
-    engine::Ref<engine::Transform> carRoot;
     std::shared_ptr<CarData> car;
     GameCarHandler* handler = nullptr;
     int finishedEvents = 0;

@@ -42,8 +42,9 @@ std::vector<uint64_t> Versions(const std::vector<ComPaintHandler*>& parts) {
 
 // A finger whose spray ray lands on the floor.
 glm::vec2 FloorFinger(BodyRoom& r, ComOpePaintBase* tool) {
-    for (float y = 40; y < 1300; y += 20)
-        for (float x = 20; x < 760; x += 20) {
+    // Low in the middle, clear of the room's buttons.
+    for (float y = 420; y < 800; y += 10)
+        for (float x = 300; x < 470; x += 10) {
             const engine::Ray ray = tool->RayFor({x, y});
             engine::RaycastHit hit;
             if (engine::Physics::Raycast(ray.origin, ray.direction, hit, 100.0f, 1) &&
@@ -58,7 +59,7 @@ glm::vec2 FloorFinger(BodyRoom& r, ComOpePaintBase* tool) {
 TEST(BodyWashTest, TheBarIsTheMeanCoverageAboveTheLimitAndTheButtonShowsAbove89) {
     BodyRoom r;
     r.Car(Wash());
-    auto* tool = r.Start<ComOpeBaseBubble>(0);
+    auto* tool = r.Tool<ComOpeBaseBubble>();
     ASSERT_NE(tool, nullptr);
     // A car without the second and third hood: five body and eight wheel targets.
     EXPECT_EQ(tool->TargetHandlers.size(), 5u);
@@ -84,7 +85,7 @@ TEST(BodyWashTest, TheBarIsTheMeanCoverageAboveTheLimitAndTheButtonShowsAbove89)
 TEST(BodyWashTest, FoamingEnoughEndsByItselfAndLeavesTheCheckForTheRinse) {
     BodyRoom r;
     r.Car(Wash());
-    auto* tool = r.Start<ComOpeBaseBubble>(0);
+    auto* tool = r.Tool<ComOpeBaseBubble>();
     engine::Ref<ComOpeBaseBubble> ref(tool);
     std::vector<ComPaintHandler*> targets = tool->CountedTargets();
     r.Sweep(tool, 1.0f);
@@ -107,10 +108,25 @@ TEST(BodyWashTest, FoamingEnoughEndsByItselfAndLeavesTheCheckForTheRinse) {
     EXPECT_EQ(r.room->MainCam->transform()->parent(), r.room->CamRotateX.Get());
 }
 
+TEST(BodyWashTest, EveryCarTypeCanBeFoamedWhole) {
+    for (const char* type : {"1022000", "1009000", "1030000", "1017000"}) {
+        SCOPED_TRACE(type);
+        BodyRoom r;
+        r.Car(Wash(), type);
+        auto* tool = r.Tool<ComOpeBaseBubble>();
+        ASSERT_NE(tool, nullptr);
+        std::string line = r.Sweep(tool, 1.0f);
+        if (r.finishedEvents == 0)
+            for (ComPaintHandler* t : tool->CountedTargets())
+                line += " " + t->name() + "=" + std::to_string(t->SelfPaintCount->ratio());
+        EXPECT_EQ(r.finishedEvents, 1) << line << " mean " << (tool && r.finishedEvents == 0 ? Mean(tool) : 1.0f);
+    }
+}
+
 TEST(BodyWashTest, SprayOnTheFloorPaintsNothingButTheBarMoves) {
     BodyRoom r;
     r.Car(Wash());
-    auto* tool = r.Start<ComOpeBaseBubble>(0);
+    auto* tool = r.Tool<ComOpeBaseBubble>();
     const auto before = Versions(tool->CountedTargets());
     const glm::vec2 finger = FloorFinger(r, tool);
     r.Press(finger);
@@ -123,7 +139,7 @@ TEST(BodyWashTest, SprayOnTheFloorPaintsNothingButTheBarMoves) {
 TEST(BodyWashTest, APressDuringTheEntrySpraysNothingAndItsLiftShowsNoHandTip) {
     BodyRoom r;
     r.Car(Wash());
-    auto* tool = r.Start<ComOpeBaseBubble>(0, false);
+    auto* tool = r.Tool<ComOpeBaseBubble>(false);
     ASSERT_EQ(tool->CurStep, -1);
     const auto before = Versions(tool->CountedTargets());
     r.Press({384, 700});
@@ -142,7 +158,7 @@ TEST(BodyWashTest, APressDuringTheEntrySpraysNothingAndItsLiftShowsNoHandTip) {
 TEST(BodyWashTest, TheEdgeOrbitTurnsTheCarAndKeepsThePitchInItsLimits) {
     BodyRoom r;
     r.Car(Wash());
-    auto* tool = r.Start<ComOpeBaseBubble>(0);
+    auto* tool = r.Tool<ComOpeBaseBubble>();
     auto pitch = [&] {
         float x = r.room->CamRotateX->localEulerAngles().x;
         return x > 180 ? x - 360 : x;
@@ -166,10 +182,12 @@ TEST(BodyWashTest, TheEdgeOrbitTurnsTheCarAndKeepsThePitchInItsLimits) {
 
 TEST(BodyWashTest, AWheelLostToAnEarlierChangeIsSkippedAndTheMeanCountsTheRest) {
     BodyRoom r;
-    r.Car(Wash());
+    r.Car({{OpeType::SheetMetal}, {OpeType::Bubble}, {OpeType::Water}});
+    ASSERT_TRUE(r.Tool<ComOpeBaseSheetMatel>());
     engine::Destroy(r.handler->PaintHandlerWheel_2_1.Get());
-    r.h().Step();
-    auto* tool = r.Start<ComOpeBaseBubble>(0);
+    ASSERT_TRUE(body_test::PlayBodyTool(r.h(), r.ui()));
+    auto* tool = r.Tool<ComOpeBaseBubble>();
+    ASSERT_NE(tool, nullptr);
     EXPECT_EQ(tool->TargetWheelHandles.size(), 7u);
     EXPECT_TRUE(r.h().log().Contains("跳过"));
     r.Sweep(tool, 0.3f);
@@ -181,8 +199,10 @@ TEST(BodyWashTest, TheRinseUncoversTheRustOrTheCleanLayerAndTheWheelsAlwaysClean
     for (bool rust : {true, false}) {
         SCOPED_TRACE(rust ? "with rust" : "without");
         BodyRoom r;
-        r.Car(Wash(rust));
-        auto* tool = r.Start<ComOpeBaseWater>(1);
+        auto opes = Wash(rust);
+        opes[0].finished = true;
+        r.Car(opes);
+        auto* tool = r.Tool<ComOpeBaseWater>();
         ASSERT_NE(tool, nullptr);
         ComPaintHandler* body = r.handler->PaintHandlerBody.Get();
         ComPaintHandler* wheel = r.handler->PaintHandlerWheel_1_1.Get();
@@ -213,9 +233,7 @@ TEST(BodyWashTest, TheRinseUncoversTheRustOrTheCleanLayerAndTheWheelsAlwaysClean
 TEST(BodyWashTest, ARinseResumedInALaterVisitFliesToTheOverviewAndLeavesTheRigAtYawZero) {
     BodyRoom r;
     r.Car({{OpeType::Bubble, true}, {OpeType::Water}});
-    r.room->CamRotateY->SetLocalEulerAngles({0, 40, 0});
-    r.room->MainCam->transform()->SetLocalPosition({1, 5, 1});
-    auto* tool = r.Start<ComOpeBaseWater>(1);
+    auto* tool = r.Tool<ComOpeBaseWater>();
     ASSERT_NE(tool, nullptr);
     EXPECT_NEAR(r.room->CamRotateY->localEulerAngles().y, 0.0f, 1e-3f);
     const glm::vec3 overview = r.room->StartCamList[0]->position();

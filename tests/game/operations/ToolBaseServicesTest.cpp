@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/frame/GameLocalization.h"
+#include "game/frame/GameManager.h"
 #include "game/frame/GameProgressBar.h"
 #include "game/frame/framework/JubEvents.h"
 #include "game/frame/framework/JubRotateByAxis.h"
@@ -53,6 +54,8 @@ struct Room {
                 root->AddComponent<BayTool>();
                 return root;
             });
+        // A room needs the main controller; without it the game starts from its start-up scene.
+        engine::GameObject::Create("GameManager")->AddComponent<GameManager>()->SetEnabled(false);
         auto* node = engine::GameObject::Create("RepairRoom");
         room = node->AddComponent<GameRepairRoomManager>();
         auto* cam = engine::GameObject::Create("MainCamera", node->transform());

@@ -212,3 +212,25 @@ TEST(SaveFilesTest, BuyCar) {
 }
 
 }  // namespace
+
+TEST(SaveFilesTest, WhatANewRecordLeavesUnsetIsWrittenAsNull) {
+    const std::string message = engine::json::ToText(MessageItem{});
+    EXPECT_NE(message.find(R"("IsNew":true,"Type":0,"DialogGroup":null,"CustomerId":null,"CustomerDic":null,)"
+                           R"("CarType":null,"CarBuyNum":null,"SelfCar":null,"BgIndex":1,"TempCars":[],"RewardDic":{}})"),
+              std::string::npos)
+        << message;
+    const std::string car = engine::json::ToText(CarData{});
+    EXPECT_NE(car.find(R"("Type":null,)"), std::string::npos) << car;
+    EXPECT_NE(car.find(R"("BuyTimeStamp":null,"RentState":0,"RentEvent":0,"RentSlot":"",)"), std::string::npos) << car;
+
+    // Files written before (empty texts and maps) and null both read as unset.
+    for (const char* text : {R"({"DialogGroup":"","CustomerDic":{},"CarType":"x"})",
+                             R"({"DialogGroup":null,"CustomerDic":null,"CarType":"x"})"}) {
+        MessageItem read;
+        read.DialogGroup = "stale";
+        ASSERT_TRUE(engine::json::FromText(text, read)) << text;
+        EXPECT_EQ(read.DialogGroup, "") << text;
+        EXPECT_TRUE(read.CustomerDic.empty()) << text;
+        EXPECT_EQ(read.CarType, "x") << text;
+    }
+}

@@ -4,6 +4,7 @@
 
 #include "engine/storage/Prefs.h"
 #include "game/state/GameData.h"
+#include "game/state/SheetPrefetch.h"
 #include "tests/game/state/StateTestSupport.h"
 
 namespace {
@@ -242,6 +243,42 @@ TEST(SheetLoadingTest, SecondInitGameRebuildsTablesButKeepsSaves) {
     EXPECT_EQ(data.SaveData, save);
     EXPECT_EQ(data.MessageItemList.size(), 1u);
     EXPECT_EQ(GameData::CarColorDic.find("1001000")->size(), 3u);
+}
+
+// Sheets read ahead in the frames before the game state starts give the same tables and the same log
+// lines, in the same order, as sheets read when it starts (fixture sheets that are missing included).
+TEST(SheetLoadingTest, SheetsReadAheadLoadAsTheyWouldAtStart) {
+    struct Loaded {
+        std::vector<std::string> log;
+        size_t cars, dialogLines, parts, groups;
+    };
+    auto load = [](bool ahead) {
+        StateApp app;
+        if (ahead) {
+            SheetPrefetch::Install(app.harness().runtime());
+            app.harness().Step(60);
+            EXPECT_GT(SheetPrefetch::ReadyCount(), 10u);
+        }
+        engine::LogCapture log;
+        GameData& data = app.Start();
+        Loaded out{{}, data.AllCarConfigurationDic.size(), data.DialogLineDic.size(), data.PartDataAllDic.size(),
+                   data.DialogGroupDic.size()};
+        for (const auto& line : log.Lines()) out.log.push_back(line.text);
+        // A second start in the same run reads the sheets again, not the rows taken the first time.
+        data.AllCarConfigurationDic.clear();
+        data.InitGame();
+        EXPECT_EQ(data.AllCarConfigurationDic.size(), out.cars);
+        return out;
+    };
+    const Loaded plain = load(false);
+    const Loaded ahead = load(true);
+    EXPECT_GT(plain.cars, 0u);
+    EXPECT_GT(plain.dialogLines, 0u);
+    EXPECT_EQ(ahead.log, plain.log);
+    EXPECT_EQ(ahead.cars, plain.cars);
+    EXPECT_EQ(ahead.dialogLines, plain.dialogLines);
+    EXPECT_EQ(ahead.parts, plain.parts);
+    EXPECT_EQ(ahead.groups, plain.groups);
 }
 
 }  // namespace
