@@ -28,8 +28,8 @@
 namespace {
 
 // Camera space, about as deep as the body at the spot's close view, so the gun's ray lands under its nozzle.
-const glm::vec3 kShowPos{0.4f, -0.45f, 1.6f};
-const glm::vec3 kHidePos{1.7f, -0.45f, 1.6f};
+const glm::vec3 kShowPos{0.25f, -0.28f, 1.0f};
+const glm::vec3 kHidePos{1.2f, -0.28f, 1.0f};
 
 }  // namespace
 
@@ -37,6 +37,8 @@ void ComOpeBaseScratch::InitAssets() {
     ComOpeBase::InitAssets();
     ParticleSpray = PlaceHiddenAndFindSpray();
     if (ParticleSpray) ParticleSpray->gameObject()->SetActive(false);
+    // The gun follows the finger at its own depth, where its ray starts.
+    PosZ = ShowPos.z;
     ColourSpray();
     SelfAudio->playOnAwake = false;
     SelfAudio->loop = true;

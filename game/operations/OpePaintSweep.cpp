@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "engine/core/Format.h"
@@ -146,6 +147,7 @@ std::string OpePaintSweep::Run(ComOpePaintBase& tool, float share, const StepFn&
     }
     int idle = 0;
     Tries tries;
+    std::optional<glm::vec2> last;
     for (int round = 0; round < kMaxRounds && !done(); ++round) {
         const auto fingers = Reachable(*ref, Unpainted(*ref), kStroke, tries);
         if (fingers.empty()) {
@@ -166,10 +168,24 @@ std::string OpePaintSweep::Run(ComOpePaintBase& tool, float share, const StepFn&
             step(1);
         }
         engine::Input::Release(pointerId, fingers.back());
+        last = fingers.back();
         step(1);
         // The counters recount on their interval.
         if (ref && ref->Working()) step(kSettleFrames);
     }
-    if (!ref) return "sweep: the tool has finished";
+    if (ref && ref->Working() && last) {
+        // The grinder and the gun read their counters as they are moved: one last touch where the finger
+        // was lets them see the latest count.
+        engine::Input::Press(pointerId, *last);
+        step(1);
+        // Far enough to count as a drag.
+        engine::Input::Move(pointerId, *last + glm::vec2(12.0f, 0.0f));
+        step(1);
+        engine::Input::Move(pointerId, *last);
+        step(1);
+        engine::Input::Release(pointerId, *last);
+        step(1);
+    }
+    if (!ref || !ref->Working()) return "sweep: the tool has finished";
     return engine::Format("sweep: {0:F0}% of the counted surface painted", ref->CountedShare() * 100.0f);
 }
