@@ -79,6 +79,8 @@ void ComOpeBaseRust::ShowTool() {
 
 void ComOpeBaseRust::Prepare() {
     StoreStartPercents(StartLog);
+    // The sparks answer new metal only: the share clean at the start does not count as ground.
+    CurProgressValue = SumStart(CountedTargets());
     BeginWork();
 }
 

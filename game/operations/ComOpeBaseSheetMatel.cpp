@@ -119,6 +119,7 @@ void ComOpeBaseSheetMatel::ShowTool() {
 
     CurBlendValue = 0;
     if (SheetMetalSmr) SheetMetalSmr->SetBlendShapeWeight(0, 0);
+    if (ProgressBar) ProgressBar->SetProgress(0);
     GameRepairRoomManager* room = GameRepairRoomManager::Instance.Get();
     engine::Transform* space = room && room->CamRotateY ? room->CamRotateY->parent() : nullptr;
     if (MainCam && space) MainCam->transform()->SetParent(space, true);

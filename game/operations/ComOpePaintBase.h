@@ -75,6 +75,8 @@ public:
     bool Working() const { return CurStep == 0; }
     // Painted share of the counted texels: matching count over total, the counters' own figures.
     float CountedShare() const;
+    // The share restored since the start: clamp((sum - start) / (n - start)); nothing left to restore is 1.
+    float RestoredProgress() const;
 
     void HideTool() override;
     void ShowHandTip(bool pEnable, float pDelay) override;
@@ -135,8 +137,6 @@ protected:
     void UpdateFinishButton(float pProgress);
     void SendTutorialEvent(std::initializer_list<std::pair<int, const char*>> pSteps) const;
 
-    // The share restored since the start: clamp((sum - start) / (n - start)); nothing left to restore is 1.
-    float RestoredProgress() const;
     // Every target's counter ratio now as its start share, logged after `pLog`.
     void StoreStartPercents(const char* pLog);
     // The first damage spot's camera pose of `pRig`, set to the close view and moved under the rig's root;

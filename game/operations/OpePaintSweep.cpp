@@ -163,7 +163,7 @@ std::string OpePaintSweep::Run(ComOpePaintBase& tool, float share, const StepFn&
         engine::Input::Press(pointerId, fingers.front());
         step(1);
         for (const glm::vec2& f : fingers) {
-            if (!ref || !ref->Working()) break;
+            if (done()) break;
             engine::Input::Move(pointerId, f);
             step(1);
         }

@@ -153,6 +153,11 @@ public:
         return typed;
     }
 
+    std::string LogText() {
+        std::string out;
+        for (const auto& l : h_.log().Lines()) out += l.text + "\n";
+        return out;
+    }
     std::string Sweep(ComOpePaintBase* tool, float share) {
         return OpePaintSweep::Run(*tool, share, [this](int n) { h_.Step(n); });
     }
