@@ -1,8 +1,139 @@
+// The phone on the screen: the message button's red point, the two lists with their counts, the refill
+// countdown and one line per message with the number of its "ViewBtn"; the open chat's partner and
+// rewards; the on-screen console. `dev message GROUP` adds a message as the cheat panel does.
+#include <string>
+
 #include "app/FrontendHooks.h"
 #include "app/RoomHooks.h"
+#include "app/Session.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/ImmediateGui.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiQuery.h"
+#include "game/frame/GameManager.h"
+#include "game/messages/ComDialogMessageItem.h"
+#include "game/messages/ComDialogPopup.h"
+#include "game/messages/ComRewardHandler.h"
+#include "game/messages/DialogRecords.h"
+#include "game/messages/EmojiEffect.h"
+#include "game/messages/MessageItem.h"
+#include "game/state/GameData.h"
 
 namespace brevalto::app {
+namespace {
 
-void InstallMessagesHooks() {}
+std::string TextOf(const engine::Ref<engine::Text>& t) {
+    return t ? t->text() : std::string();
+}
+
+// "Gold +1,500 Popularity +20": the rows under a parent as they show.
+std::string RewardRows(engine::Transform* parent) {
+    std::string out;
+    if (!parent) return out;
+    for (int i = 0; i < parent->childCount(); ++i) {
+        auto* row = parent->GetChild(i)->gameObject()->GetComponent<ComRewardHandler>();
+        if (!row || !row->gameObject()->activeInHierarchy()) continue;
+        out += (out.empty() ? "" : " ") + row->RewardType + " " + TextOf(row->AmountText);
+    }
+    return out;
+}
+
+// The number `tap N` takes for the button at this path, or 0.
+size_t ButtonNumber(const Screen& s, const std::string& path) {
+    for (size_t i = 0; i < s.buttons.size(); ++i)
+        if (s.buttons[i].path == path) return i + 1;
+    return 0;
+}
+
+std::string EntryLine(const Screen& s, const ComDialogMessageItem& item) {
+    const MessageItem& m = *item.SelfMessage;
+    std::string line = "  " + TextOf(item.NameText) + ": " + TextOf(item.InfoText);
+    const std::string rewards = RewardRows(item.RewardRoot.Get());
+    if (!rewards.empty()) line += " | " + rewards;
+    if (m.IsNew) line += " | new";
+    if (item.ViewBtn) {
+        const size_t n = ButtonNumber(s, engine::UiQuery::PathOf(item.ViewBtn.Get()));
+        line += n ? " | ViewBtn " + std::to_string(n) : " | ViewBtn";
+    }
+    return line;
+}
+
+void DescribeMainButton(Screen& s) {
+    if (!GameManager::Instance || !GameManager::Instance->RedPoint_Message) return;
+    if (!GameManager::Instance->RedPoint_Message->activeInHierarchy()) return;
+    s.lines.push_back(std::string("MessageBtn: red point") + (ComDialogPopup::HaveNewMessage() ? ", new message" : ""));
+}
+
+void DescribePhone(Screen& s) {
+    ComDialogPopup* phone = ComDialogPopup::Instance.Get();
+    if (!phone || !phone->gameObject()->activeInHierarchy()) return;
+    if (phone->DialogOpen()) {
+        s.lines.push_back("chat with " + TextOf(phone->NameText));
+        const std::string rewards = RewardRows(phone->TopRewardParent.Get());
+        if (!rewards.empty()) s.lines.push_back("  rewards: " + rewards);
+        return;
+    }
+    s.lines.push_back("pinned " + TextOf(phone->AmountText_Story));
+    std::string orders = "orders " + TextOf(phone->AmountText_Normal);
+    if (phone->RefreshText_Normal && phone->RefreshText_Normal->gameObject()->activeInHierarchy())
+        orders += ", next refill " + TextOf(phone->RefreshText_Normal);
+    std::string pinned, normal;
+    for (const auto& item : phone->MessageItemList) {
+        if (!item || !item->SelfMessage) continue;
+        const bool inStory = phone->LayoutGroup_Story && item->transform()->parent() == phone->LayoutGroup_Story->transform();
+        (inStory ? pinned : normal) += EntryLine(s, *item) + "\n";
+    }
+    auto push = [&s](const std::string& block) {
+        for (size_t start = 0, end; (end = block.find('\n', start)) != std::string::npos; start = end + 1)
+            s.lines.push_back(block.substr(start, end - start));
+    };
+    push(pinned);
+    s.lines.push_back(orders);
+    push(normal);
+}
+
+// Texts written through the emoji service show their emoji, not the blanks under the pictures.
+void DescribeEmoji(Screen& s) {
+    for (auto* effect : engine::FindObjectsOfType<EmojiEffect>()) {
+        if (!effect->thisText || effect->sourceText.empty() || !effect->gameObject()->activeInHierarchy()) continue;
+        const std::string& shown = effect->thisText->text();
+        for (auto& text : s.texts)
+            if (text == shown) text = effect->sourceText;
+    }
+}
+
+void DescribeConsole(Screen& s) {
+    for (const auto& label : engine::ImmediateGui::Get().labels()) s.lines.push_back("console: " + label.text);
+}
+
+}  // namespace
+
+void InstallMessagesHooks() {
+    Hooks::AddDescriber(DescribeMainButton);
+    Hooks::AddDescriber(DescribePhone);
+    Hooks::AddDescriber(DescribeEmoji);
+    Hooks::AddDescriber(DescribeConsole);
+    Hooks::AddDevCommand("message", "message GROUP  -- a customer message of a dialog group (R_Fix_wash, S_Old_Jatta ...)",
+                         [](Session& s, const std::vector<std::string>& args, std::string& error) {
+                             if (args.size() != 1) {
+                                 error = "usage: dev message GROUP";
+                                 return false;
+                             }
+                             if (!GameData::Instance().DialogGroupDic.contains(args[0])) {
+                                 error = "no dialog group " + args[0];
+                                 return false;
+                             }
+                             const size_t before = GameData::Instance().MessageItemList.size();
+                             ComDialogPopup::AddMessage(args[0]);
+                             s.Frames(1);
+                             if (GameData::Instance().MessageItemList.size() == before) {
+                                 error = "the group " + args[0] + " adds no message now (see `log`)";
+                                 return false;
+                             }
+                             return true;
+                         });
+}
 
 }  // namespace brevalto::app

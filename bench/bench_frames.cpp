@@ -23,6 +23,7 @@
 #include "engine/testing/UiDriver.h"
 #include "game/frame/GameLoadingPopup.h"
 #include "game/frame/GameManager.h"
+#include "game/messages/ComDialogPopup.h"
 #include "game/repair/GameCarHandler.h"
 #include "game/repair/GameCarViewer.h"
 
@@ -187,6 +188,21 @@ std::vector<Stretch> PlayOnce() {
         if (viewer) engine::Destroy(viewer->gameObject());
         run.Frames(2);
     }
+
+    // The phone: three orders arrive, the list opens, a chat starts with its reward preview and is left.
+    run.Begin("phone list");
+    engine::Runtime::Current().PostToMainThread([] {
+        for (const char* group : {"R_Fix_wash", "R_Fix_car", "S_Old_Jatta"}) ComDialogPopup::AddMessage(group);
+    });
+    run.Frames(1);
+    if (!run.ui().Tap("MessageBtn")) std::fprintf(stderr, "frames: %s\n", run.ui().last().c_str());
+    run.Frames(120);
+    run.Begin("phone chat start");
+    if (!run.ui().Tap("ViewBtn")) std::fprintf(stderr, "frames: %s\n", run.ui().last().c_str());
+    run.Frames(240);
+    if (run.ui().Tap("DialogBackBtn") && run.FramesUntil([&] { return run.ui().IsTappable("YesBtn"); }, 120))
+        run.ui().Tap("YesBtn");
+    run.Frames(60);
     return run.stretches();
 }
 

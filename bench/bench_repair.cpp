@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -122,6 +124,8 @@ void BM_CarIconCaptureFrames(benchmark::State& state) {
         double one = 0;
         while (capture && !capture->CreateFinished()) {
             const double ms = TimedStep(h);
+            // BREVALTO_FRAMES=1 prints every frame of the capture.
+            if (std::getenv("BREVALTO_FRAMES")) std::fprintf(stderr, "capture frame %d: %.3f ms\n", frames, ms);
             one = std::max(one, ms);
             total += ms;
             ++frames;

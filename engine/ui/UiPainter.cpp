@@ -8,9 +8,12 @@
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/BitmapFont.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ImmediateGui.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/UiFont.h"
 #include "engine/ui/UiModule.h"
 #include "engine/ui/UiRaycaster.h"
@@ -185,6 +188,37 @@ void ClipToOwnRect(const DrawItem& item, const Text& text, glm::vec2 toTarget, C
     clip.y1 = std::min(clip.y1, static_cast<int>(std::ceil(hi.y)));
 }
 
+// The immediate-mode labels of the last GUI pass, at the top left over everything: white on a dark strip.
+void PaintGuiLabels(Texture2D& target, glm::vec2 toTarget) {
+    auto* gui = Runtime::Current().FindModule<ImmediateGui>();
+    if (!gui || gui->labels().empty() || !UiFont::Available()) return;
+    const float screenHeight = static_cast<float>(target.height()) / toTarget.y;
+    const Clip clip{0, 0, target.width(), target.height()};
+    auto& raw = target.raw();
+    const size_t w = static_cast<size_t>(target.width());
+    for (const GuiLabel& label : gui->labels()) {
+        const float size = label.height * 0.8f;
+        const float bottom = (screenHeight - label.top - label.height) * toTarget.y;
+        const float top = (screenHeight - label.top) * toTarget.y;
+        float x = 4.0f * toTarget.x;
+        const std::u32string chars = TextLayout::DecodeUtf8(label.text);
+        float width = x;
+        for (char32_t ch : chars) width += BitmapFont::Advance(ch) * size * toTarget.x;
+        for (int py = std::max(0, static_cast<int>(bottom)); py < std::min(target.height(), static_cast<int>(top)); ++py)
+            for (int px = 0; px < std::min(target.width(), static_cast<int>(width + 4)); ++px)
+                Blend(&raw[(static_cast<size_t>(py) * w + static_cast<size_t>(px)) * 4], 0, 0, 0, 150);
+        for (char32_t ch : chars) {
+            const float advance = BitmapFont::Advance(ch) * size * toTarget.x;
+            const float y0 = bottom + label.height * 0.1f * toTarget.y, y1 = y0 + size * toTarget.y;
+            const glm::vec4 white(1.0f);
+            const PV quad[4] = {{{x, y0}, {}, white}, {{x, y1}, {}, white}, {{x + advance, y1}, {}, white},
+                                {{x + advance, y0}, {}, white}};
+            GlyphQuad(target, ch, quad, 1.0f, clip);
+            x += advance;
+        }
+    }
+}
+
 }  // namespace
 
 void UiPainter::Paint(Texture2D& target) {
@@ -238,6 +272,7 @@ void UiPainter::Paint(Texture2D& target) {
             Triangle(target, pv[a], pv[b], pv[c], tex, item.alpha, clip);
         }
     }
+    PaintGuiLabels(target, toTarget);
     target.Apply();
 }
 

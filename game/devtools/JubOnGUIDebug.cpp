@@ -1,7 +1,9 @@
 #include "game/devtools/JubOnGUIDebug.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/ImmediateGui.h"
 #include "game/frame/GlobalSettingData.h"
 
 namespace {
@@ -30,9 +32,25 @@ void JubOnGUIDebug::Log(const std::string& pMessage) {
         engine::DontDestroyOnLoad(go);
         g_console.Reset(go->AddComponent<JubOnGUIDebug>());
     }
-    auto& lines = g_console->lines_;
-    if (lines.size() >= MaxLines) lines.pop_front();
-    lines.push_back(pMessage);
+    g_console->AddMessage(pMessage);
+}
+
+void JubOnGUIDebug::HideLog() {
+    if (!g_console) return;
+    // Forgotten at once: a line logged before the end of the frame already starts the next console.
+    engine::Destroy(g_console->gameObject());
+    g_console.Reset();
+}
+
+void JubOnGUIDebug::AddMessage(const std::string& pMessage) {
+    if (MessageList.size() >= MaxLines) MessageList.pop_front();
+    MessageList.push_back(pMessage);
+}
+
+void JubOnGUIDebug::OnGUI() {
+    engine::GUILayout::Space(TopSpace);
+    for (const auto& line : MessageList)
+        if (!line.empty()) engine::GUILayout::Label(line);
 }
 
 void JubOnGUIDebug::OnDestroy() {

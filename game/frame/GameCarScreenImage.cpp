@@ -1,5 +1,7 @@
 #include "game/frame/GameCarScreenImage.h"
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 
 #include "engine/core/Format.h"
@@ -162,6 +164,7 @@ engine::Routine GameCarScreenImage::CaptureRoutine() {
             co_await engine::EndOfFrame();
         }
         renders[background] = ReadBack(*target);
+        co_await engine::EndOfFrame();
     }
     std::shared_ptr<const engine::Texture2D> icon = CombineRenders(*renders[0], *renders[1]);
     co_await engine::EndOfFrame();
@@ -182,9 +185,20 @@ engine::Routine GameCarScreenImage::CaptureRoutine() {
 }
 
 void GameCarScreenImage::SplitIntoPasses(engine::Transform* pModel) {
-    int next = 0;
-    for (engine::Renderer* r : pModel->gameObject()->GetComponentsInChildren<engine::Renderer>(true))
-        r->gameObject()->SetLayer(IconLayer + (next++ % RenderPasses));
+    // Drawing costs about what a part covers on screen: the largest parts first, each to the lightest pass.
+    auto renderers = pModel->gameObject()->GetComponentsInChildren<engine::Renderer>(true);
+    auto area = [](const engine::Renderer* r) {
+        const glm::vec3 s = r->bounds().size();
+        return s.x * s.y + s.y * s.z + s.x * s.z;
+    };
+    std::stable_sort(renderers.begin(), renderers.end(),
+                     [&area](const engine::Renderer* a, const engine::Renderer* b) { return area(a) > area(b); });
+    std::array<float, RenderPasses> load{};
+    for (engine::Renderer* r : renderers) {
+        const auto lightest = static_cast<int>(std::min_element(load.begin(), load.end()) - load.begin());
+        load[static_cast<size_t>(lightest)] += area(r);
+        r->gameObject()->SetLayer(IconLayer + lightest);
+    }
 }
 
 void GameCarScreenImage::RenderPass(engine::RenderTexture& pTarget, bool pGreen, int pPass) {

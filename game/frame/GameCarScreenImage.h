@@ -5,8 +5,8 @@
 // type's factory car, the lists' fallback, rendered on first use.
 //
 // A capture builds the model in front of its own camera, renders it over green and then over red, keeps
-// as opaque only the pixels both renders agree on, and writes the file through the atomic write. Each of
-// those steps takes a frame of its own, so no frame carries the whole capture.
+// as opaque only the pixels both renders agree on, and writes the file through the atomic write. Each render
+// is drawn in passes and the PNG is encoded a few rows at a time, a frame each, so no frame carries much of it.
 
 #include <memory>
 #include <cstdint>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -17,6 +18,7 @@
 #include "game/frame/framework/JubPopupBase.h"
 #include "game/frame/framework/JubSoundManager.h"
 #include "game/lot/GameCarsSellManager.h"
+#include "game/messages/ComDialogPopup.h"
 #include "game/platform/AdsItemData.h"
 #include "game/platform/GameKestraEvent.h"
 #include "game/platform/JubAnalysisManager.h"
@@ -203,7 +205,37 @@ bool GameManager::ProcessBackKeyEvent() {
     return true;
 }
 
-void GameManager::OnBtnClickEvent(const std::string&) {}
+void GameManager::OnBtnClickEvent(const std::string& pName) {
+    if (pName == "MessageBtn") {
+        JubDialogManager::CreateNewDialog(ComDialogPopup::PrefabPath);
+        JubAnalysisManager::SendEvent("Phone_button_tap");
+    }
+}
+
+void GameManager::CheckMessageCount() {
+    if (!Instance) return;
+    SetActive(Instance->RedPoint_Message, !GameData::Instance().MessageItemList.empty());
+    if (Instance->Btn_MessageBtn)
+        if (auto* animator = Instance->Btn_MessageBtn->GetComponent<engine::Animator>())
+            animator->SetBool("IsIdle", !ComDialogPopup::HaveNewMessage());
+}
+
+std::string GameManager::GetRefreshDialog() {
+    GameData& data = GameData::Instance();
+    const auto& list = data.RandomDialogList;
+    const bool early = GameData::CurFtueStep.Get() <= 90000;
+    for (size_t tries = 0; tries < list.size(); ++tries) {
+        int index = GameData::CurRandomDialogIndex.Get();
+        if (index < 0 || index >= static_cast<int>(list.size())) index = 0;
+        GameData::CurRandomDialogIndex.Set(index + 1);
+        const std::string& id = list[static_cast<size_t>(index)];
+        auto group = data.DialogGroupDic.get(id);
+        if (early && (id == "R_Car_sell2" || (group && group->Tag == "[改装]"))) continue;
+        return id;
+    }
+    engine::LogError("GameManager -> GetRefreshDialog: 循环对话里没有可用的对话");
+    return "";
+}
 
 void GameManager::getPushInfo(const std::string& pContent) {
     engine::LogError("XXXXXX getPushInfo " + pContent);

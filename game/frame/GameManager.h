@@ -85,6 +85,10 @@ public:
     // The first gameplay scene for a tutorial step (may set the repair room's mode and the current car).
     static SceneId FirstSceneForStep(int pStep);
 
+    // The message button's red point and idle animation follow the message list and the new-message flag.
+    static void CheckMessageCount();
+    // The next ordinary message group of the cyclic list; empty when no group may be used now.
+    static std::string GetRefreshDialog();
     // The stored list of dialog-group ids waiting to become customer messages; a stored value that is not
     // a JSON list of texts reads as empty.
     static std::vector<std::string> NeedAddMessages();

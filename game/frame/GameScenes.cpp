@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/devtools/ComFPSCounter.h"
 #include "game/frame/FrameUi.h"
 #include "game/frame/GameInitSceneManager.h"
 #include "game/frame/GameLoadingPopup.h"
@@ -30,6 +31,8 @@
 #include "game/frame/framework/JubMainController.h"
 #include "game/frame/framework/JubTipMessage.h"
 #include "game/lot/GameCarsSellManager.h"
+#include "game/messages/EmojiTextManager.h"
+#include "game/messages/MessagesTemplates.h"
 #include "game/platform/JubAdsManager.h"
 #include "game/platform/JubAnalysisManager.h"
 #include "game/platform/JubPlatformSdkManager.h"
@@ -133,6 +136,7 @@ void BuildMainScene() {
     ui::EventSystem();
 
     auto* manager = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    engine::GameObject::Create(EmojiTextManager::ObjectName)->AddComponent<EmojiTextManager>();
 
     ui::Node root = ui::Canvas("UiRoot", uiCam, 0);
     root.With<JubDialogManager>([&](JubDialogManager& d) {
@@ -208,6 +212,8 @@ void GameScenes::RegisterAll() {
     GameLoadingPopup::RegisterTemplate();
     JubConfirmPopup::RegisterTemplate();
     JubTipMessage::RegisterTemplate();
+    MessagesTemplates::Register();
+    ComFPSCounter::RegisterTemplate();
 }
 
 void GameScenes::Boot(engine::Runtime& rt) {

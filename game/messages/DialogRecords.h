@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/state/OrderedDict.h"
+
 enum class DialogType {
     CreateCar = 10,
     ShowText = 20,
@@ -42,7 +44,12 @@ public:
     // The line it jumps to.
     std::string Content;
     std::string SelectTxt;
+
+    // "{DialogId}_{Order}": the option's analytics id.
+    std::string Id() const;
 };
+
+class CustomerData;
 
 // ---------------------------------------------------------------------------------------------------------
 // One line of a chat.
@@ -55,6 +62,10 @@ public:
     std::string DialogTxt;
     std::string Tag;
     std::vector<std::shared_ptr<DialogSelect>> SelectList;
+
+    // The speaker: a placeholder role resolves through the message's customer map.
+    std::shared_ptr<CustomerData> GetRoleData(const OrderedDict<std::string, std::string>& pDic) const;
+    std::string GetDialogKey() const;
 };
 
 // ---------------------------------------------------------------------------------------------------------
@@ -69,6 +80,11 @@ public:
     // Roles of the chat; the first is the customer.
     std::vector<std::string> CustomerArray;
     bool IsStory = false;
+
+    static constexpr const char* AppearedCountKey = "dialog_group_finish_{0}";
+    // How many messages of the group were added, kept in the key-value store.
+    int AppearedCount() const;
+    void SetAppearedCount(int value) const;
 };
 
 // ---------------------------------------------------------------------------------------------------------
@@ -81,4 +97,7 @@ public:
     // 1 when the character may be drawn for a placeholder role.
     int Group = 0;
     std::string DesTxt;
+
+    static constexpr const char* AvatarPath = "role/{0}";
+    std::string GetAvatar() const;
 };

@@ -10,6 +10,8 @@
 #include "game/state/CarData.h"
 #include "game/state/OrderedDict.h"
 
+class CurGLD;
+class CustomerData;
 class DialogGroup;
 
 class MessageItem {
@@ -37,6 +39,13 @@ public:
 
     // The message's dialog group from the game state's tables, or null.
     std::shared_ptr<::DialogGroup> CurGroup() const;
+    // The customer from the character table, or null.
+    std::shared_ptr<CustomerData> CurCustomer() const;
+    // The stage row of the order's car type, or null.
+    std::shared_ptr<CurGLD> GetCurGLD() const;
+    std::string Id() const;
+    // Story messages and the two pinned order groups sit above the ordinary orders.
+    bool IsStoryGroup() const;
 };
 
 // What a new message leaves unset (its texts, the customer map, the car) is written as null.

@@ -152,7 +152,7 @@ engine::Routine GameRepairRoomManager::SettleOrder(const std::shared_ptr<CarData
             data.SaveCarRecord();
             SendStarEvent(*pCar);
             co_await RenderCarIcon(pCar);
-        } else if (data.SaveData->AllCarDic.contains(std::to_string(pCar->BuyCarNum))) {
+        } else if (data.SaveData && data.SaveData->AllCarDic.contains(std::to_string(pCar->BuyCarNum))) {
             data.SaveData->AllCarDic.erase(std::to_string(pCar->BuyCarNum));
             data.SaveCarRecord();
             GameData::AddSellCarNum(pCar->Type);

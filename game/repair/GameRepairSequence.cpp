@@ -79,7 +79,9 @@ void SetEventSystem(bool pEnable) {
 
 void GameRepairRoomManager::ApplyTutorialCar() {
     const int step = GameData::CurFtueStep.Get();
-    auto& owned = GameData::Instance().SaveData->AllCarDic;
+    const auto& save = GameData::Instance().SaveData;
+    if (!save) return;
+    auto& owned = save->AllCarDic;
     for (const EnterRow& row : kEnterRows) {
         if (row.step != step) continue;
         std::shared_ptr<CarData> car;

@@ -56,6 +56,8 @@ struct Room {
             });
         // A room needs the main controller; without it the game starts from its start-up scene.
         engine::GameObject::Create("GameManager")->AddComponent<GameManager>()->SetEnabled(false);
+        // A mode the room starts nothing in: these tests drive the rig and the tools themselves.
+        GameRepairRoomManager::CurSceneType = -1;
         auto* node = engine::GameObject::Create("RepairRoom");
         room = node->AddComponent<GameRepairRoomManager>();
         auto* cam = engine::GameObject::Create("MainCamera", node->transform());
@@ -216,6 +218,17 @@ TEST(ToolBaseServicesTest, CameraMovesTakeHalfTheDistanceBetweenTheirFloorAndCap
         target->transform()->SetLocalPosition({c.distance, 0, 0});
         EXPECT_FLOAT_EQ(r.room->CamMoveTime(target->transform(), c.cap), c.seconds) << c.distance;
     }
+}
+
+TEST(ToolBaseServicesTest, NeighbouringOperationsEndAtTheListsEnds) {
+    Room r;
+    r.room->CurOpeList = {Ope(OpeType::Bubble), Ope(OpeType::Water)};
+    r.room->CurOpeIndex = 0;
+    EXPECT_EQ(r.room->GetOpeData(-1), nullptr);
+    EXPECT_EQ(r.room->GetOpeData(1), r.room->CurOpeList[1]);
+    r.room->CurOpeIndex = 1;
+    EXPECT_EQ(r.room->GetOpeData(1), nullptr);
+    EXPECT_EQ(r.room->GetOpeData(-1), r.room->CurOpeList[0]);
 }
 
 TEST(ToolBaseServicesTest, AToolMadeWithEffectSoundsOffStartsMuted) {

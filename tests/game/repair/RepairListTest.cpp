@@ -87,6 +87,20 @@ TEST(RepairListTest, TheRoomStartedOnItsOwnStartsTheGameInstead) {
     EXPECT_TRUE(repair_test::SceneLoaded(SceneId::Init));
 }
 
+TEST(RepairListTest, ShowModeWithoutACarTurnsAnEmptyRoom) {
+    RepairApp app;
+    ASSERT_TRUE(app.PlayToLot());
+    GameData::CurCar.reset();
+    GameRepairRoomManager::CurSceneType = 2;
+    GameManager::EnterScene(SceneId::Repair);
+    ASSERT_TRUE(app.h().StepUntil([] { return repair_test::SceneLoaded(SceneId::Repair) && !GameManager::InLoading; }, 20.0));
+    GameRepairRoomManager* room = GameRepairRoomManager::Instance.Get();
+    ASSERT_NE(room, nullptr);
+    EXPECT_TRUE(room->CamRotateYaw) << "dragging with self-turning";
+    EXPECT_FALSE(room->CarHandler_Repair);
+    EXPECT_FALSE(GameManager::WaitSceneInit);
+}
+
 TEST(RepairListTest, TheCameraKeepsTurningAfterADragButNotUnderAFinger) {
     RepairApp app;
     ASSERT_TRUE(app.PlayToLot());

@@ -1,0 +1,6 @@
+#pragma once
+// Registers every template, picture and texture of the phone and its chats, once per process.
+
+struct MessagesTemplates {
+    static void Register();
+};
