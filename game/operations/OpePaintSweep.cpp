@@ -17,7 +17,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/UiQuery.h"
+#include "engine/ui/UiRaycaster.h"
+#include "game/frame/GameOperationControl.h"
 #include "game/operations/ComOpeBaseBubble.h"
 #include "game/operations/ComOpePaintBase.h"
 #include "game/operations/ComPaintHandler.h"
@@ -80,10 +81,10 @@ bool OnScreen(glm::vec2 p) {
            p.y <= static_cast<float>(d.screenHeight) - kEdgeMargin;
 }
 
-bool OnButton(const ComOpePaintBase& tool, glm::vec2 p) {
-    if (!tool.FinishBtn || !tool.FinishBtn->activeInHierarchy()) return false;
-    const auto r = engine::UiQuery::ScreenRect(tool.FinishBtn.Get());
-    return r && p.x >= r->x && p.x <= r->x + r->width && p.y >= r->y && p.y <= r->y + r->height;
+// A finger there lands on the shared touch surface, not on a button or panel over it.
+bool OnSurface(glm::vec2 p) {
+    const engine::RaycastResult top = engine::UiRaycaster::Raycast(p);
+    return top.gameObject && top.gameObject->GetComponent<GameOperationControl>();
 }
 
 // Points already stamped at, by where they are (a stamp that left its texels unmatched is not retried
@@ -103,13 +104,12 @@ std::vector<glm::vec2> Reachable(const ComOpePaintBase& tool, const std::vector<
     for (const Target& t : targets) {
         if (tries[Cell(t.world)] >= kMaxTries) continue;
         const glm::vec2 finger = tool.FingerFor(t.world);
-        if (!OnScreen(finger) || !OnScreen({finger.x, finger.y + tool.OffsetScreenY}) || OnButton(tool, finger))
-            continue;
+        if (!OnScreen(finger) || !OnScreen({finger.x, finger.y + tool.OffsetScreenY})) continue;
         const engine::Ray ray = tool.RayFor(finger);
         engine::RaycastHit hit;
         if (!engine::Physics::Raycast(ray.origin, ray.direction, hit, 100.0f, ComOpePaintBase::RayMask) ||
             !hit.collider || hit.collider->gameObject() != t.part->gameObject() ||
-            glm::distance(hit.point, t.world) > kHitSlack)
+            glm::distance(hit.point, t.world) > kHitSlack || !OnSurface(finger))
             continue;
         fingers.push_back(finger);
         ++tries[Cell(t.world)];
