@@ -34,8 +34,7 @@ std::vector<bool> StoredFinished(const RepairApp& app, const CarData& car) {
 }
 
 bool TapFinish(RepairApp& app) {
-    if (!app.WaitForTool()) return false;
-    return static_cast<bool>(app.ui().Tap(ComOpeBaseStandIn::FinishBtnName));
+    return app.FinishTool();
 }
 
 glm::vec3 CamPos() {
@@ -53,12 +52,12 @@ bool HoodOpen() {
 TEST(RepairRoomFlowTest, AWholeVisitSavesEachOperationAndEndsOnTheLot) {
     RepairApp app;
     ASSERT_TRUE(app.PlayToLot());
-    const std::vector<OpeType> opes = {OpeType::Bubble, OpeType::Water, OpeType::Ignition};
+    const std::vector<OpeType> opes = {OpeType::Ignition, OpeType::Bubble, OpeType::Water};
     auto car = app.NewCar("1009000", opes);
     ASSERT_TRUE(app.Enter(car));
     EXPECT_TRUE(app.ui().IsTappable(ComOpeBaseStandIn::FinishBtnName));
     EXPECT_EQ(app.ui().TextOf(std::string(ComOpeBaseStandIn::FinishBtnName) + "/Text"),
-              GameLocalization::Get("txt_name_ope_type_Bubble"));
+              GameLocalization::Get("txt_name_ope_type_Ignition"));
     for (size_t i = 0; i < opes.size(); ++i) {
         ASSERT_TRUE(RepairApp::Item(opes[i])->IsFocused()) << i;
         ASSERT_TRUE(TapFinish(app)) << app.ui().last();
@@ -205,7 +204,7 @@ TEST(RepairRoomFlowTest, ATutorialRepairWithoutOwnedCarsKeepsTheGivenCar) {
     GameData::CurFtueStep.Set(GameRepairRoomManager::CheckFtueStep2);
     ASSERT_TRUE(app.Enter(car));
     EXPECT_EQ(GameData::CurCar, car);
-    EXPECT_TRUE(app.ui().IsTappable(ComOpeBaseStandIn::FinishBtnName));
+    EXPECT_TRUE(app.ui_tappable());
 }
 
 TEST(RepairRoomFlowTest, AVisitWithoutItsTemplatesMovesOnOrLeaves) {
@@ -238,7 +237,7 @@ TEST(RepairRoomFlowTest, TheBackKeyDoesNothingInTheRoom) {
     app.ui().Back();
     app.h().Advance(1.0);
     EXPECT_TRUE(SceneLoaded(SceneId::Repair));
-    EXPECT_TRUE(app.ui().IsTappable(ComOpeBaseStandIn::FinishBtnName));
+    EXPECT_TRUE(app.ui_tappable());
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "game/state/CarData.h"
 #include "game/state/GameData.h"
 #include "game/state/OpeData.h"
+#include "tests/game/operations/BodyToolTestSupport.h"
 
 namespace repair_test {
 
@@ -96,7 +97,19 @@ public:
     static bool ui_tappable() {
         for (auto* tool : engine::FindObjectsOfType<ComOpeBaseStandIn>())
             if (tool->FinishBtn && tool->FinishBtn->activeInHierarchy()) return true;
-        return false;
+        // A real body tool once its entry has played out.
+        auto* room = GameRepairRoomManager::Instance.Get();
+        ComOpeBase* tool = room ? room->CurOpeBase.Get() : nullptr;
+        return tool && !dynamic_cast<ComOpeBaseStandIn*>(tool) && tool->CurStep == 0;
+    }
+
+    // Ends the running tool as a player: the stand-in's button, or the body tool played through.
+    bool FinishTool() {
+        if (!WaitForTool()) return false;
+        auto* room = GameRepairRoomManager::Instance.Get();
+        if (room && room->CurOpeBase && !dynamic_cast<ComOpeBaseStandIn*>(room->CurOpeBase.Get()))
+            return body_test::PlayBodyTool(h_, ui_);
+        return static_cast<bool>(ui_.Tap(ComOpeBaseStandIn::FinishBtnName));
     }
 
     // The car record as stored on disk.
