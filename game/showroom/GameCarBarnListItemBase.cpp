@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/frame/GameCarScreenImage.h"
 #include "game/frame/GameManager.h"
 #include "game/repair/GameRepairRoomManager.h"
 #include "game/showroom/GameCarBarnListPopup.h"
@@ -13,7 +14,9 @@
 #include "game/state/GameData.h"
 
 namespace {
+constexpr glm::vec2 kCachedIconSize{300.0f, 300.0f};
 constexpr glm::vec2 kIconSize{280.0f, 280.0f};
+// The item is laid out smaller than the design's list, so the pictures shrink with it.
 constexpr float kIconScale = 0.4f;
 }  // namespace
 
@@ -47,11 +50,12 @@ void GameCarBarnListItemBase::InitCarMsg() {
 
 void GameCarBarnListItemBase::SetIcon() {
     if (!SelfCarType || !IconImage) return;
-    auto sprite = engine::Resources::Load<engine::Sprite>(engine::Format(ShowroomCommon::CarIconSprite, SelfCarType->Type));
+    auto sprite = GameCarScreenImage::LoadSprite(*SelfCarType);
+    const bool cached = static_cast<bool>(sprite);
+    if (!cached) sprite = engine::Resources::Load<engine::Sprite>(engine::Format(ShowroomCommon::CarIconSprite, SelfCarType->Type));
     if (sprite) IconImage->SetSprite(sprite);
-    // The cached picture would show at 300 x 300; the stock picture, the only one here, at 280 x 280.
     if (auto* rect = dynamic_cast<engine::RectTransform*>(IconImage->transform()))
-        rect->SetSizeDelta(kIconSize * kIconScale);
+        rect->SetSizeDelta((cached ? kCachedIconSize : kIconSize) * kIconScale);
 }
 
 void GameCarBarnListItemBase::CarStar() {

@@ -14,9 +14,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/frame/ComFlyIconTool.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/GameOperationControl.h"
 #include "game/frame/framework/JubCurrencyBarControl.h"
+#include "game/market/GameCarMsgItem.h"
 #include "game/frame/framework/JubDialogManager.h"
 #include "game/frame/framework/JubEvents.h"
 #include "game/frame/framework/JubKeys.h"
@@ -113,9 +115,9 @@ void GameCarsPortManager::Awake() {
 void GameCarsPortManager::Start() {
     if (Instance.Get() != this) return;
     const int step = GameData::CurFtueStep.Get();
+    // An index that names no port (no show rows, or fewer than the forced 1) leaves the panel empty with
+    // the back button; Left and Right then step onto a real port.
     if (step > 89100 && step <= 89999) SelectIndex = 1;
-    // A forced or stale index beyond the ports falls back to the first port.
-    if (!AllCarRefitPortDic().count(SelectIndex)) SelectIndex = 0;
 
     JubEvents::uiButtonClickEvent.Add(this, &GameCarsPortManager::OnBtnClickEvent);
     // The scene has its own touch surface; the shared one would cover its panel.
@@ -206,7 +208,7 @@ void GameCarsPortManager::InitUI() {
     for (auto& group : BtnState) SetActive(group, false);
     for (auto& look : CarEmtyState) SetActive(look, false);
     ShowSeats();
-    SetActive(CarSpaceFullMsg, false);
+    if (CarSpaceFullMsg) CarSpaceFullMsg->gameObject()->SetActive(false);
     SetActive(NoneEarningBg, false);
     SetActive(CarEmtySeat, false);
     SetActive(EarningBG, false);
@@ -223,7 +225,7 @@ void GameCarsPortManager::InitUI() {
             ShowEmptyPort();
             break;
         case 1:
-            if (auto car = port->Car()) ShowOccupiedPort(*car);
+            if (auto car = port->Car()) ShowOccupiedPort(car);
             break;
         default:
             break;
@@ -259,23 +261,19 @@ void GameCarsPortManager::ShowEmptyPort() {
     SetActive(BtnState[0], true);
 }
 
-void GameCarsPortManager::ShowOccupiedPort(const CarData& car) {
+void GameCarsPortManager::ShowOccupiedPort(const std::shared_ptr<CarData>& carData) {
+    const CarData& car = *carData;
     SetActive(EarningBG, car.IsRefit);
     SetText(EarningsTxt, engine::Format(EarningsFormat, static_cast<int>(CarRefitPort::CarEarnings(car))));
     SetActive(BtnState[1], true);
-    SetActive(CarSpaceFullMsg, true);
-    ShowCarMsg(car);
+    if (CarSpaceFullMsg) {
+        CarSpaceFullMsg->gameObject()->SetActive(true);
+        CarSpaceFullMsg->Init(carData);
+    }
     if (BtnRv) BtnRv->gameObject()->SetActive(!car.IsEarnRV);
     SetActive(NoneEarningBg, !car.IsRefit);
     GameKestraEvent::SendEvent(RefitKestraEvent,
                                {{"carid", static_cast<int64_t>(engine::ParseInt(car.Type))}, {"gameresult", int64_t{2}}});
-}
-
-void GameCarsPortManager::ShowCarMsg(const CarData& car) {
-    SetText(CarMsgNameTxt, ShowroomCommon::CarName(car));
-    if (CarMsgLevelIcon) CarMsgLevelIcon->SetSprite(ShowroomCommon::GradeSprite(car, false));
-    ShowroomCommon::PaintStars(CarMsgStars, ShowroomCommon::CarStars(car), engine::Color{1.0f, 0.8f, 0.1f, 1.0f},
-                               engine::Color{0.35f, 0.35f, 0.35f, 1.0f});
 }
 
 void GameCarsPortManager::SetEarningState(bool show) {
@@ -331,8 +329,12 @@ void GameCarsPortManager::ClickEarning() {
     auto port = SelectedPort();
     const float earned = port ? port->EarningsPrice() : 0.0f;
     if (earned > 0) {
-        if (auto* gold = JubCurrencyBarControl::GetCurrencyBar(JubKeys::GoldKey))
+        if (auto* gold = JubCurrencyBarControl::GetCurrencyBar(JubKeys::GoldKey)) {
             gold->AddValue(earned, true, GameData::Instance().ComFlyTime);
+            if (AllEarningsTxt && gold->IconTrans)
+                ComFlyIconTool::FlyIcon(JubKeys::GoldKey, AllEarningsTxt->transform()->position(),
+                                        gold->IconTrans->position(), false);
+        }
         port->SetEarningsPrice(0);
         GameTaskControl::UpdateDailyTaskAc.Raise(GameTaskType::ClickEarningCount);
     }

@@ -29,6 +29,7 @@ struct PointerEventData;
 }  // namespace engine
 
 class CarData;
+class GameCarMsgItem;
 class GameOperationControl;
 class JubAdsBtnRv;
 
@@ -54,9 +55,10 @@ public:
     static constexpr glm::vec2 SeatSize{40.0f, 21.0f};
     static constexpr glm::vec2 SelectedSeatSize{80.0f, 21.0f};
 
-    // Off: a car model destroyed with the showroom corrupts memory in the car handler's hood tween
-    // (found under the address sanitizer); the panel shows the car's grade, name and stars meanwhile.
-    static constexpr bool ShowCarModels = false;
+    // Off: a car model destroyed when the showroom is left corrupts memory after the car handler's hood
+    // tween is dropped (found under the address sanitizer, see DISABLED_ShowroomModel); the panel shows the
+    // car's grade, name and stars meanwhile.
+    static inline bool ShowCarModels = false;
 
     static engine::Ref<GameCarsPortManager> Instance;
     static int SelectIndex;
@@ -72,10 +74,7 @@ public:
     engine::Ref<engine::Transform> PathNodeParent;
     engine::Ref<engine::PitchYawOrbit> leanPitchYaw;
     engine::Ref<GameOperationControl> OpePanel;
-    engine::Ref<engine::GameObject> CarSpaceFullMsg;
-    engine::Ref<engine::Text> CarMsgNameTxt;
-    engine::Ref<engine::Image> CarMsgLevelIcon;
-    std::vector<engine::Ref<engine::Image>> CarMsgStars;
+    engine::Ref<GameCarMsgItem> CarSpaceFullMsg;
     std::array<engine::Ref<engine::GameObject>, 3> BtnState;
     engine::Ref<engine::GameObject> EarningBG;
     engine::Ref<engine::Text> EarningsTxt;
@@ -131,8 +130,7 @@ private:
     void ShowSeats();
     void ShowLockedPort(const CarRefitPort& port);
     void ShowEmptyPort();
-    void ShowOccupiedPort(const CarData& car);
-    void ShowCarMsg(const CarData& car);
+    void ShowOccupiedPort(const std::shared_ptr<CarData>& carData);
     void ClickEarning();
     void UnLockPort();
     void GoToRefit();

@@ -15,6 +15,7 @@
 #include "game/frame/SceneId.h"
 #include "game/frame/framework/JubCanvasGroup.h"
 #include "game/frame/framework/JubDialogManager.h"
+#include "game/market/GameCarMsgItem.h"
 #include "game/platform/JubAdsBtnRv.h"
 #include "game/showroom/GameCarsPortManager.h"
 
@@ -64,11 +65,11 @@ void BuildCarsPortScene() {
     ui::Node panel = ui::Image("OpePanel").Stretch().Color(engine::Color::clear()).With<GameOperationControl>();
 
     ui::Node show = Layer(GameCarsPortManager::ShowUiParent);
-    ui::Node seats = ui::Row("SeatStateParent").Size(600, 30).Pos(0, 250).Spacing(8);
+    ui::Node seats = ui::Row("SeatStateParent").Size(600, 30).Pos(0, 250).Spacing(8).ChildAlignment(engine::TextAnchor::MiddleCenter);
 
-    ui::Node carName = ui::Text("NameText", "", 32).Size(420, 50).Pos(30, 20);
+    ui::Node carName = ui::Text("NameText", "", 32).Size(420, 50).Pos(30, 20).Color(engine::Color::white());
     ui::Node level = ui::Image("LevelIcon").Size(72, 48).Pos(-230, 20).RaycastTarget(false);
-    ui::Node stars = ui::Row("StarParent").Size(220, 30).Pos(0, -25).Spacing(6);
+    ui::Node stars = ui::Row("StarParent").Size(220, 30).Pos(0, -25).Spacing(6).ChildAlignment(engine::TextAnchor::MiddleCenter);
     std::vector<engine::Ref<engine::Image>> starImages;
     for (int i = 0; i < kStars; ++i) {
         ui::Node star = ui::Image("Star_" + std::to_string(i)).Size(30, 30).RaycastTarget(false);
@@ -84,7 +85,7 @@ void BuildCarsPortScene() {
                           .Add(carName)
                           .Add(stars);
 
-    ui::Node earningsTxt = ui::Text("EarningsTxt", "", 30).Size(400, 44);
+    ui::Node earningsTxt = ui::Text("EarningsTxt", "", 30).Size(400, 44).Color(engine::Color::white());
     ui::Node progress = ui::Image("EProgress").Size(400, 16).Pos(0, -34).Color("#6CC24A").RaycastTarget(false);
     progress.With<engine::Image>([](engine::Image& i) {
         i.SetType(engine::Image::Type::Filled);
@@ -97,8 +98,8 @@ void BuildCarsPortScene() {
                                .Size(440, 60)
                                .Pos(0, -140)
                                .Color(engine::Color{0.4f, 0.1f, 0.1f, 0.6f})
-                               .Add(ShowroomUi::LocalText("NoneEarningTxt", ShowroomUi::NoEarningsKey, 26).Size(420, 50));
-    ui::Node allEarningsTxt = ui::Text("AllEarningsTxt", "0", 30).Size(200, 44).Pos(-90, 0);
+                               .Add(ShowroomUi::LocalText("NoneEarningTxt", ShowroomUi::NoEarningsKey, 26).Size(420, 50).Color(engine::Color::white()));
+    ui::Node allEarningsTxt = ui::Text("AllEarningsTxt", "0", 30).Size(200, 44).Pos(-90, 0).Color(engine::Color::white());
     ui::Node allEarning = ui::Image("AllEarningBG")
                               .Size(440, 80)
                               .Pos(0, -230)
@@ -106,10 +107,10 @@ void BuildCarsPortScene() {
                               .Add(allEarningsTxt)
                               .Add(Button("ClickEarningBtn", ShowroomUi::CollectKey, 120, 0, 180, 70));
 
-    ui::Node seatTxt = ui::Text("CarPaceSeatTxt", "", 40).Size(200, 60).Pos(0, 90);
-    ui::Node lockPrice = ui::Text("CarlockPriceTxt", "", 34).Size(260, 50);
-    ui::Node lockTitle = ui::Text("CarLockTitleTxt", "", 28).Size(300, 44).Pos(0, -60);
-    ui::Node emptyLook = ShowroomUi::LocalText("EmptyLook", ShowroomUi::EmptySeatKey, 30).Size(300, 50);
+    ui::Node seatTxt = ui::Text("CarPaceSeatTxt", "", 40).Size(200, 60).Pos(0, 90).Color(engine::Color::white());
+    ui::Node lockPrice = ui::Text("CarlockPriceTxt", "", 34).Size(260, 50).Color(engine::Color::white());
+    ui::Node lockTitle = ui::Text("CarLockTitleTxt", "", 28).Size(300, 44).Pos(0, -60).Color(engine::Color::white());
+    ui::Node emptyLook = ShowroomUi::LocalText("EmptyLook", ShowroomUi::EmptySeatKey, 30).Size(300, 50).Color(engine::Color::white());
     ui::Node lockLook = ui::Panel("LockLook")
                             .Size(400, 160)
                             .Add(ui::Image("CarlockPriceParent").Size(280, 56).Color("#2D2D2D").Add(lockPrice))
@@ -152,10 +153,12 @@ void BuildCarsPortScene() {
 
     m->OpePanel.Reset(panel.Get<GameOperationControl>());
     m->SeatStateParent.Reset(seats.go()->transform());
-    m->CarSpaceFullMsg.Reset(carMsg.go());
-    m->CarMsgNameTxt.Reset(carName.Get<engine::Text>());
-    m->CarMsgLevelIcon.Reset(level.Get<engine::Image>());
-    m->CarMsgStars = starImages;
+    carMsg.With<GameCarMsgItem>([&](GameCarMsgItem& w) {
+        w.m_Icon.Reset(level.Get<engine::Image>());
+        w.nametxt.Reset(carName.Get<engine::Text>());
+        w.StarState = starImages;
+    });
+    m->CarSpaceFullMsg.Reset(carMsg.Get<GameCarMsgItem>());
     m->BtnState = {engine::Ref<engine::GameObject>(emptyBtns.go()), engine::Ref<engine::GameObject>(carBtns.go()),
                    engine::Ref<engine::GameObject>(lockBtns.go())};
     m->EarningBG.Reset(earningBg.go());

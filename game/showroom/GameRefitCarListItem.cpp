@@ -7,6 +7,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/frame/GameCarScreenImage.h"
 #include "game/frame/framework/JubKeys.h"
 #include "game/frame/framework/JubTipMessage.h"
 #include "game/showroom/GameCarsPortManager.h"
@@ -17,7 +18,10 @@
 
 namespace {
 constexpr int kStars = 5;
+constexpr glm::vec2 kCachedIconSize{240.0f, 240.0f};
 constexpr glm::vec2 kIconSize{200.0f, 200.0f};
+// The row is laid out smaller than the design's list, so the pictures shrink with it.
+constexpr float kIconScale = 0.5f;
 }  // namespace
 
 GameRefitCarListItem* GameRefitCarListItem::Create(const std::shared_ptr<CarData>& car, engine::Transform* parent) {
@@ -50,9 +54,12 @@ void GameRefitCarListItem::Init(const std::shared_ptr<CarData>& car) {
 
 void GameRefitCarListItem::SetIcon() {
     if (!SelfCarType || !IconImage) return;
-    auto sprite = engine::Resources::Load<engine::Sprite>(engine::Format(ShowroomCommon::CarIconSprite, SelfCarType->Type));
+    auto sprite = GameCarScreenImage::LoadSprite(*SelfCarType);
+    const bool cached = static_cast<bool>(sprite);
+    if (!cached) sprite = engine::Resources::Load<engine::Sprite>(engine::Format(ShowroomCommon::CarIconSprite, SelfCarType->Type));
     if (sprite) IconImage->SetSprite(sprite);
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(IconImage->transform())) rect->SetSizeDelta(kIconSize);
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(IconImage->transform()))
+        rect->SetSizeDelta((cached ? kCachedIconSize : kIconSize) * kIconScale);
 }
 
 void GameRefitCarListItem::ClickBtn(const std::string& pName) {

@@ -5,10 +5,10 @@
 #include "engine/ui/Sprite.h"
 #include "game/frame/GameLocalization.h"
 #include "game/frame/GameSprites.h"
-#include "game/frame/framework/JubDialogManager.h"
 #include "game/frame/framework/JubKeys.h"
 #include "game/frame/framework/JubTipMessage.h"
 #include "game/progression/GameCurPopularityLevel.h"
+#include "game/progression/GameCurrencyNotEnoughPopup.h"
 #include "game/state/GameData.h"
 
 namespace ShowroomCommon {
@@ -19,10 +19,7 @@ void ShowPopularityTip() {
 }
 
 void ShowLevelGold(float have, float price, const std::string& currency) {
-    (void)have;
-    (void)price;
-    (void)currency;
-    JubDialogManager::CreateNewDialog(GoldOfferPath);
+    GameCurrencyNotEnoughPopup::ShowLevelGold(have, price, currency);
 }
 
 bool LevelReached(int popularity) {

@@ -21,7 +21,6 @@ namespace ShowroomCommon {
 constexpr const char* CarLevelSprite = "_carlevel/ico_carLevel_{0}";
 constexpr const char* CarLevelSmallSprite = "_carlevel/ico_carLevel_{0}_s";
 constexpr const char* CarIconSprite = "cars/ico_{0}";
-constexpr const char* GoldOfferPath = "_Popup/GameCurrencyNotEnoughPopup";
 constexpr float TipHeight = 300.0f;
 
 // The popularity tip of a purchase the level does not reach yet.

@@ -9,6 +9,7 @@
 #include "game/progression/GameTaskControl.h"
 #include "game/repair/GameRepairRoomManager.h"
 #include "game/showroom/GameRefitCarListItem.h"
+#include "game/showroom/GameRefitEarningsControl.h"
 #include "game/showroom/GameRefitCarListNoneItem.h"
 #include "game/showroom/GameRefitCarListPopup.h"
 #include "tests/game/showroom/ShowroomTestSupport.h"
@@ -171,6 +172,60 @@ TEST(ShowroomFlow, TheCarListSplitsFiveStarsFromTheRestAndLeavesShownCarsOut) {
     EXPECT_EQ(GameData::CurCar, five);
     EXPECT_EQ(GameRepairRoomManager::CurSceneType, 1);
     ASSERT_TRUE(app.h().StepUntil([] { return GameManager::CurSceneIndex == 2; }, 10));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShowroomFlow, EarningsAccrueInEveryScenePlayedButNotWhileAway) {
+    GameApp app;
+    ASSERT_TRUE(app.Start());
+    auto car = AddCar({.refit = true});
+    ASSERT_TRUE(app.EnterShowroom());
+    GameCarsPortManager::Instance->CreateCar(car);
+    app.h().Advance(0.5);
+    ASSERT_TRUE(app.ui().Tap("BackBtn"));
+    ASSERT_TRUE(app.h().StepUntil([] { return !GameManager::InLoading && GameManager::CurSceneIndex == 4; }, 10));
+    Port(0).SetEarningTimer(58.0f);
+    app.h().Advance(2.5);
+    EXPECT_NEAR(Port(0).EarningsPrice(), 70.0f, 0.01f) << "on the lot";
+
+    app.h().Away(600.0);
+    app.h().Step(2);
+    EXPECT_NEAR(Port(0).EarningsPrice(), 70.0f, 0.01f) << "nothing while away";
+
+    ASSERT_TRUE(app.EnterShowroom());
+    EXPECT_EQ(engine::FindObjectsOfType<GameRefitEarningsControl>().size(), 1u) << "one ticker, no double pay";
+
+    GameData::CurCar = car;
+    GameRepairRoomManager::CurSceneType = 0;
+    GameManager::EnterScene(SceneId::Repair);
+    ASSERT_TRUE(app.h().StepUntil([] { return !GameManager::InLoading && GameManager::CurSceneIndex == 2; }, 10));
+    Port(0).SetEarningTimer(58.0f);
+    app.h().Advance(2.5);
+    EXPECT_NEAR(Port(0).EarningsPrice(), 140.0f, 0.01f) << "in the repair room";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShowroomFlow, FewerPortsThanTheForcedIndexShowAnEmptyShowroomUntilAStep) {
+    GameApp app;
+    ASSERT_TRUE(app.Start());
+    auto& ports = GameCarsPortManager::AllCarRefitPortDic();
+    while (ports.size() > 1) ports.erase(std::prev(ports.end()));
+    GameData::CurFtueStep.Set(89500);
+    ASSERT_TRUE(app.EnterShowroom());
+    EXPECT_EQ(GameCarsPortManager::SelectIndex, 1);
+    EXPECT_TRUE(app.ui().IsTappable("BackBtn"));
+    EXPECT_FALSE(app.ui().IsTappable("SelectYesBtn"));
+    EXPECT_FALSE(app.ui().IsTappable("UnLockBtn"));
+    ASSERT_TRUE(app.ui().Tap("RightBtn"));
+    app.h().Advance(1.0);
+    EXPECT_EQ(GameCarsPortManager::SelectIndex, 0);
+    EXPECT_TRUE(app.ui().IsTappable("SelectYesBtn"));
 }
 
 }  // namespace
