@@ -16,6 +16,7 @@
 #include "game/repair/GameEvaluatePopup.h"
 #include "game/operations/ComOpeBaseChangeOilChip.h"
 #include "game/operations/ComOpeBaseGlassWater.h"
+#include "game/operations/ComOpeBaseWater.h"
 #include "tests/game/operations/ToolPlay.h"
 #include "tests/game/repair/RepairRoomTestSupport.h"
 
@@ -227,7 +228,7 @@ TEST(RepairRoomFlowTest, AVisitWithoutItsTemplatesMovesOnOrLeaves) {
     ASSERT_TRUE(app.Enter(car));
     EXPECT_TRUE(app.h().StepUntil([] { return RepairApp::Item(OpeType::SheetMetal)->IsFocused(); }, 5.0));
     EXPECT_TRUE(app.h().log().Contains("跳过没有工具的整备项"));
-    ComOpeBaseStandIn::RegisterTemplates();
+    ComOpeBaseWater::RegisterTemplate();
 
     // A car without a model goes back to the lot.
     auto ghost = app.NewCar("1009000", {OpeType::Bubble});

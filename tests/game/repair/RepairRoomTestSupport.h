@@ -19,7 +19,6 @@
 #include "game/frame/GameManager.h"
 #include "game/frame/GameScenes.h"
 #include "game/market/GameSelectCarManager.h"
-#include "game/operations/ComOpeBaseStandIn.h"
 #include "game/repair/GameRepairListItem.h"
 #include "game/repair/GameRepairListPanel.h"
 #include "game/repair/GameRepairRoomManager.h"
@@ -99,12 +98,10 @@ public:
             seconds);
     }
     static bool ui_tappable() {
-        for (auto* tool : engine::FindObjectsOfType<ComOpeBaseStandIn>())
-            if (tool->FinishBtn && tool->FinishBtn->activeInHierarchy()) return true;
-        // A real body tool once its entry has played out.
+        // The tool once its entry has played out.
         auto* room = GameRepairRoomManager::Instance.Get();
         ComOpeBase* tool = room ? room->CurOpeBase.Get() : nullptr;
-        return tool && !dynamic_cast<ComOpeBaseStandIn*>(tool) && tool->CurStep == 0;
+        return tool && tool->CurStep == 0;
     }
 
     // Ends the running tool as a player: the stand-in's button, or the body tool played through.
@@ -115,9 +112,7 @@ public:
             return r && r->CurOpeBase;
         }, 5.0);
         auto* room = GameRepairRoomManager::Instance.Get();
-        if (room && room->CurOpeBase && !dynamic_cast<ComOpeBaseStandIn*>(room->CurOpeBase.Get()))
-            return body_test::PlayBodyTool(h_, ui_);
-        return static_cast<bool>(ui_.Tap(ComOpeBaseStandIn::FinishBtnName));
+        return room && room->CurOpeBase && body_test::PlayBodyTool(h_, ui_);
     }
 
     // The car record as stored on disk.
