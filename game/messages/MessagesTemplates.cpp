@@ -9,6 +9,7 @@
 #include "game/frame/GameSprites.h"
 #include "game/messages/ComBtnHandler.h"
 #include "game/messages/ComCarCreateRT.h"
+#include "game/messages/ComDialogLineItem.h"
 #include "game/messages/ComDialogMessageItem.h"
 #include "game/messages/ComDialogMessageReward.h"
 #include "game/messages/ComDialogPopup.h"
@@ -17,6 +18,7 @@
 #include "game/messages/ComRewardHandler.h"
 #include "game/messages/ConDialogSelectItem.h"
 #include "game/messages/DialogRecords.h"
+#include "game/progression/GameCurrencyNotEnoughPopup.h"
 #include "game/state/GameGldBase.h"
 
 namespace {
@@ -83,6 +85,8 @@ void MessagesTemplates::Register() {
     ComDialogTexturePopup::RegisterTemplate();
     ConDialogSelectItem::RegisterTemplate();
     ComBtnHandler::RegisterTemplate();
+    ComDialogLineItem::RegisterTemplates();
+    GameCurrencyNotEnoughPopup::RegisterTemplate();
     RegisterPortraits();
     engine::Resources::Register(ComDialogPopup::EmojiAtlasPath, EmojiAtlas);
 }
