@@ -76,6 +76,7 @@ void DescribeMainButton(Screen& s) {
 void DescribePhone(Screen& s) {
     ComDialogPopup* phone = ComDialogPopup::Instance.Get();
     if (!phone || !phone->gameObject()->activeInHierarchy()) return;
+    if (phone->m_DisableBackEvent == 1) return;  // hidden while the order's work runs
     if (phone->DialogOpen()) {
         s.lines.push_back("chat with " + TextOf(phone->NameText));
         const std::string rewards = RewardRows(phone->TopRewardParent.Get());

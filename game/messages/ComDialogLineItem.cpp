@@ -384,7 +384,10 @@ engine::Routine ComDialogLineItem::OfferOptions(bool pSkipOptions, std::function
     if (!pSkipOptions && root && prefab) {
         for (const auto& option : SelfLine->SelectList) {
             if (!option || option->Content.empty() || option->Type == JubKeys::DialogSelect_Auto) continue;
-            auto* item = engine::Instantiate(prefab, root)->GetComponent<ConDialogSelectItem>();
+            engine::GameObject* go = engine::Instantiate(prefab, root);
+            // Each option's own path, so that a tap by path reaches the one meant.
+            go->SetName(engine::Format("ConDialogSelectItem_{0}", DialogSelectItemList.size() + 1));
+            auto* item = go->GetComponent<ConDialogSelectItem>();
             item->Init(option);
             item->SelectResAc = [self](const std::string& next) {
                 if (self) self->OnSelectEvent(next);
