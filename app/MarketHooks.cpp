@@ -1,8 +1,166 @@
+// The market on the terminal: the buy scene's three cars as 3D targets with their screen points (tap car1,
+// car2, car3 press there through the scene's touch surface, whose ray cast picks the car), the selected
+// car's widget with its lit stars, the inspection report, the stage cards with their badges and the sale
+// order's timer.
+#include <string>
+
 #include "app/FrontendHooks.h"
 #include "app/RoomHooks.h"
+#include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+#include "game/frame/GameLocalization.h"
+#include "game/frame/GameOperationControl.h"
+#include "game/frame/framework/JubKeys.h"
+#include "game/market/CarSale.h"
+#include "game/market/GameBuySceneManager.h"
+#include "game/market/GameCarMsgItem.h"
+#include "game/market/GameCurViewItem.h"
+#include "game/market/GameCurViewPopup.h"
+#include "game/repair/GameUsedCarItem.h"
+#include "game/state/CurGLD.h"
+#include "game/state/GameData.h"
 
 namespace brevalto::app {
+namespace {
 
-void InstallMarketHooks() {}
+// The middle of a car's body, where a finger would press it.
+constexpr glm::vec3 kCarBodyCentre{0.5f, 1.0f, 0.0f};
+
+glm::vec2 CarScreenPoint(GameBuySceneManager& scene, size_t i) {
+    if (!scene.MainCam || i >= scene.GameUsedCarItems.size() || !scene.GameUsedCarItems[i]) return glm::vec2(-1.0f);
+    const glm::vec3 world = scene.GameUsedCarItems[i]->transform()->TransformPoint(kCarBodyCentre);
+    const glm::vec3 screen = scene.MainCam->WorldToScreenPoint(world);
+    return screen.z > 0.0f ? glm::vec2(screen) : glm::vec2(-1.0f);
+}
+
+// A see-through spot on the scene's touch surface that follows one car on screen, so `tap carN` goes
+// through the same surface, press and ray cast as a finger on the car.
+class CarTapTarget : public engine::Component {
+public:
+    size_t index = 0;
+    void LateUpdate() override {
+        auto* scene = GameBuySceneManager::Instance.Get();
+        auto* rect = dynamic_cast<engine::RectTransform*>(transform());
+        auto* surface = rect ? dynamic_cast<engine::RectTransform*>(rect->parent()) : nullptr;
+        if (!scene || !surface) return;
+        glm::vec2 local;
+        const glm::vec2 screen = CarScreenPoint(*scene, index);
+        const auto& device = engine::Runtime::Current().device();
+        const bool onScreen = screen.x >= 0.0f && screen.y >= 0.0f && screen.x <= static_cast<float>(device.screenWidth) &&
+                              screen.y <= static_cast<float>(device.screenHeight) &&
+                              engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(surface, screen, local);
+        // A car off screen cannot be pressed.
+        if (auto* image = GetComponent<engine::Image>()) image->raycastTarget = onScreen;
+        if (onScreen) rect->SetAnchoredPosition(local);
+    }
+};
+
+void EnsureTapTargets(GameBuySceneManager& scene) {
+    GameOperationControl* panel = scene.OpePanel.Get();
+    if (!panel || panel->GetComponentInChildren<CarTapTarget>(true)) return;
+    for (size_t i = 0; i < GameBuySceneManager::CarCount; ++i) {
+        engine::ui::Node spot = engine::ui::Image("car" + std::to_string(i + 1)).Size(24, 24).Color(engine::Color::clear());
+        spot.Anchor({0.5f, 0.5f});
+        spot.rect()->SetParent(panel->transform(), false);
+        auto* target = spot.go()->AddComponent<CarTapTarget>();
+        target->index = i;
+        target->LateUpdate();
+    }
+}
+
+bool overviewNow(const GameBuySceneManager* scene) { return scene->HandTip && scene->HandTip->activeSelf(); }
+
+std::string Stars(int lit) { return engine::Format("stars {0}/5", lit); }
+
+void DescribeBuyScene(Screen& s) {
+    auto* scene = GameBuySceneManager::Instance.Get();
+    if (!scene) return;
+    EnsureTapTargets(*scene);
+    auto stage = GameData::Instance().AllCurGLDOder.get(GameBuySceneManager::CurLevel);
+    if (stage)
+        s.lines.push_back(engine::Format("buy scene: stage {0} ({1}-{2} {3}), stage price {4}, deposit {5}", stage->index,
+                                         stage->CurGroupID, stage->CurID, stage->CurName,
+                                         JubKeys::GetStringStr(stage->CurPrice),
+                                         JubKeys::GetStringStr(static_cast<float>(stage->CurPrice) * 0.1f)));
+    const bool panelOn = scene->OpePanel && scene->OpePanel->gameObject()->activeInHierarchy();
+    for (size_t i = 0; i < scene->CurCarDatas.size(); ++i) {
+        const auto& car = scene->CurCarDatas[i];
+        const glm::vec2 p = CarScreenPoint(*scene, i);
+        std::string line = engine::Format("car{0} @ {1} {2}: price {3}", i + 1, static_cast<int>(p.x), static_cast<int>(p.y),
+                                          JubKeys::GetStringStr(car->BuyPrice));
+        if (car->IsECD) {
+            line += ", inspected, " + Stars(car->CarStar ? car->CarStar->Star : 0);
+            line += car->IsBroken ? ", broken: " + car->BrokenName
+                                  : ", after repairs " +
+                                        JubKeys::GetStringStr(static_cast<float>(car->BuyPrice) - GameBuySceneManager::AllOpeCost(*car));
+        }
+        if (static_cast<int>(i) == GameBuySceneManager::SelectIndex && !overviewNow(scene))
+            line += "  [selected]";
+        s.lines.push_back(line);
+        const auto& device = engine::Runtime::Current().device();
+        if (panelOn && p.x >= 0.0f && p.x <= static_cast<float>(device.screenWidth) && p.y >= 0.0f &&
+            p.y <= static_cast<float>(device.screenHeight))
+            s.buttons.push_back({"car" + std::to_string(i + 1), "car" + std::to_string(i + 1), "3D car", p});
+    }
+    const bool overview = scene->HandTip && scene->HandTip->activeSelf();
+    if (auto* widget = scene->CarSpaceFullMsg.Get();
+        !overview && widget && widget->gameObject()->activeInHierarchy() && widget->SelfCarMsg)
+        s.lines.push_back("car info: " + Stars(widget->LitStars()));
+    const bool brokenNotice = scene->ECDState[1] && scene->ECDState[1]->activeInHierarchy();
+    if (scene->ECDUI && scene->ECDUI->activeInHierarchy() && !brokenNotice) {
+        int lit = 0;
+        for (const auto& star : scene->StarImage)
+            if (star && star->color() == scene->StarColors[0]) ++lit;
+        s.lines.push_back("inspection report: " + Stars(lit) +
+                          (scene->PriceState.empty() || !scene->PriceState[0] || !scene->PriceState[0]->activeInHierarchy()
+                               ? std::string()
+                               : ", good price mark"));
+    }
+    if (scene->ECDIng) s.lines.push_back("inspection running");
+    if (scene->Buying) s.lines.push_back("purchase running");
+}
+
+void DescribeCarousel(Screen& s) {
+    auto* popup = engine::FindObjectOfType<GameCurViewPopup>();
+    if (!popup) return;
+    GameCurViewItem* card = popup->CurrentCard();
+    if (!card) return;
+    if (!card->SelfCur) {
+        s.lines.push_back("stage card: coming soon");
+        return;
+    }
+    const auto& row = *card->SelfCur;
+    std::string line = engine::Format("stage card {0}/{1}: chapter {2} stage {3} {4}", row.index,
+                                      popup->gameCurViewItems.size(), row.CurGroupID, row.CurID, row.CurName);
+    if (!card->CanUnLock()) line += ", chapter locked";
+    if (card->IsNewState && card->IsNewState->activeInHierarchy()) line += ", new";
+    if (card->SaleText && card->SaleText->gameObject()->activeInHierarchy()) line += ", sale " + card->SaleText->text() + "折";
+    if (row.LockType == 1 && !GameCurViewItem::IsUnLock(row.index)) line += ", unlock by video";
+    s.lines.push_back(line);
+}
+
+void DescribeSale(Screen& s) {
+    if (CarSale::State.Get() != 1) return;
+    auto config = GameData::Instance().AllCarConfigurationDic.get(CarSale::CarType.Get());
+    const engine::TimeSpan left = CarSale::Timer() - engine::Clock::Now();
+    s.lines.push_back(engine::Format("discount sale: {0} at {1}折, bought {2}/{3}, {4:D2}:{5:D2} left",
+                                     GameLocalization::Get(config ? config->NameKey() : CarSale::CarType.Get()),
+                                     CarSale::discount.Get() * 10.0f, CarSale::NowBuyCount.Get(), CarSale::BuyCarCount.Get(),
+                                     std::max(0, left.Minutes()), std::max(0, left.Seconds())));
+}
+
+}  // namespace
+
+void InstallMarketHooks() {
+    Hooks::AddDescriber(DescribeBuyScene);
+    Hooks::AddDescriber(DescribeCarousel);
+    Hooks::AddDescriber(DescribeSale);
+}
 
 }  // namespace brevalto::app

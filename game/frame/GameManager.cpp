@@ -153,6 +153,7 @@ void GameManager::RefreshMainUi() {
 }
 
 void GameManager::Update() {
+    UpdateMainUiKeys();
     CountPlayTime();
     ServePopQue();
 }
@@ -203,13 +204,6 @@ void GameManager::SetOperateEnable(bool pEnable) {
 bool GameManager::ProcessBackKeyEvent() {
     if (JubPlatformSdkManager::Instance) JubPlatformSdkManager::Instance->Exit();
     return true;
-}
-
-void GameManager::OnBtnClickEvent(const std::string& pName) {
-    if (pName == "MessageBtn") {
-        JubDialogManager::CreateNewDialog(ComDialogPopup::PrefabPath);
-        JubAnalysisManager::SendEvent("Phone_button_tap");
-    }
 }
 
 void GameManager::CheckMessageCount() {

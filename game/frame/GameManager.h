@@ -25,6 +25,7 @@ class Transform;
 }  // namespace engine
 
 class AdsItemData;
+class MessageItem;
 class GameCarHandler;
 class GameLoadingPopup;
 class GameOperationControl;
@@ -105,6 +106,12 @@ public:
     void AddPop(std::shared_ptr<JubPopQue> pEntry, bool pCanRepeat);
     bool ProcessBackKeyEvent() override;
     void OnBtnClickEvent(const std::string& pName);
+
+    // ---- Main-UI effects ----
+    void SetCarMarketAnimEnable(bool pEnable);
+    // The floating sale button of a discount message, grown in and moved next to the task button.
+    void SaleBtnItemCreate(const MessageItem& message, engine::Transform* parent, const glm::vec3& worldPosition);
+    void SaleBtnItemDestory();
     void getPushInfo(const std::string& pContent);
     void ProcessRentOffline();
 
@@ -126,6 +133,10 @@ private:
     void CountPlayTime();
     void ServePopQue();
     void StoreLeavingTime();
+    // The buy button's warning while the barn is full.
+    void PlayBarnFullWarning();
+    void UpdateMainUiKeys();
+    bool IsAnyMenuPopupOpen() const;
     static float ComputeScreenRatio(int pWidth, int pHeight);
 
     bool subscribed_ = false;

@@ -14,6 +14,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/devtools/ComFPSCounter.h"
 #include "game/frame/FrameUi.h"
+#include "game/frame/GameBtnAnimControl.h"
 #include "game/frame/GameInitSceneManager.h"
 #include "game/frame/GameLoadingPopup.h"
 #include "game/frame/GameManager.h"
@@ -31,11 +32,14 @@
 #include "game/frame/framework/JubMainController.h"
 #include "game/frame/framework/JubTipMessage.h"
 #include "game/lot/GameCarsSellManager.h"
+#include "game/market/MarketTemplates.h"
 #include "game/messages/EmojiTextManager.h"
 #include "game/messages/MessagesTemplates.h"
 #include "game/platform/JubAdsManager.h"
 #include "game/platform/JubAnalysisManager.h"
 #include "game/platform/JubPlatformSdkManager.h"
+#include "game/progression/GameCurrencyNotEnoughPopup.h"
+#include "game/progression/GameTaskControl.h"
 #include "game/repair/CarMaterialWarmUp.h"
 #include "game/repair/GameRepairRoomManager.h"
 #include "game/state/SheetPrefetch.h"
@@ -128,6 +132,21 @@ ui::Node RedPoint() {
     return ui::Image("RedPoint").Size(24, 24).Pos(50, 35).Color("#E63333").RaycastTarget(false).Active(false);
 }
 
+// The discount sale's button: the car icon, the time left and the progress, kept by the task controller.
+void AddSaleButtonParts(ui::Node& mainUi) {
+    ui::Node sale = mainUi.Child("SaleBtn");
+    ui::Node icon = ui::Image("SaleIcon").Size(60, 60).Pos(0, 10).RaycastTarget(false);
+    ui::Node timer = ui::Text("SaleTimerTxt", "", 22).Size(120, 26).Pos(0, -30);
+    ui::Node count = ui::Text("SaleCountTxt", "", 22).Size(120, 26).Pos(0, -55);
+    sale.Add(icon).Add(timer).Add(count);
+    mainUi.Child("TaskBtn").With<GameTaskControl>([&](GameTaskControl& c) {
+        c.SaleBtn.Reset(sale.go());
+        c.SaleIcon.Reset(icon.Get<engine::Image>());
+        c.SaleTimerTxt.Reset(timer.Get<engine::Text>());
+        c.SaleCountTxt.Reset(count.Get<engine::Text>());
+    });
+}
+
 void BuildMainScene() {
     auto* mainCam = engine::GameObject::Create("Main Camera");
     mainCam->SetTag(engine::Camera::kMainCameraTag);
@@ -163,6 +182,8 @@ void BuildMainScene() {
     }
     mainUi.Child("MessageBtn").Add(RedPoint());
     mainUi.Child("CarBarnBtn").Add(RedPoint());
+    mainUi.Child("RecycleCarBtn").Add(RedPoint());
+    AddSaleButtonParts(mainUi);
     root.Add(surface).Add(mainUi);
 
     manager->OperationControl.Reset(surface.Get<GameOperationControl>());
@@ -177,6 +198,8 @@ void BuildMainScene() {
     manager->Btn_CarRefit = button("ToCarShowRoomBtn");
     manager->Btn_RefitRace = button("ReiftRacePanelBtn");
     manager->RedPoint_CarBarn = button("CarBarnBtn/RedPoint");
+    mainUi.Child("RecycleCarBtn").With<GameBtnAnimControl>(
+        [&](GameBtnAnimControl& c) { c.RedPoint = button("RecycleCarBtn/RedPoint"); });
 }
 
 // ---- Gameplay scene shells ---------------------------------------------------------------------------
@@ -212,6 +235,8 @@ void GameScenes::RegisterAll() {
     GameLoadingPopup::RegisterTemplate();
     JubConfirmPopup::RegisterTemplate();
     JubTipMessage::RegisterTemplate();
+    GameCurrencyNotEnoughPopup::RegisterTemplate();
+    MarketTemplates::Register();
     MessagesTemplates::Register();
     ComFPSCounter::RegisterTemplate();
 }

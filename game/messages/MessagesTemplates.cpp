@@ -18,7 +18,6 @@
 #include "game/messages/ComRewardHandler.h"
 #include "game/messages/ConDialogSelectItem.h"
 #include "game/messages/DialogRecords.h"
-#include "game/progression/GameCurrencyNotEnoughPopup.h"
 #include "game/state/GameGldBase.h"
 
 namespace {
@@ -86,7 +85,6 @@ void MessagesTemplates::Register() {
     ConDialogSelectItem::RegisterTemplate();
     ComBtnHandler::RegisterTemplate();
     ComDialogLineItem::RegisterTemplates();
-    GameCurrencyNotEnoughPopup::RegisterTemplate();
     RegisterPortraits();
     engine::Resources::Register(ComDialogPopup::EmojiAtlasPath, EmojiAtlas);
 }

@@ -1,0 +1,31 @@
+#pragma once
+// The main buy button's attention animation and red dot. The dot shows, from popularity level 2, while
+// some stage of an open chapter is new and open to enter.
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class GameObject;
+}
+
+class GameBtnAnimControl : public engine::Component {
+public:
+    static engine::Event<bool> AnimStateAc;
+    static engine::Event<> RedPointAc;
+
+    engine::Ref<engine::GameObject> RedPoint;
+
+    // Whether the dot is due now.
+    static bool RedPointDue();
+
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void SetAnimState(bool pOn);
+    void RefreshRedPoint();
+    bool subscribed_ = false;
+    bool animating_ = false;
+};

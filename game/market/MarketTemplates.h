@@ -1,0 +1,6 @@
+#pragma once
+// Registers the market's scene, popups, rows and pictures once per process.
+
+struct MarketTemplates {
+    static void Register();
+};
