@@ -26,6 +26,12 @@ struct ScreenButtonLine {
     glm::vec2 center{0.0f};
 };
 
+// A thing of the 3D view that `tap NAME` presses at its screen point (through whatever the UI has there).
+struct ScreenTarget {
+    std::string name;
+    glm::vec2 screen{0.0f};
+};
+
 // The screen as the front end prints it.
 struct Screen {
     std::vector<std::string> scenes;
@@ -33,6 +39,7 @@ struct Screen {
     std::vector<std::string> lines;   // the game's own lines (currency bars and the like)
     std::vector<std::string> texts;
     std::vector<ScreenButtonLine> buttons;
+    std::vector<ScreenTarget> targets;
 };
 
 // A command of the game's: gets the words after its name; false with `error` set when it failed.

@@ -40,7 +40,8 @@ struct Builtin {
 
 constexpr Builtin kHelp[] = {
     {"tap NAME | tap N | tap X Y",
-     "tap a button by name, by its number, or a screen point (pixels, origin bottom left)"},
+     "tap a button by name, by its number, a thing of the 3D view named on screen (port0 ...), or a screen "
+     "point (pixels, origin bottom left)"},
     {"drag X1 Y1 X2 Y2 [SECONDS]", "drag a finger from one point to another (0.3 s by default)"},
     {"hold X Y SECONDS", "press and hold a point"},
     {"back", "the back key"},
@@ -339,6 +340,11 @@ bool Session::Tap(const std::vector<std::string>& w, std::string& error) {
         return false;
     }
     std::string target = Rest(w, 1);
+    for (const auto& t : Describe().targets) {
+        if (t.name != target) continue;
+        ui_->TapAt(t.screen);
+        return true;
+    }
     if (w.size() == 2 && IsInt(w[1], n)) {
         if (n < 1 || static_cast<size_t>(n) > last_.buttons.size()) {
             error = "there is no button " + w[1] + "; tappable: " + ListButtons(last_);
@@ -383,9 +389,9 @@ bool Session::Expect(const std::vector<std::string>& w, std::string& error) {
         ok = has(s.popups, false);
         seen = "popups " + list(s.popups);
     } else if (kind == "text") {
-        // The game's own lines count as texts on the screen.
+        // The game's own lines (bars, showroom, barn) read as text too.
         ok = has(s.texts, true) || has(s.lines, true);
-        seen = "texts " + list(s.texts);
+        seen = "texts " + list(s.texts) + "; lines " + list(s.lines);
     } else if (kind == "button") {
         std::vector<std::string> names;
         for (const auto& b : s.buttons) names.push_back(b.name);

@@ -156,6 +156,7 @@ void GameManager::Update() {
     UpdateMainUiKeys();
     CountPlayTime();
     ServePopQue();
+    UpdatePhoneMessages();
 }
 
 void GameManager::CountPlayTime() {

@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -36,6 +37,11 @@ public:
     static constexpr const char* ServerTimePath = "/api/v1/init/time";
     static constexpr const char* DelayMessageKey = "DelayMessageId";
     static constexpr const char* NeedAddMessagesKey = "NeedAddMessages";
+    static constexpr const char* DelayMessageTimeKey = "DelayMessageTime";
+    static constexpr const char* RefreshOrderTimeKey = "RefreshOrderTime";
+    static constexpr const char* RefreshPriceOffTimeKey = "RefreshPriceOffTime";
+    static constexpr const char* OrderMessageId = "R_Car_order2";
+    static constexpr const char* DiscountMessageId = "R_Car_Discount";
     static constexpr const char* MoneyParticlePath = "moneyParticle";
     static constexpr const char* CostMoneyFormat = "-{0}";
     // A load keeps the loading popup up at least this long.
@@ -96,6 +102,16 @@ public:
     static void SetNeedAddMessages(const std::vector<std::string>& pIds);
     // Queues `pId` once and marks that a message is to be added.
     static void AddMessageInQue(const std::string& pId);
+
+    // ---- Phone-message timers ----
+    static int RefreshOrderTime();
+    static void SetRefreshOrderTime(int value);
+    static int RefreshPriceOffTime();
+    static void SetRefreshPriceOffTime(int value);
+    static std::string DelayMessageId();
+    static engine::DateTime DelayMessageTime();
+    // Schedules one message `pSeconds` from now; a later call replaces it.
+    void AddDelayMessage(const std::string& pId, double pSeconds);
     // The money-spent effect: a particle and a floating "-amount" under `pParent`, at a world position
     // when one is given.
     static void ComCostMoneyParticle(engine::Transform* pParent, float pAmount);
@@ -131,6 +147,11 @@ private:
     void ApplyStoredSoundSettings();
     void RefreshMainUi();
     void CountPlayTime();
+    void UpdatePhoneMessages();
+    void DeliverMessages();
+    void RefillRandomMessages();
+    void CountOrderMessage();
+    void CountDiscountMessage();
     void ServePopQue();
     void StoreLeavingTime();
     // The buy button's warning while the barn is full.

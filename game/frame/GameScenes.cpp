@@ -32,6 +32,8 @@
 #include "game/frame/framework/JubMainController.h"
 #include "game/frame/framework/JubTipMessage.h"
 #include "game/lot/GameCarsSellManager.h"
+#include "game/lot/LotScene.h"
+#include "game/progression/GameCurPopularityLevel.h"
 #include "game/market/MarketTemplates.h"
 #include "game/messages/EmojiTextManager.h"
 #include "game/messages/MessagesTemplates.h"
@@ -42,6 +44,8 @@
 #include "game/progression/GameTaskControl.h"
 #include "game/repair/CarMaterialWarmUp.h"
 #include "game/repair/GameRepairRoomManager.h"
+#include "game/showroom/GameRefitEarningsControl.h"
+#include "game/showroom/ShowroomTemplates.h"
 #include "game/state/SheetPrefetch.h"
 
 namespace {
@@ -180,10 +184,12 @@ void BuildMainScene() {
                        .Pos(b.position.x, b.position.y)
                        .Active(b.shown == Shown::Always || (b.shown == Shown::InDebugMode && debug)));
     }
+    mainUi.Add(GameCurPopularityLevel::BuildBadge());
     mainUi.Child("MessageBtn").Add(RedPoint());
     mainUi.Child("CarBarnBtn").Add(RedPoint());
     mainUi.Child("RecycleCarBtn").Add(RedPoint());
     AddSaleButtonParts(mainUi);
+    mainUi.Add(GameRefitEarningsControl::Build());
     root.Add(surface).Add(mainUi);
 
     manager->OperationControl.Reset(surface.Get<GameOperationControl>());
@@ -232,9 +238,11 @@ void GameScenes::RegisterAll() {
     GameRepairRoomManager::RegisterScene();
 
     GameSprites::RegisterAll();
+    ShowroomTemplates::Register();
     GameLoadingPopup::RegisterTemplate();
     JubConfirmPopup::RegisterTemplate();
     JubTipMessage::RegisterTemplate();
+    LotScene::Register();
     GameCurrencyNotEnoughPopup::RegisterTemplate();
     MarketTemplates::Register();
     MessagesTemplates::Register();

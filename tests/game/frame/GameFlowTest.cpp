@@ -28,6 +28,7 @@
 #include "game/frame/framework/JubKeys.h"
 #include "game/frame/framework/JubMainController.h"
 #include "game/frame/framework/JubTipMessage.h"
+#include "game/lot/GameCarsSellManager.h"
 #include "game/market/GameBuySceneManager.h"
 #include "game/platform/GameKestraEvent.h"
 #include "game/repair/GameRepairRoomManager.h"
@@ -99,7 +100,7 @@ TEST_F(GameFlow, FirstStartWaitsForTheStartButtonAndSendsTheStartEventsInOrder) 
 
     ASSERT_TRUE(ui_.Tap(GameLoadingPopup::StartBtn)) << ui_.last();
     ASSERT_TRUE(h_.StepUntil([] { return !GameManager::InLoading; }, 5.0));
-    EXPECT_EQ(ui_.TextOf("SceneName"), "CarsSell");
+    EXPECT_TRUE(GameCarsSellManager::Instance) << "the lot is the first scene after the tutorial";
     EXPECT_EQ(engine::FindObjectOfType<GameLoadingPopup>(), nullptr);
     EXPECT_EQ(PublisherEvents(startEvents),
               (std::vector<std::string>{"kestra_game_init", Forwarded("Game_first_start"),

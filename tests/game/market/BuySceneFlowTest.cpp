@@ -502,7 +502,9 @@ TEST_F(BuySceneFlow, TutorialVisitsKeepTheirStagesAndMoveTheTutorialOn) {
     Select(1);
     Car(1)->IsBroken = false;
     ASSERT_TRUE(ui_.Tap("SelectYesBtn"));
-    // No gold check; the popup's way on is pressed for the player once the missing hand gives up.
+    // No gold check; the hand points the way on and, once it is tapped, the scene presses it for the player.
+    ASSERT_TRUE(h_.StepUntil([this] { return ui_.IsTappable("TipBtn"); }, 5.0));
+    ASSERT_TRUE(ui_.Tap("TipBtn")) << ui_.last();
     ASSERT_TRUE(h_.StepUntil([] { return SceneId(GameManager::CurSceneIndex) == SceneId::Repair; }, 10.0));
     EXPECT_EQ(GameData::CurFtueStep.Get(), 20000);
     EXPECT_EQ(OwnedCars(), 1u);

@@ -198,8 +198,11 @@ TEST_F(Campaign, BadgesShowTheSaleAndTheVideoUnlockIsKeptWithItsStory) {
     h_.Advance(0.6);
     EXPECT_TRUE(GameCurViewItem::IsUnLock(3));
     EXPECT_TRUE(locked->BtnState[0]->activeSelf());
+    // Queued, or already delivered to the phone by the lot.
     const auto queued = GameManager::NeedAddMessages();
-    EXPECT_NE(std::find(queued.begin(), queued.end(), "S_Beatles"), queued.end());
+    const auto& phone = GameData::Instance().MessageItemList;
+    EXPECT_TRUE(std::find(queued.begin(), queued.end(), "S_Beatles") != queued.end() ||
+                std::any_of(phone.begin(), phone.end(), [](const auto& m) { return m->DialogGroup == "S_Beatles"; }));
     EXPECT_EQ(locked->BtnRv->RvKey, "curUnLock_3");
 
     // Once the sale's target is met the badge is gone.

@@ -34,6 +34,8 @@ protected:
     void PlayToLot(int step = 99999) {
         ASSERT_TRUE(h_.StepUntil([this] { return ui_.IsTappable(GameLoadingPopup::StartBtn); }, 20.0));
         GameData::CurFtueStep.Set(step);
+        // The main controller's refill timer would fill an empty phone at once; tests start it themselves.
+        ComDialogPopup::SetRefreshTime(engine::Clock::Now().AddDays(1));
         ASSERT_TRUE(ui_.Tap(GameLoadingPopup::StartBtn)) << ui_.last();
         ASSERT_TRUE(h_.StepUntil([] { return !GameManager::InLoading; }, 10.0));
         h_.Step(2);

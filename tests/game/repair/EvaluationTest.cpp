@@ -116,6 +116,11 @@ TEST(EvaluationTest, TutorialStepsMoveOnAtTheEvaluation) {
         GameEvaluatePopup* popup = Open(MakeCar({24000, 25000, 30000, 3}));
         engine::Ref<GameEvaluatePopup> ref(popup);
         ASSERT_TRUE(ShowRuns(app, popup));
+        if (c.step == 20000) {
+            // The hand points at the end button; the step moves on once the player taps it.
+            ASSERT_TRUE(app.h().StepUntil([&app] { return app.ui().IsTappable("TipBtn"); }, 3.0));
+            ASSERT_TRUE(app.ui().Tap("TipBtn")) << app.ui().last();
+        }
         app.h().Advance(1.0);
         EXPECT_EQ(GameData::CurFtueStep.Get(), c.next);
         EXPECT_EQ(!ref, c.closesItself);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/frame/GameManager.h"
+#include "game/lot/GameCarsSellManager.h"
 #include "game/messages/ComDialogPopup.h"
 #include "game/messages/MessageItem.h"
 #include "game/progression/GameTaskControl.h"
@@ -64,8 +65,11 @@ TEST(RepairEndTest, TheOrderDecidesWhatHappensAfterTheFlyBy) {
 
         ASSERT_TRUE(app.Enter(car));
         bool evaluated = false;
+        // The lot drops the running order as it starts, so the order is read before the lot is there.
+        bool orderHeld = ComDialogPopup::CurMessage != nullptr;
         const bool left = app.h().StepUntil(
-            [&evaluated] {
+            [&evaluated, &orderHeld] {
+                if (!GameCarsSellManager::Instance) orderHeld = ComDialogPopup::CurMessage != nullptr;
                 if (auto* popup = engine::FindObjectOfType<GameEvaluatePopup>()) {
                     evaluated = true;
                     if (popup->AcceptsInput()) popup->ClickChildBtn(GameEvaluatePopup::EndRepairBtn);
@@ -84,7 +88,7 @@ TEST(RepairEndTest, TheOrderDecidesWhatHappensAfterTheFlyBy) {
         EXPECT_EQ(GameData::GetSellCarNum(kType), c.sales);
         EXPECT_EQ(evaluated, c.evaluation);
         if (c.order) {
-            EXPECT_EQ(ComDialogPopup::CurMessage == nullptr, c.finished);
+            EXPECT_EQ(!orderHeld, c.finished);
         }
         if (c.order && c.type == PhoneMessageType::FindCar && !c.carGone && c.carOwned) {
             EXPECT_EQ(car->GetChanel, 1);

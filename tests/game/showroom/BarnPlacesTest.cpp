@@ -90,3 +90,27 @@ TEST(BarnPlaces, PlacesFollowTheBarnRowsInIndexOrderAndStayOpenOnceBought) {
 }
 
 }  // namespace
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/market/GameSelectCarManager.h"
+#include "game/showroom/GameCarMarketNum.h"
+
+namespace {
+
+TEST(BarnPlaces, TheMarketLabelCountsAgainstEveryCarSpaceRowFromTheFirstFrame) {
+    showroom_test::StateOnly app;
+    auto* go = engine::GameObject::Create("Label");
+    auto* text = go->AddComponent<engine::Text>();
+    go->AddComponent<GameCarMarketNum>();
+    app.harness().Step(2);
+    const std::string expected = std::to_string(GameSelectCarManager::CarNum()) + "/28";
+    EXPECT_EQ(text->text(), expected) << "sell, barn and show rows all count";
+    text->SetText("");
+    app.harness().Advance(1.0);
+    EXPECT_EQ(text->text(), "") << "refreshed every 2 s";
+    app.harness().Advance(1.2);
+    EXPECT_EQ(text->text(), expected);
+}
+
+}  // namespace

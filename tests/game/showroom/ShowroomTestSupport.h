@@ -46,3 +46,48 @@ private:
 };
 
 }  // namespace showroom_test
+
+#include <algorithm>
+
+#include "engine/core/Runtime.h"
+#include "engine/testing/UiDriver.h"
+#include "game/frame/GameLoadingPopup.h"
+#include "game/frame/GameManager.h"
+#include "game/platform/JubAnalysisManager.h"
+#include "game/showroom/GameCarsPortManager.h"
+
+namespace showroom_test {
+
+// The whole game from its start scene, through the start button, on the lot at a tutorial step.
+class GameApp {
+public:
+    GameApp() : h_({}, [](engine::Runtime& rt) { GameScenes::Boot(rt); }), ui_(h_) {}
+
+    bool Start(int step = 100000) {
+        if (!h_.StepUntil([this] { return ui_.IsTappable(GameLoadingPopup::StartBtn); }, 20.0)) return false;
+        GameData::CurFtueStep.Set(step);
+        if (!ui_.Tap(GameLoadingPopup::StartBtn)) return false;
+        return h_.StepUntil([] { return !GameManager::InLoading; }, 10.0);
+    }
+    // Into the showroom and past its entry flight.
+    bool EnterShowroom() {
+        GameManager::EnterScene(SceneId::CarsPort);
+        if (!h_.StepUntil([] { return GameCarsPortManager::Instance && !GameManager::InLoading; }, 15.0))
+            return false;
+        h_.Advance(2.5);
+        return true;
+    }
+    bool Sent(const std::string& key) const {
+        const auto& sent = JubAnalysisManager::Sent();
+        return std::any_of(sent.begin(), sent.end(), [&](const auto& e) { return e.key == key; });
+    }
+
+    engine::testing::Harness& h() { return h_; }
+    engine::testing::UiDriver& ui() { return ui_; }
+
+private:
+    engine::testing::Harness h_;
+    engine::testing::UiDriver ui_;
+};
+
+}  // namespace showroom_test

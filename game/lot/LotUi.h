@@ -1,0 +1,35 @@
+#pragma once
+// Building blocks of the lot's popup templates: a popup frame wired to its component, texts, buttons
+// reporting to the popup, and rewarded-video buttons.
+
+#include <string>
+#include <utility>
+
+#include "engine/ui/UiBuilder.h"
+#include "game/frame/FrameUi.h"
+
+class JubAdsBtnRv;
+class JubPopupBase;
+
+namespace LotUi {
+
+void SetUp(JubPopupBase* popup, const std::string& name, const FrameUi::PopupParts& parts);
+
+// The shared popup frame with the popup component on its root and its backdrop and content groups set.
+template <class T>
+std::pair<T*, FrameUi::PopupParts> Frame(const std::string& name, float width, float height) {
+    FrameUi::PopupParts parts = FrameUi::PopupFrame(name, width, height);
+    T* popup = parts.root.go()->template AddComponent<T>();
+    SetUp(popup, name, parts);
+    return {popup, parts};
+}
+engine::ui::Node Label(const std::string& name, const std::string& text, int size, float x, float y,
+                       float width = 500.0f);
+// A button labelled from the language files whose click calls the popup's ClickChildBtn(name); `busName` also goes on the bus (e.g. the
+// base class's close).
+engine::ui::Node ChildButton(JubPopupBase* popup, const std::string& name, const std::string& labelKey, float x,
+                             float y, const std::string& busName = "");
+engine::ui::Node RvButton(const std::string& name, const std::string& labelKey, float x, float y,
+                          JubAdsBtnRv** out);
+
+}  // namespace LotUi

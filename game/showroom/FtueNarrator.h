@@ -1,0 +1,28 @@
+#pragma once
+// The tutorial narrator as the showroom and the barn list speak through it: open with one line, wait
+// until the player has tapped to the held line, point the hand, release, wait until it is gone. While the
+// narrator's template is not in the game, it opens as the dialog manager's empty stand-in object and every
+// wait ends at once, so a tutorial runs through instead of holding the player.
+
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+class FtueNarrator {
+public:
+    static constexpr const char* PrefabPath = "_Popup/GameDialogPopup";
+    static constexpr const char* Role = "role_1000100";
+
+    void Open(const std::string& place, const std::string& line);
+    engine::Routine WaitHold();
+    engine::Routine HandTip(glm::vec3 worldPosition, glm::vec3 offset, float radius);
+    void Release();
+    engine::Routine WaitGone();
+
+private:
+    engine::Ref<engine::GameObject> popup_;
+};

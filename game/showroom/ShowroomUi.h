@@ -1,0 +1,49 @@
+#pragma once
+// Template pieces of the showroom and barn lists: buttons wired to their owner's handler (they do not
+// report on the bus, so a list button never reaches the showroom's own buttons of the same name).
+
+#include <functional>
+#include <string>
+
+#include "engine/ui/UiBuilder.h"
+
+namespace ShowroomUi {
+
+// Label keys of the language files.
+constexpr const char* ChooseKey = "txt_btn_showroom_choose";
+constexpr const char* RefitKey = "txt_btn_showroom_refit";
+constexpr const char* UnlockKey = "txt_btn_showroom_unlock";
+constexpr const char* CollectKey = "txt_btn_showroom_collect";
+constexpr const char* VideoKey = "txt_btn_showroom_video";
+constexpr const char* BackKey = "txt_btn_showroom_back";
+constexpr const char* LeftKey = "txt_btn_showroom_left";
+constexpr const char* RightKey = "txt_btn_showroom_right";
+constexpr const char* DisplayKey = "txt_btn_showroom_display";
+constexpr const char* BuyCarKey = "txt_btn_showroom_buycar";
+constexpr const char* CloseKey = "txt_btn_showroom_close";
+constexpr const char* ShowKey = "txt_btn_barn_show";
+constexpr const char* BuyPlaceKey = "txt_btn_barn_buy";
+constexpr const char* GoBarnKey = "txt_btn_barn_go";
+constexpr const char* GoSellKey = "txt_btn_barn_sell";
+constexpr const char* UpgradeKey = "txt_btn_barn_upgrade";
+constexpr const char* NoEarningsKey = "txt_showroom_no_earnings";
+constexpr const char* EmptySeatKey = "txt_showroom_empty_seat";
+constexpr const char* CarListTitleKey = "txt_showroom_title";
+constexpr const char* BarnTitleKey = "txt_barn_title";
+constexpr const char* BarnFullTitleKey = "txt_barn_full_title";
+
+// A button with the label of `labelKey`, calling `call` on `target`.
+engine::ui::Node WiredButton(const std::string& name, const std::string& labelKey, engine::Object* target,
+                             std::function<void()> call);
+// A text in the current language.
+engine::ui::Node LocalText(const std::string& name, const std::string& key, int fontSize);
+
+// A group header of a car list with its title and the column its entries go into ("tcarListParent").
+struct ListHeader {
+    engine::ui::Node root;
+    engine::ui::Node list;
+};
+// state 1: the five-star group "可改装车辆", 0: the others "普通车辆".
+ListHeader CreateListHeader(engine::Transform* parent, int state);
+
+}  // namespace ShowroomUi
