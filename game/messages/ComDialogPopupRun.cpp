@@ -87,6 +87,20 @@ void ClearChildren(engine::Transform* parent) {
     for (int i = parent->childCount() - 1; i >= 0; --i) engine::Destroy(parent->GetChild(i)->gameObject());
 }
 
+// Input stays off while it lives; a routine stopped in between gives the input back too.
+class InputHold {
+public:
+    InputHold() { DialogOrderServices::SetInputEnabled(false); }
+    ~InputHold() { DialogOrderServices::SetInputEnabled(true); }
+    InputHold(const InputHold&) = delete;
+    InputHold& operator=(const InputHold&) = delete;
+};
+
+// What a delayed hand-over is tied to: the main controller outlives the phone.
+engine::Object* HandOverOwner(ComDialogPopup* popup) {
+    return GameManager::Instance ? static_cast<engine::Object*>(GameManager::Instance.Get()) : popup;
+}
+
 // A stage index of the buy scene by car type; 0 (the first stage) when the type has no stage row.
 int StageOf(const std::string& pCarType) {
     auto row = GameData::Instance().CurCarTypeGldDic.get(pCarType);
@@ -207,9 +221,10 @@ engine::Routine ComDialogPopup::Refuse() {
     auto group = CurMessage->CurGroup();
     if (!group || group->Tag != QuestionTag) SendMessageEvent("Phone_message_reject", *CurMessage);
     SendOrderEvent(*CurMessage, Refused);
-    DialogOrderServices::SetInputEnabled(false);
-    co_await engine::Seconds(2.0);
-    DialogOrderServices::SetInputEnabled(true);
+    {
+        InputHold hold;
+        co_await engine::Seconds(2.0);
+    }
     if (!self) co_return;
     if (CurMessage && CurMessage->DialogGroup == "S_Golf_R") DialogOrderServices::AddDelayMessage("S_86", 300);
     DeleteMessageItem(CurMessageItem.Get());
@@ -256,7 +271,7 @@ void ComDialogPopup::ProcessGoMessage(ComDialogMessageItem*) {
         case PhoneMessageType::Repair:
         case PhoneMessageType::Refit:
             DialogOrderServices::SetInputEnabled(false);
-            engine::Tween::DelayedCall(this, kHandOverDelay, [self, message] {
+            engine::Tween::DelayedCall(HandOverOwner(this), kHandOverDelay, [self, message] {
                 DialogOrderServices::SetInputEnabled(true);
                 GameData::CurCar = message->SelfCar;
                 GameRepairRoomManager::CurSceneType = message->Type == PhoneMessageType::Repair ? 0 : 1;
@@ -266,7 +281,7 @@ void ComDialogPopup::ProcessGoMessage(ComDialogMessageItem*) {
             break;
         case PhoneMessageType::FindCar:
             DialogOrderServices::SetInputEnabled(false);
-            engine::Tween::DelayedCall(this, kHandOverDelay, [self, message] {
+            engine::Tween::DelayedCall(HandOverOwner(this), kHandOverDelay, [self, message] {
                 DialogOrderServices::SetInputEnabled(true);
                 GameBuySceneManager::CurLevel = StageOf(message->CarType);
                 if (message->DialogGroup == "S_Beatles" && message->SelfCar) CarData::StaticColor = message->SelfCar->ColorIndex;
@@ -442,9 +457,10 @@ engine::Routine ComDialogPopup::WaitRewardUiProgress() {
     engine::Routine step7 = WaitForDialogLines(endId);
     co_await step7;
     if (!self) co_return;
-    DialogOrderServices::SetInputEnabled(false);
-    if (!endId.empty()) co_await engine::Seconds(3.0);
-    DialogOrderServices::SetInputEnabled(true);
+    if (!endId.empty()) {
+        InputHold hold;
+        co_await engine::Seconds(3.0);
+    }
     if (!self) co_return;
 
     engine::GameObject* go = JubDialogManager::CreateNewDialog(ComDialogMessageReward::PopupPath);
@@ -463,13 +479,14 @@ engine::Routine ComDialogPopup::WaitRewardUiProgress() {
     if (step == kFtueMessage2) JubAnalysisManager::SendEvent(watched ? "F_Message_02_finish_RV" : "F_Message_02_finish");
     if (step == kFtueMessage1) JubAnalysisManager::SendEvent("F_Message_01_finish");
 
-    DialogOrderServices::SetInputEnabled(false);
-    if (!RewardPaid) ProcessMessionReward(RewardPopup.Get(), watched ? 2 : 1);
-    RewardPaid = true;
-    co_await engine::Seconds(1.5);
-    if (RewardPopup) RewardPopup->ClosePopup();
-    co_await engine::Seconds(0.2);
-    DialogOrderServices::SetInputEnabled(true);
+    {
+        InputHold hold;
+        if (!RewardPaid) ProcessMessionReward(RewardPopup.Get(), watched ? 2 : 1);
+        RewardPaid = true;
+        co_await engine::Seconds(1.5);
+        if (RewardPopup) RewardPopup->ClosePopup();
+        co_await engine::Seconds(0.2);
+    }
     RewardPopup.Reset();
     if (!self) co_return;
     m_DisableBackEvent = 0;

@@ -1,19 +1,13 @@
 #include "game/messages/DialogOrderServices.h"
 
-#include "engine/core/DateTime.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
-#include "engine/storage/Prefs.h"
 #include "engine/ui/EventSystem.h"
 #include "game/frame/GameManager.h"
-#include "game/frame/framework/JubKeys.h"
 #include "game/messages/MessageItem.h"
+#include "game/progression/GameTaskControl.h"
 
 namespace {
 DialogOrderServices::Delayed g_Delayed;
-constexpr const char* kDelayTimeKey = "DelayMessageTime";
-constexpr const char* kPriceOffTimeKey = "RefreshPriceOffTime";
 }  // namespace
 
 void DialogOrderServices::SetInputEnabled(bool pEnabled) {
@@ -26,9 +20,10 @@ bool DialogOrderServices::InputEnabled() {
 
 void DialogOrderServices::AddDelayMessage(const std::string& pId, double pSeconds) {
     g_Delayed = {pId, pSeconds};
-    engine::Prefs::SetString(GameManager::DelayMessageKey, pId);
-    engine::Prefs::SetString(kDelayTimeKey, engine::Clock::Now().AddSeconds(pSeconds).ToString());
-    if (GameManager::Instance) GameManager::Instance->CurDelayMessage = pId;
+    if (GameManager::Instance)
+        GameManager::Instance->AddDelayMessage(pId, pSeconds);
+    else
+        engine::LogError("DialogOrderServices -> 没有主控制器，延迟消息丢弃 " + pId);
 }
 
 DialogOrderServices::Delayed DialogOrderServices::LastDelayMessage() {
@@ -36,26 +31,17 @@ DialogOrderServices::Delayed DialogOrderServices::LastDelayMessage() {
 }
 
 void DialogOrderServices::ResetPriceOffCountdown() {
-    engine::Prefs::SetInt(kPriceOffTimeKey, -1);
+    GameManager::SetRefreshPriceOffTime(-1);
 }
 
-// The stored record of the car sale; its counting, red dot and button come with the task screen.
 void DialogOrderServices::SetSaletTask(const MessageItem& pMessage) {
-    engine::Prefs::SetInt("CarSaleStateKey", 1);
-    engine::Prefs::SetString("SaleCarTypeKey", pMessage.CarType);
-    engine::Prefs::SetInt("CarSaleNowBuyCount", 0);
-    engine::Prefs::SetString("CarSaleTimer", engine::Clock::Now().ToString());
-    engine::Prefs::SetString("SaleCarCustomerId", pMessage.CustomerId);
-    engine::Prefs::SetInt("SaleCarRewardPrice", pMessage.RewardDic.get(JubKeys::GoldKey, 0));
-    engine::Prefs::SetInt("SaleCarRewardExp", pMessage.RewardDic.get(JubKeys::PopKey, 0));
+    GameTaskControl::SetSaletTask(pMessage);
 }
 
-void DialogOrderServices::CreateSaleBtn(const MessageItem& pMessage, engine::Transform*, const glm::vec3&) {
-    engine::Log("DialogOrderServices -> sale button for " + pMessage.DialogGroup);
+void DialogOrderServices::CreateSaleBtn(const MessageItem& pMessage, engine::Transform* pParent, const glm::vec3& pWorldPos) {
+    if (GameManager::Instance) GameManager::Instance->SaleBtnItemCreate(pMessage, pParent, pWorldPos);
 }
 
 void DialogOrderServices::DestroySaleBtn() {
-    if (!GameManager::Instance || !GameManager::Instance->SaleBtnItem) return;
-    engine::Destroy(GameManager::Instance->SaleBtnItem.Get());
-    GameManager::Instance->SaleBtnItem.Reset();
+    if (GameManager::Instance) GameManager::Instance->SaleBtnItemDestory();
 }

@@ -1,6 +1,5 @@
 #pragma once
-// What the chat asks of the lot, the task controller and the main controller while their own forms are
-// still coming: one place to switch to them once they exist.
+// What the chat asks of the lot, the task controller and the main controller, in one place.
 
 #include <string>
 
@@ -21,7 +20,8 @@ public:
     // The UI event system on or off (every touch on the UI).
     static void SetInputEnabled(bool pEnabled);
     static bool InputEnabled();
-    // One delayed story message; a later one replaces a pending one.
+    // One delayed story message through the main controller; a later one replaces a pending one. The last
+    // one asked for is kept for the tests.
     static void AddDelayMessage(const std::string& pId, double pSeconds);
     static Delayed LastDelayMessage();
     // The price-drop countdown restarts from the main controller.

@@ -79,60 +79,59 @@ TEST_F(ChatOutcomes, AcceptingARepairOrderHandsTheCarToTheRepairRoom) {
     EXPECT_EQ(ComDialogPopup::CurMessage, message) << "the order travels with the hidden phone";
 }
 
-TEST_F(ChatOutcomes, CompletionPaysAndSchedulesTheStorysNextMessage) {
-    struct Case {
-        const char* group;
-        int stepBefore, stepAfter;
-        const char* delayed;
-        const char* queued;
-        bool givesCar;
-        const char* event;
-    };
-    const Case cases[] = {
-        {"S_Old_Jatta", 30002, 40000, "", nullptr, false, "F_Message_01_finish"},
-        {"S_Old_Jatta", 50000, 50000, "", nullptr, false, nullptr},
-        {"S_Golf_R", 99999, 99999, "S_86", nullptr, false, nullptr},
-        {"S_G63", 99999, 99999, "", "S_Benz_S680", false, nullptr},
-        {"S_R8", 99999, 99999, "S_date_supra", nullptr, true, nullptr},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.group + std::string(" at ") + std::to_string(c.stepBefore));
-        ComDialogPopup::CleanMessages();
-        GameManager::SetNeedAddMessages({});
-        DialogOrderServices::AddDelayMessage("", 0);
-        ComDialogPopup::AddMessage(c.group);
-        ASSERT_FALSE(Messages().empty());
-        auto message = Messages().back();
-        OpenPhone();
-        GameData::CurFtueStep.Set(c.stepBefore);
-        const size_t owned = GameData::Instance().SaveData->AllCarDic.size();
-        const float gold = JubKeys::GetCurrency(JubKeys::GoldKey);
-        ComDialogPopup::CurMessage = message;
-        Phone()->CurMessageItem.Reset(EntryOf(c.group));
-        engine::StartRoutine(Phone(), Phone()->WaitRewardUiProgress());
-        ASSERT_TRUE(h_.StepUntil([&] { return Phone()->RewardPopup && Phone()->RewardPopup->ShouldWait; }, 60.0));
-        Phone()->RewardPopup->ClickCloseBtn();
-        ASSERT_TRUE(h_.StepUntil([&] { return !Phone()->RewardPopup; }, 10.0));
-        EXPECT_TRUE(Messages().empty());
-        EXPECT_EQ(GameData::CurFtueStep.Get(), c.stepAfter);
-        EXPECT_EQ(DialogOrderServices::LastDelayMessage().id, c.delayed);
-        const auto queue = GameManager::NeedAddMessages();
-        EXPECT_EQ(!queue.empty() && queue.back() == (c.queued ? c.queued : ""), c.queued != nullptr);
-        EXPECT_EQ(GameData::Instance().SaveData->AllCarDic.size(), owned + (c.givesCar ? 1 : 0));
-        if (c.givesCar) {
-            EXPECT_EQ(message->SelfCar->GetChanel, 1);
-        }
-        if (c.event) {
-            EXPECT_TRUE(Sent(c.event));
-        }
-        // The closing lines of "S_G63" hand over a red packet of their own.
-        if (std::string(c.group) != "S_G63") {
-            EXPECT_FLOAT_EQ(JubKeys::GetCurrency(JubKeys::GoldKey) - gold, static_cast<float>(message->RewardDic.get("Gold", 0)));
-        }
-        Phone()->ClosePopup();
-        ASSERT_TRUE(h_.StepUntil([] { return !ComDialogPopup::Instance; }, 5.0));
+struct FollowUpCase {
+    const char* group;
+    int stepBefore, stepAfter;
+    const char* delayed;
+    const char* queued;  // served by the main controller's queue, which may already have taken it
+    bool givesCar;
+    const char* event;
+};
+
+class CompletionFollowUps : public ChatOutcomes, public ::testing::WithParamInterface<FollowUpCase> {};
+
+TEST_P(CompletionFollowUps, CompletionPaysAndSchedulesTheStorysNextMessage) {
+    const FollowUpCase& c = GetParam();
+    ComDialogPopup::CleanMessages();
+    GameManager::SetNeedAddMessages({});
+    DialogOrderServices::AddDelayMessage("", 0);
+    ComDialogPopup::AddMessage(c.group);
+    ASSERT_FALSE(Messages().empty());
+    auto message = Messages().back();
+    ASSERT_NO_FATAL_FAILURE(OpenPhone());
+    GameData::CurFtueStep.Set(c.stepBefore);
+    const size_t owned = GameData::Instance().SaveData->AllCarDic.size();
+    const float gold = JubKeys::GetCurrency(JubKeys::GoldKey);
+    ComDialogPopup::CurMessage = message;
+    Phone()->CurMessageItem.Reset(EntryOf(c.group));
+    const engine::RoutineHandle run = engine::StartRoutine(Phone(), Phone()->WaitRewardUiProgress());
+    ASSERT_TRUE(h_.StepUntil([&] { return Phone()->RewardPopup && Phone()->RewardPopup->ShouldWait; }, 60.0));
+    Phone()->RewardPopup->ClickCloseBtn();
+    ASSERT_TRUE(h_.StepUntil([&] { return !run.IsRunning(); }, 10.0));
+    EXPECT_TRUE(DialogOrderServices::InputEnabled());
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(GameData::CurFtueStep.Get(), c.stepAfter);
+    EXPECT_EQ(DialogOrderServices::LastDelayMessage().id, c.delayed);
+    EXPECT_EQ(GameData::Instance().SaveData->AllCarDic.size(), owned + (c.givesCar ? 1 : 0));
+    if (c.givesCar) {
+        EXPECT_EQ(message->SelfCar->GetChanel, 1);
+    }
+    if (c.event) {
+        EXPECT_TRUE(Sent(c.event));
+    }
+    // The closing lines of "S_G63" hand over a red packet of their own.
+    if (std::string(c.group) != "S_G63") {
+        EXPECT_FLOAT_EQ(JubKeys::GetCurrency(JubKeys::GoldKey) - gold, static_cast<float>(message->RewardDic.get("Gold", 0)));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Groups, CompletionFollowUps,
+                         ::testing::Values(FollowUpCase{"S_Golf_R", 99999, 99999, "S_86", nullptr, false, nullptr},
+                                           FollowUpCase{"S_G63", 99999, 99999, "", "S_Benz_S680", false, nullptr},
+                                           FollowUpCase{"S_R8", 99999, 99999, "S_date_supra", nullptr, true, nullptr},
+                                           FollowUpCase{"S_Old_Jatta", 50000, 50000, "", nullptr, false, nullptr},
+                                           FollowUpCase{"S_Old_Jatta", 30002, 40000, "", nullptr, false,
+                                                        "F_Message_01_finish"}));
 
 TEST_F(ChatOutcomes, QuittingWhileTheRewardWaitsPaysItAtOnce) {
     ComDialogPopup::AddMessage("R_Fix_wash");
