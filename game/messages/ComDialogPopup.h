@@ -223,8 +223,8 @@ private:
     // Steps of the chat run and the completion (ComDialogPopupRun.cpp).
     engine::Routine JudgeEnd(ComDialogMessageItem* pItem);
     engine::Routine Refuse();
-    engine::Routine WaitEndButton(const std::string& pLabel);
-    engine::Routine PlayFollowUps(const std::string& pGroup);
-    engine::Routine WaitCarIcon(const std::shared_ptr<CarData>& pCar);
+    engine::Routine WaitEndButton(std::string pLabel);
+    engine::Routine PlayFollowUps(std::string pGroup);
+    engine::Routine WaitCarIcon(std::shared_ptr<CarData> pCar);
     void PayRewardNow();
 };

@@ -337,7 +337,7 @@ void ComDialogPopup::ShowPopForTask() {
 // ---------------------------------------------------------------------------------------------------------
 // Completion
 
-engine::Routine ComDialogPopup::WaitEndButton(const std::string& pLabel) {
+engine::Routine ComDialogPopup::WaitEndButton(std::string pLabel) {
     engine::Ref<ComDialogPopup> self(this);
     if (SelectRoot) ClearChildren(SelectRoot.Get());
     auto prefab = engine::Resources::Load<engine::Template>(ComBtnHandler::PrefabPath);
@@ -409,12 +409,12 @@ engine::Routine ComDialogPopup::FinishMessageBuyCar(float pDelayTime) {
     ClosePopup();
 }
 
-engine::Routine ComDialogPopup::WaitCarIcon(const std::shared_ptr<CarData>& pCar) {
+engine::Routine ComDialogPopup::WaitCarIcon(std::shared_ptr<CarData> pCar) {
     engine::Ref<GameCarScreenImage> icon(GainCarBuyMessage(pCar));
     while (icon && !icon->CreateFinished()) co_await engine::NextFrame();
 }
 
-engine::Routine ComDialogPopup::PlayFollowUps(const std::string& pGroup) {
+engine::Routine ComDialogPopup::PlayFollowUps(std::string pGroup) {
     engine::Ref<ComDialogPopup> self(this);
     for (const FollowUp& row : kFollowUps) {
         if (pGroup != row.group) continue;
