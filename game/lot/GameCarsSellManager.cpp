@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
+#include "game/frame/GameBtnAnimControl.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/GameOperationControl.h"
 #include "game/frame/SceneId.h"
@@ -189,7 +190,10 @@ void GameCarsSellManager::Start() {
     MoveTouchStop = false;
     SetRefitUI(false);
     GameCarBarnListPopup::BarnRedPoint();
+    if (ComDialogPopup::Instance) ComDialogPopup::Instance->ClosePopup();
     engine::StartRoutine(this, StartFtue());
+    // The stage campaign's red dot follows what this visit unlocked.
+    if (GameBtnAnimControl::RedPointAc.HasHandlers()) GameBtnAnimControl::RedPointAc.Raise();
 }
 
 void GameCarsSellManager::SubscribeTouches() {
