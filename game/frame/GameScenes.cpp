@@ -42,6 +42,7 @@
 #include "game/platform/JubPlatformSdkManager.h"
 #include "game/progression/GameCurrencyNotEnoughPopup.h"
 #include "game/progression/GameTaskControl.h"
+#include "game/platform/JubPluginManager.h"
 #include "game/repair/CarMaterialWarmUp.h"
 #include "game/repair/GameRepairRoomManager.h"
 #include "game/showroom/GameRefitEarningsControl.h"
@@ -62,6 +63,7 @@ engine::GameObject* BuildServiceTemplate() {
     root->AddComponent<JubAnalysisManager>();
     root->AddComponent<JubPlatformSdkManager>();
     root->AddComponent<JubBackEventService>();
+    root->AddComponent<JubPluginManager>();
     return root;
 }
 
