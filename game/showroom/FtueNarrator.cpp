@@ -1,33 +1,51 @@
 #include "game/showroom/FtueNarrator.h"
 
+#include <memory>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "game/frame/framework/JubDialogManager.h"
+#include "game/progression/GameDialogPopup.h"
 
 namespace {
-bool IsStandIn(const engine::GameObject* go) {
-    return go && (go->name() == JubDialogManager::PrefabIsNull || go->name() == JubDialogManager::PathIsNull);
-}
+// The narrator holds after its first line while the hand points.
+constexpr int kHeldLine = 1;
+constexpr int kHoldState = 2;
 }  // namespace
 
 void FtueNarrator::Open(const std::string& place, const std::string& line) {
-    popup_.Reset(JubDialogManager::CreateNewDialog(PrefabPath));
-    if (IsStandIn(popup_.Get())) engine::Log("FtueNarrator: 没有旁白弹窗 " + place + " " + line);
+    engine::GameObject* go = JubDialogManager::CreateNewDialog(GameDialogPopup::PrefabPath);
+    popup_.Reset(go);
+    narrator_.Reset(go ? go->GetComponent<GameDialogPopup>() : nullptr);
+    if (!narrator_) {
+        engine::Log("FtueNarrator: 没有旁白弹窗 " + place + " " + line);
+        return;
+    }
+    narrator_->SetConfig(Role, place, std::make_shared<std::vector<std::string>>(std::vector<std::string>{line}),
+                         false);
+    narrator_->WaitDialog = kHeldLine;
 }
 
 engine::Routine FtueNarrator::WaitHold() {
-    co_await engine::Until([this] { return !popup_ || IsStandIn(popup_.Get()); });
+    co_await engine::Until([this] {
+        return !narrator_ || (narrator_->CurDialog == narrator_->WaitDialog && narrator_->CurState == kHoldState);
+    });
 }
 
-engine::Routine FtueNarrator::HandTip(glm::vec3, glm::vec3, float) {
-    co_await engine::Until([this] { return !popup_ || IsStandIn(popup_.Get()); });
+engine::Routine FtueNarrator::HandTip(glm::vec3 worldPosition, glm::vec3 offset, float radius) {
+    if (!narrator_) co_return;
+    co_await narrator_->ShowHandTip(worldPosition, offset, radius);
 }
 
 void FtueNarrator::Release() {
-    if (IsStandIn(popup_.Get())) engine::Destroy(popup_.Get());
+    if (narrator_) {
+        narrator_->WaitDialog = -1;
+    } else if (popup_) {
+        engine::Destroy(popup_.Get());
+    }
 }
 
 engine::Routine FtueNarrator::WaitGone() {
-    Release();
     co_await engine::Until([this] { return !popup_; });
 }

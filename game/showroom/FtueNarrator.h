@@ -1,8 +1,8 @@
 #pragma once
 // The tutorial narrator as the showroom and the barn list speak through it: open with one line, wait
-// until the player has tapped to the held line, point the hand, release, wait until it is gone. While the
-// narrator's template is not in the game, it opens as the dialog manager's empty stand-in object and every
-// wait ends at once, so a tutorial runs through instead of holding the player.
+// until the player has tapped to the held line, point the hand, release, wait until it is gone. When the
+// narrator's template is missing it opens as the dialog manager's empty stand-in object and every wait
+// ends at once, so a tutorial runs through instead of holding the player.
 
 #include <string>
 
@@ -12,9 +12,10 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
+class GameDialogPopup;
+
 class FtueNarrator {
 public:
-    static constexpr const char* PrefabPath = "_Popup/GameDialogPopup";
     static constexpr const char* Role = "role_1000100";
 
     void Open(const std::string& place, const std::string& line);
@@ -25,4 +26,5 @@ public:
 
 private:
     engine::Ref<engine::GameObject> popup_;
+    engine::Ref<GameDialogPopup> narrator_;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/frame/FrameUi.h"
+#include "game/lot/GameSellCarListItem.h"
 #include "game/showroom/GameRefitCarListItem.h"
 #include "game/showroom/GameRefitCarListNoneItem.h"
 #include "game/showroom/ShowroomCommon.h"
@@ -30,8 +31,8 @@ void GameRefitCarListPopup::ProcessStart() {
 }
 
 void GameRefitCarListPopup::CreateGroup(int state) {
-    auto header = ShowroomUi::CreateListHeader(ItemParent.Get(), state);
-    engine::Transform* list = header.list.go()->transform();
+    GameSellCarListItemParent* header = GameSellCarListItemParent::Create(ItemParent.Get());
+    engine::Transform* list = header && header->tcarListParent ? header->tcarListParent.Get() : ItemParent.Get();
     bool any = false;
     if (const auto& save = GameData::Instance().SaveData) {
         for (const auto& [key, car] : save->AllCarDic) {
@@ -45,6 +46,7 @@ void GameRefitCarListPopup::CreateGroup(int state) {
     if (!any) {
         if (auto* none = GameRefitCarListNoneItem::Create(list)) none->SetState(state);
     }
+    if (header) header->SetUIState(state);
 }
 
 void GameRefitCarListPopup::ClosePopup() {

@@ -38,12 +38,4 @@ engine::ui::Node WiredButton(const std::string& name, const std::string& labelKe
 // A text in the current language.
 engine::ui::Node LocalText(const std::string& name, const std::string& key, int fontSize);
 
-// A group header of a car list with its title and the column its entries go into ("tcarListParent").
-struct ListHeader {
-    engine::ui::Node root;
-    engine::ui::Node list;
-};
-// state 1: the five-star group "可改装车辆", 0: the others "普通车辆".
-ListHeader CreateListHeader(engine::Transform* parent, int state);
-
 }  // namespace ShowroomUi

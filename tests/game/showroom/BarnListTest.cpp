@@ -107,7 +107,7 @@ TEST(BarnList, TheTutorialBuysTheFirstLockedPlaceOnceWhenTheBarnIsFull) {
         JubKeys::SetCurrency(JubKeys::PopKey, 500);
         for (int i = 0; i < 4; ++i) AddCar();
         Open<GameCarBarnListPopup>(app, GameCarBarnListPopup::PrefabPath);
-        app.h().Advance(1.0);
+        EXPECT_TRUE(app.TapThroughNarrators([] { return engine::Prefs::HasKey(GameCarBarnListPopup::FtueKey); }));
         EXPECT_EQ(GameCarBarnListPopup::AllCarBarnPortDic()[4]->State(), c.stateAfter);
         EXPECT_TRUE(engine::Prefs::HasKey(GameCarBarnListPopup::FtueKey));
     }

@@ -48,6 +48,7 @@ private:
 }  // namespace showroom_test
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/Runtime.h"
 #include "engine/testing/UiDriver.h"
@@ -80,6 +81,20 @@ public:
     bool Sent(const std::string& key) const {
         const auto& sent = JubAnalysisManager::Sent();
         return std::any_of(sent.begin(), sent.end(), [&](const auto& e) { return e.key == key; });
+    }
+
+    // Plays the tutorial narrators as a player does: the hand when it points, else a tap on the line.
+    bool TapThroughNarrators(const std::function<bool()>& done, double maxSeconds = 30.0) {
+        for (double t = 0; t < maxSeconds; t += 0.2) {
+            if (done()) return true;
+            if (ui_.IsTappable("HandBtn")) {
+                ui_.Tap("HandBtn");
+            } else if (ui_.IsTappable("BgBtn")) {
+                ui_.Tap("BgBtn");
+            }
+            h_.Advance(0.2);
+        }
+        return done();
     }
 
     engine::testing::Harness& h() { return h_; }

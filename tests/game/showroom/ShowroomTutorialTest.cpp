@@ -25,7 +25,7 @@ int Pops() {
                                           [](const auto& p) { return p.clip == "_Sounds/effect_pop"; }));
 }
 
-TEST(ShowroomTutorial, ChoosesTheTutorialCarThenLeavesForTheRefit) {
+TEST(ShowroomTutorial, ChoosesTheTutorialCarThenLeavesForTheRefitAsThePlayerTapsTheHands) {
     GameApp app;
     ASSERT_TRUE(app.Start());
     AddCar({.star = 5});
@@ -33,7 +33,7 @@ TEST(ShowroomTutorial, ChoosesTheTutorialCarThenLeavesForTheRefit) {
     GameData::FtueCar_86000.Set(std::to_string(car->BuyCarNum));
     GameData::CurFtueStep.Set(89000);
     ASSERT_TRUE(app.EnterShowroom());
-    ASSERT_TRUE(app.h().StepUntil([] { return GameData::CurFtueStep.Get() == 90000; }, 10.0));
+    ASSERT_TRUE(app.TapThroughNarrators([] { return GameData::CurFtueStep.Get() == 90000; }));
     EXPECT_EQ(Pops(), 5) << "one pop per star";
     EXPECT_EQ(GameCarsPortManager::AllCarRefitPortDic()[0]->CarKey(), std::to_string(car->BuyCarNum));
     EXPECT_TRUE(car->IsShow);
