@@ -1,8 +1,122 @@
+// Progression on the terminal: the task screen's rows with their progress and state, the login
+// calendar's days, and the `clock` command that moves the device clock as a player changing the phone's
+// time would.
+#include <algorithm>
+#include <string>
+
 #include "app/FrontendHooks.h"
 #include "app/RoomHooks.h"
+#include "app/Session.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Format.h"
+#include "engine/core/Parse.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Text.h"
+#include "game/frame/framework/JubDialogManager.h"
+#include "game/messages/ComRewardHandler.h"
+#include "game/progression/GameAchievementItem.h"
+#include "game/progression/GameDailyReWardPopup.h"
+#include "game/progression/GameDailyRewardItem.h"
+#include "game/progression/GameTaskControl.h"
+#include "game/progression/GameTaskDailyGroupItem.h"
+#include "game/progression/GameTaskItem.h"
+#include "game/progression/GameTaskSystemPopup.h"
+#include "game/state/DailyRewardGld.h"
+#include "game/state/GameData.h"
 
 namespace brevalto::app {
+namespace {
 
-void InstallProgressionHooks() {}
+const char* kTaskStates[] = {"running", "claimable", "claimed", "claimed twice"};
+
+std::string TextOf(const engine::Ref<engine::Text>& t) { return t ? t->text() : ""; }
+
+void DescribeTasks(Screen& screen) {
+    auto* popup = GameTaskSystemPopup::Instance.Get();
+    if (!popup || !popup->gameObject()->activeInHierarchy()) return;
+    if (popup->CurTab() == 0) {
+        for (auto* item : popup->ShownTaskItems()) {
+            const int state = std::clamp(item->State(), 0, 3);
+            screen.lines.push_back(engine::Format("task {0}: {1}, +{2} gold +{3} popularity, {4}", item->SelfTaskGld->Des,
+                                                  TextOf(item->ProgressTxt), item->SelfTaskGld->RewardGemNum,
+                                                  item->SelfTaskGld->RewardPopNum, kTaskStates[state]));
+        }
+        if (auto* group = popup->groupItem.Get())
+            screen.lines.push_back(engine::Format("all tasks bonus: {0}, {1}, {2}", TextOf(group->ProgrossTxt),
+                                                  TextOf(group->RewardNumTxt),
+                                                  kTaskStates[std::clamp(GameTaskControl::DailyTaskGroupState.Get(), 0, 3)]));
+        return;
+    }
+    screen.lines.push_back("achievements: " + TextOf(popup->AchievementPreagressText));
+    for (auto* item : popup->ShownAchievementItems()) {
+        const int state = std::clamp(item->State(), 0, 2);
+        screen.lines.push_back(engine::Format("achievement {0}: {1}, +{2} {3}, {4}", item->SelfGld->Name, TextOf(item->ProgressTxt),
+                                              item->SelfGld->RewardNum, item->SelfGld->RewardType, kTaskStates[state]));
+    }
+}
+
+void DescribeDaily(Screen& screen) {
+    auto* popup = GameDailyReWardPopup::Instance.Get();
+    if (!popup || !popup->gameObject()->activeInHierarchy()) return;
+    for (auto& item : popup->gameDailyRewardItems) {
+        if (!item || !item->SelfGld) continue;
+        std::string rewards;
+        for (size_t i = 0; i < item->RewardHandlers.size(); ++i) {
+            auto& row = item->RewardHandlers[i];
+            if (!row) continue;
+            std::string amount = TextOf(row->AmountText);
+            if (row->RewardType == "Car") amount = item->SelfGld->GetRefitName(static_cast<int>(i));
+            rewards += " " + row->RewardType + (amount.empty() ? "" : " " + amount) + ",";
+        }
+        if (!rewards.empty()) rewards.pop_back();
+        const bool claimed = item->RewardMask && item->RewardMask->activeSelf();
+        screen.lines.push_back(engine::Format("daily day {0}{1}:{2}", item->SelfGld->Id,
+                                              claimed ? " (claimed)" : item->IsSelect ? " (today)" : "", rewards));
+    }
+    if (GameDailyReWardPopup::ClaimedToday()) screen.lines.push_back("daily: claimed today");
+}
+
+// "+SECONDS", "-SECONDS" or a date ("yyyy-MM-dd[THH:mm:ss]", "MM/dd/yyyy HH:mm:ss").
+bool MoveClock(Session& s, const std::vector<std::string>& a, std::string& error) {
+    if (a.size() != 1 || a[0].empty()) {
+        error = "usage: clock +SECONDS | -SECONDS | DATE";
+        return false;
+    }
+    auto& clock = s.runtime().clock();
+    if (a[0][0] == '+' || a[0][0] == '-') {
+        double seconds = 0;
+        if (!engine::TryParseDouble(a[0].substr(1), seconds) || seconds < 0) {
+            error = "usage: clock +SECONDS | -SECONDS | DATE";
+            return false;
+        }
+        clock.Set(clock.Now().AddSeconds(a[0][0] == '+' ? seconds : -seconds));
+    } else {
+        engine::DateTime date;
+        if (!engine::DateTime::TryParse(a[0], date)) {
+            error = "clock: not a date: " + a[0];
+            return false;
+        }
+        clock.Set(date);
+    }
+    s.Frames(1);
+    return true;
+}
+
+}  // namespace
+
+void InstallProgressionHooks() {
+    Hooks::AddDescriber(DescribeTasks);
+    Hooks::AddDescriber(DescribeDaily);
+    Hooks::AddCommand("clock", "clock +SECONDS | -SECONDS | DATE  -- move the device clock at once", MoveClock);
+    Hooks::AddDevCommand("daily", "daily  -- open the login calendar as the daily button does",
+                         [](Session& s, const std::vector<std::string>&, std::string&) {
+                             JubDialogManager::CreateNewDialog(GameDailyReWardPopup::PrefabPath);
+                             s.Frames(1);
+                             return true;
+                         });
+    Hooks::AddStateLines([] {
+        return std::vector<std::string>{engine::Format("device clock {0}", engine::Clock::Now().ToString())};
+    });
+}
 
 }  // namespace brevalto::app

@@ -43,6 +43,7 @@
 #include "game/progression/GameCurrencyNotEnoughPopup.h"
 #include "game/progression/GameTaskControl.h"
 #include "game/platform/JubPluginManager.h"
+#include "game/progression/ProgressionTemplates.h"
 #include "game/repair/CarMaterialWarmUp.h"
 #include "game/repair/GameRepairRoomManager.h"
 #include "game/showroom/GameRefitEarningsControl.h"
@@ -145,7 +146,10 @@ void AddSaleButtonParts(ui::Node& mainUi) {
     ui::Node timer = ui::Text("SaleTimerTxt", "", 22).Size(120, 26).Pos(0, -30);
     ui::Node count = ui::Text("SaleCountTxt", "", 22).Size(120, 26).Pos(0, -55);
     sale.Add(icon).Add(timer).Add(count);
+    ui::Node taskDot = RedPoint();
+    mainUi.Child("TaskBtn").Add(taskDot);
     mainUi.Child("TaskBtn").With<GameTaskControl>([&](GameTaskControl& c) {
+        c.RedPoint.Reset(taskDot.go());
         c.SaleBtn.Reset(sale.go());
         c.SaleIcon.Reset(icon.Get<engine::Image>());
         c.SaleTimerTxt.Reset(timer.Get<engine::Text>());
@@ -248,6 +252,7 @@ void GameScenes::RegisterAll() {
     GameCurrencyNotEnoughPopup::RegisterTemplate();
     MarketTemplates::Register();
     MessagesTemplates::Register();
+    ProgressionTemplates::Register();
     ComFPSCounter::RegisterTemplate();
 }
 

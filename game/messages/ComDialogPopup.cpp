@@ -52,10 +52,7 @@ void SetShown(engine::Component* c, bool on) {
 }
 
 void RemoveSaleBtnItem() {
-    if (!GameManager::Instance || !GameManager::Instance->SaleBtnItem) return;
-    engine::Tween::Kill(GameManager::Instance->SaleBtnItem.Get());
-    engine::Destroy(GameManager::Instance->SaleBtnItem.Get());
-    GameManager::Instance->SaleBtnItem.Reset();
+    if (GameManager::Instance) GameManager::Instance->SaleBtnItemDestory();
 }
 
 bool IsDiscountMessage(const std::shared_ptr<MessageItem>& m) {

@@ -72,6 +72,7 @@ void ComRewardHandler::RegisterTemplates() {
         {PreviewRowPath, 64, 50, 30, true},
         {"_Popup/ComDialogRewardTop", 52, 40, 26, false},
         {PopupRowPath, 120, 96, 40, true},
+        {"_Popup/GameDailyRewardHandler", 48, 40, 24, false},
     };
     for (const RowLook& look : kRows) {
         engine::Resources::RegisterTemplate(look.path, [look] {

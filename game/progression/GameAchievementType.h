@@ -13,3 +13,28 @@ enum class GameAchievementType {
     CompetitionWinCount = 8,
     OderMsgCount = 9,
 };
+
+// The member name, which the stored all-time counters carry in their keys.
+inline const char* AchievementTypeName(GameAchievementType type) {
+    switch (type) {
+        case GameAchievementType::LoginRewardCount: return "LoginRewardCount";
+        case GameAchievementType::RVAllCount: return "RVAllCount";
+        case GameAchievementType::CollectCoinCount: return "CollectCoinCount";
+        case GameAchievementType::CollectGemCount: return "CollectGemCount";
+        case GameAchievementType::BuyCarCount: return "BuyCarCount";
+        case GameAchievementType::SellCarCount: return "SellCarCount";
+        case GameAchievementType::OpenBoxCount: return "OpenBoxCount";
+        case GameAchievementType::RentRandomEventCount: return "RentRandomEventCount";
+        case GameAchievementType::CompetitionWinCount: return "CompetitionWinCount";
+        case GameAchievementType::OderMsgCount: return "OderMsgCount";
+    }
+    return "CollectCoinCount";
+}
+
+constexpr GameAchievementType kAllAchievementTypes[] = {
+    GameAchievementType::LoginRewardCount,     GameAchievementType::RVAllCount,
+    GameAchievementType::CollectCoinCount,     GameAchievementType::CollectGemCount,
+    GameAchievementType::BuyCarCount,          GameAchievementType::SellCarCount,
+    GameAchievementType::OpenBoxCount,         GameAchievementType::RentRandomEventCount,
+    GameAchievementType::CompetitionWinCount,  GameAchievementType::OderMsgCount,
+};

@@ -12,3 +12,25 @@ enum class GameTaskType {
     OderMsgCount = 7,
     ClickEarningCount = 8,
 };
+
+// The member name, which the stored daily counters carry in their keys.
+inline const char* TaskTypeName(GameTaskType type) {
+    switch (type) {
+        case GameTaskType::BuyCarCount: return "BuyCarCount";
+        case GameTaskType::SellCarCount: return "SellCarCount";
+        case GameTaskType::RepairCarCount: return "RepairCarCount";
+        case GameTaskType::RentRandomEventCount: return "RentRandomEventCount";
+        case GameTaskType::CompetitionCount: return "CompetitionCount";
+        case GameTaskType::OpenBoxCount: return "OpenBoxCount";
+        case GameTaskType::RefitCarCount: return "RefitCarCount";
+        case GameTaskType::OderMsgCount: return "OderMsgCount";
+        case GameTaskType::ClickEarningCount: return "ClickEarningCount";
+    }
+    return "BuyCarCount";
+}
+
+constexpr GameTaskType kAllTaskTypes[] = {
+    GameTaskType::BuyCarCount,          GameTaskType::SellCarCount,     GameTaskType::RepairCarCount,
+    GameTaskType::RentRandomEventCount, GameTaskType::CompetitionCount, GameTaskType::OpenBoxCount,
+    GameTaskType::RefitCarCount,        GameTaskType::OderMsgCount,     GameTaskType::ClickEarningCount,
+};

@@ -252,9 +252,15 @@ engine::DateTime GameData::OfflineTime() {
 }
 
 void GameData::SetOfflineTime(engine::DateTime value) {
-    m_OfflineTime = value;
     const std::string key = engine::Format("{0}_{1}", OfflineTimeSaveKey, CurLevel.Get());
-    StoredDate{key.c_str()}.Set(value);
+    const StoredDate stored{key.c_str()};
+    // A clock set back must not move the leaving time back, or returning later would pay the span again.
+    if (stored.Exists() && value < stored.Get(value)) {
+        engine::Log(engine::Format("GameData -> SetOfflineTime: {0} is before the stored leaving time, kept", value.ToString()));
+        return;
+    }
+    m_OfflineTime = value;
+    stored.Set(value);
 }
 
 engine::DateTime GameData::DailyLoginTime() {

@@ -94,7 +94,7 @@ TEST_F(MainUiCommands, ThePopupButtonsOpenTheirPopupsAndReport) {
     bool sent = false;
     for (const auto& e : JubAnalysisManager::Sent()) sent = sent || e.key == "Task_button_tap";
     EXPECT_TRUE(sent);
-    EXPECT_EQ(MissingTemplateRequests(), before + 1) << "the task panel comes later; the race button opens nothing";
+    EXPECT_EQ(MissingTemplateRequests(), before) << "the task screen opens; the race button opens nothing";
     EXPECT_TRUE(h_.log().Contains("Race"));
 
     JubEvents::uiButtonClickEvent.Raise("MapBtn");
@@ -134,7 +134,7 @@ TEST_F(MainUiCommands, TheBuyButtonWarnsWhileTheBarnIsFull) {
 TEST_F(MainUiCommands, TheOKeyAsksForTheDailyReward) {
     const int before = MissingTemplateRequests();
     ui_.PressKey(engine::KeyCode::O);
-    EXPECT_EQ(MissingTemplateRequests(), before + 1);
+    EXPECT_EQ(MissingTemplateRequests(), before) << "the login calendar opens";
 }
 
 }  // namespace

@@ -64,6 +64,8 @@ protected:
     void ToLot(float gold = 100000) {
         ASSERT_TRUE(h_.StepUntil([this] { return ui_.IsTappable(GameLoadingPopup::StartBtn); }, 20.0));
         GameData::CurFtueStep.Set(90001);
+        // Today's login reward taken, so the calendar does not open over the lot.
+        GameData::Instance().SetDailyLoginTime(engine::Clock::Today());
         ASSERT_TRUE(ui_.Tap(GameLoadingPopup::StartBtn)) << ui_.last();
         ASSERT_TRUE(h_.StepUntil([] { return !GameManager::InLoading; }, 10.0));
         JubKeys::SetCurrency(JubKeys::GoldKey, gold);

@@ -50,6 +50,8 @@ protected:
         engine::PublisherSdk::Get().SetVideoDecision([] { return engine::VideoOutcome::Watched; });
         EXPECT_TRUE(h_.StepUntil([this] { return ui_.IsTappable(GameLoadingPopup::StartBtn); }, 20.0));
         GameData::CurFtueStep.Set(90001);
+        // Today's login reward taken, so the calendar does not open over the lot.
+        GameData::Instance().SetDailyLoginTime(engine::Clock::Today());
         EXPECT_TRUE(ui_.Tap(GameLoadingPopup::StartBtn));
         EXPECT_TRUE(h_.StepUntil([] { return !GameManager::InLoading; }, 10.0));
         // Popularity level 2 (460 and up): chapters 1 and 2 are open.

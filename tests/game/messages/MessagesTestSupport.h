@@ -36,6 +36,8 @@ protected:
         GameData::CurFtueStep.Set(step);
         // The main controller's refill timer would fill an empty phone at once; tests start it themselves.
         ComDialogPopup::SetRefreshTime(engine::Clock::Now().AddDays(1));
+        // Today's login reward taken, so the calendar does not open over the lot.
+        GameData::Instance().SetDailyLoginTime(engine::Clock::Today());
         ASSERT_TRUE(ui_.Tap(GameLoadingPopup::StartBtn)) << ui_.last();
         ASSERT_TRUE(h_.StepUntil([] { return !GameManager::InLoading; }, 10.0));
         h_.Step(2);

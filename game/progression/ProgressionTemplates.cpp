@@ -1,0 +1,13 @@
+#include "game/progression/ProgressionTemplates.h"
+
+#include "game/progression/GameDailyReWardPopup.h"
+#include "game/progression/GameTaskSystemPopup.h"
+
+namespace ProgressionTemplates {
+
+void Register() {
+    GameTaskSystemPopup::RegisterTemplate();
+    GameDailyReWardPopup::RegisterTemplate();
+}
+
+}  // namespace ProgressionTemplates
