@@ -102,6 +102,7 @@ std::shared_ptr<RewardedVideoAd> PublisherSdk::CreateRewardedVideoAd() {
 
 void PublisherSdk::SetBlockPersonalizedAds(bool block) {
     personalizedBlocked_ = block;
+    blockSwitches_.push_back(block);
     Record("block_personalized_ads", {{"block", block}});
 }
 

@@ -123,6 +123,8 @@ public:
     bool AbListenerSet() const { return static_cast<bool>(abListener_); }
     const std::vector<std::string>& AbQueries() const { return abQueries_; }
     bool PersonalizedAdsBlocked() const { return personalizedBlocked_; }
+    // Every value the personalised-ads block switch was set to, in order.
+    const std::vector<bool>& BlockSwitches() const { return blockSwitches_; }
     int RealNameChecks() const { return realNameChecks_; }
     // Callbacks scheduled but not yet handed to the main thread.
     size_t PendingCallbacks() const { return queue_.Pending(); }
@@ -151,6 +153,7 @@ private:
     int disposals_ = 0;
     std::vector<std::string> abQueries_;
     bool personalizedBlocked_ = false;
+    std::vector<bool> blockSwitches_;
     int realNameChecks_ = 0;
 };
 

@@ -42,6 +42,7 @@
 #include "game/platform/JubPlatformSdkManager.h"
 #include "game/progression/GameCurrencyNotEnoughPopup.h"
 #include "game/progression/GameTaskControl.h"
+#include "game/platform/JubPluginManager.h"
 #include "game/progression/ProgressionTemplates.h"
 #include "game/repair/CarMaterialWarmUp.h"
 #include "game/repair/GameRepairRoomManager.h"
@@ -63,6 +64,7 @@ engine::GameObject* BuildServiceTemplate() {
     root->AddComponent<JubAnalysisManager>();
     root->AddComponent<JubPlatformSdkManager>();
     root->AddComponent<JubBackEventService>();
+    root->AddComponent<JubPluginManager>();
     return root;
 }
 

@@ -1,5 +1,8 @@
 #include "game/platform/JubPlatformSdkManager.h"
 
+#include <string>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
@@ -14,16 +17,33 @@ namespace {
 
 void JubPlatformSdkManager::InitService() {
     Instance.Reset(this);
-    engine::LogError("JubPlatformSdkManager -> InitService: 平台数 0");
+    AllSdkBase = gameObject()->GetComponentsInChildren<JubPlatformSdkBase>(true);
+    engine::LogError("JubPlatformSdkManager -> InitService: 平台数 " + std::to_string(AllSdkBase.size()));
 }
 
-void JubPlatformSdkManager::Init() {}
+void JubPlatformSdkManager::Init() {
+    for (auto* sdk : AllSdkBase) sdk->Init();
+}
 
-void JubPlatformSdkManager::Login() {}
+void JubPlatformSdkManager::Login() {
+    for (auto* sdk : AllSdkBase) sdk->Login();
+}
+
+void JubPlatformSdkManager::RequestPermissionIfNecessary() {
+    for (auto* sdk : AllSdkBase) sdk->RequestPermissionIfNecessary();
+}
+
+void JubPlatformSdkManager::JumpGameCenter() {
+    for (auto* sdk : AllSdkBase) sdk->JumpGameCenter();
+}
 
 void JubPlatformSdkManager::Exit() {
     auto& rt = engine::Runtime::Current();
     if (rt.device().platform != engine::Platform::Android) return;
+    if (!AllSdkBase.empty()) {
+        for (auto* sdk : AllSdkBase) sdk->Exit();
+        return;
+    }
     // Finishing the activity runs the quit hooks and ends the process.
     rt.platformCalls().activityFinished = true;
     rt.Quit();
@@ -31,4 +51,5 @@ void JubPlatformSdkManager::Exit() {
 
 void JubPlatformSdkManager::OnDestroy() {
     if (Instance.Identity() == this) Instance.Reset();
+    AllSdkBase.clear();
 }

@@ -9,6 +9,7 @@
 #include "game/frame/GlobalSettingData.h"
 #include "game/frame/framework/JubEvents.h"
 #include "game/lot/GameCarsSellManager.h"
+#include "game/platform/AntiAddiInfoPopup.h"
 #include "game/platform/GameKestraEvent.h"
 #include "game/platform/JubPlatformSdkManager.h"
 #include "game/state/GameData.h"
@@ -25,7 +26,7 @@ constexpr const char* kResultSuccess = "成功";
 constexpr const char* kResultFailed = "失败";
 constexpr const char* kAbKey = "value_version";
 constexpr const char* kAbDefault = "a";
-constexpr const char* kPlayTimePopup = "AntiAddiInfoPopup";
+constexpr const char* kPlayTimePopup = AntiAddiInfoPopup::PrefabPath;
 
 [[maybe_unused]] const bool g_reset = [] {
     engine::RegisterStaticReset([] { NorvakAdsControl::Instance.Reset(); });
@@ -326,14 +327,8 @@ void NorvakAdsControl::OnAntiAddictionResult(const engine::PlayTimeLimitResult& 
         if (JubPlatformSdkManager::Instance) JubPlatformSdkManager::Instance->Exit();
         return;
     }
-    // The play-time notice is instantiated from the resource root without a parent; its own component
-    // takes over from there.
-    auto prefab = engine::Resources::Load<engine::Template>(kPlayTimePopup);
-    if (prefab) {
-        engine::Instantiate(prefab);
-    } else {
+    if (!AntiAddiInfoPopup::Create(std::to_string(pResult.remainingTime)))
         Log(std::string("KestraSDK OnAntiAddictionResult: 未找到 ") + kPlayTimePopup);
-    }
 }
 
 void NorvakAdsControl::OnAbtestResAndroid(bool pChanged, const std::string& pConfig) {

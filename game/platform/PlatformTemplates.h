@@ -1,10 +1,14 @@
 #pragma once
 // The templates of the platform services: the analytics adapter holders "DefaultAnalysisPrefab" and
 // "CustomAnalysisPrefab", and the publisher SDK adapter "NorvakAdsPrefab" that the "appInfo" preload
-// list names, and the daily-cap popup of the rewarded-video button. Registered when the program starts;
+// list names, the daily-cap popup of the rewarded-video button, and the consent, age-rating and play-time
+// popups. Registered when the program starts;
 // Register() may be called again at no cost.
 
 class PlatformTemplates {
 public:
+    // Holds the personalised-ads switch and the two service buttons.
+    static constexpr const char* SwitchesPanelPath = "PlatformSwitchesPanel";
+
     static void Register();
 };

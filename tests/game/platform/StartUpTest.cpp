@@ -9,6 +9,7 @@
 #include "engine/sdk/AnalyticsLog.h"
 #include "engine/storage/Files.h"
 #include "game/frame/SceneId.h"
+#include "game/platform/AntiAddiInfoPopup.h"
 #include "game/platform/NorvakAdsControl.h"
 #include "game/platform/UmengAnalysisControl.h"
 #include "game/state/GameData.h"
@@ -129,11 +130,10 @@ TEST_F(StartUp, ThePlayTimeLimitQuitsOnlyWhenTheSdkShowsItsOwnNoticeWithNoTimeLe
     EXPECT_TRUE(h_.log().Contains("KestraSDK OnAntiAddictionResult 120  True"));
     EXPECT_FALSE(h_.runtime().QuitRequested());
 
-    // Without the SDK's own notice the game opens its play-time popup, whatever the time left; while
-    // that template is missing each result is logged once and the game goes on.
-    sdk.TriggerPlayTimeLimit({0, false});
+    // Without the SDK's own notice the game opens its play-time popup, whatever the time left.
+    sdk.TriggerPlayTimeLimit({30, false});
     h_.Advance(0.5);
-    EXPECT_EQ(h_.log().Count("未找到 AntiAddiInfoPopup"), 1);
+    EXPECT_NE(engine::FindObjectOfType<AntiAddiInfoPopup>(), nullptr);
     EXPECT_FALSE(h_.runtime().QuitRequested());
     EXPECT_FALSE(h_.runtime().platformCalls().activityFinished);
 
