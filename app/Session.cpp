@@ -213,7 +213,8 @@ bool Session::Execute(const std::string& line, std::string& error, bool& printSc
                   w.size() > 5 ? static_cast<float>(s) : 0.3f);
         return true;
     }
-    if (cmd == "hold") {
+    // `hold NAME SECONDS` (three words) is the game's named hold.
+    if (cmd == "hold" && w.size() != 3) {
         if (w.size() != 4 || !IsNumber(w[1], a) || !IsNumber(w[2], b) || !IsNumber(w[3], s) || s < 0) {
             error = "usage: hold X Y SECONDS";
             return false;

@@ -407,6 +407,10 @@ engine::Routine ComDialogPopup::ProcessFinishTask() {
     co_return;
 }
 
+engine::Routine ComDialogPopup::CheckDialogFinished(std::function<void(bool)> /*pAc*/) {
+    co_await engine::NextFrame();
+}
+
 void ComDialogPopup::UpdateDialogSize() {
     engine::RectTransform* root = DialogRoot.Get();
     if (!root) return;

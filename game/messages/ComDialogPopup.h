@@ -166,6 +166,9 @@ public:
     // Completes the order of CurMessage once its work is done (the repair room and the refit screen run it
     // and wait for its end). Until the order hand-over exists it only clears CurMessage.
     engine::Routine ProcessFinishTask();
+    // Asks the running dialog whether the order "S_911" is done (true, or false with the dialog played on).
+    // Until the dialog lines that answer exist it ends after one frame without an answer.
+    engine::Routine CheckDialogFinished(std::function<void(bool)> pAc);
     void UpdateDialogSize();
     bool DialogOpen() const;
 

@@ -334,7 +334,86 @@ void ComOpeBase::LeaveEngineBay(float pDelay) {
     });
 }
 
+bool ComOpeBase::NextIsUnfinishedEngineBay() const {
+    GameRepairRoomManager* room = GameRepairRoomManager::Instance.Get();
+    auto next = room ? room->GetOpeData(1) : nullptr;
+    return next && OpeData::IsInNacelle(next->Type) && !next->IsFinished;
+}
+
 void ComOpeBase::EndTool() {
     JubEvents::SwitchNextOpeAc.Raise();
     engine::Destroy(gameObject());
+}
+
+// ---- Close-ups and screen points -----------------------------------------------------------------------
+
+engine::Transform* ComOpeBase::CreateCameraPose(const glm::vec3& pWorldPos, const glm::quat* pWorldRot,
+                                                bool pTurnForRear) {
+    OperationTemplates::Register();
+    const std::string path = engine::Format(CameraPosePath, OpeTypeName(SelfOpe ? SelfOpe->Type : OpeType::None));
+    auto prefab = engine::Resources::Load<engine::Template>(path);
+    if (!prefab || !CurCarHandler || !CurCarHandler->CarModelRoot) {
+        engine::LogError("ComOpeBase -> CreateCameraPose: 镜头预设不存在！" + path);
+        return nullptr;
+    }
+    engine::GameObject* pose = engine::Instantiate(prefab, CurCarHandler->CarModelRoot.Get());
+    engine::Transform* root = pose->transform();
+    root->SetPosition(pWorldPos);
+    if (pWorldRot) root->SetRotation(*pWorldRot);
+    if (pTurnForRear && SelfCar && SelfCar->RearEngine())
+        root->SetLocalEulerAngles(root->localEulerAngles() + glm::vec3(0, 180, 0));
+    auto* cam = pose->GetComponentInChildren<engine::Camera>(true);
+    if (!cam) {
+        engine::LogError("ComOpeBase -> CreateCameraPose: 镜头预设里没有相机 " + path);
+        engine::Destroy(pose);
+        return nullptr;
+    }
+    cam->SetEnabled(false);
+    engine::Transform* node = cam->transform();
+    GameRepairRoomManager* room = GameRepairRoomManager::Instance.Get();
+    node->SetParent(room ? room->transform() : nullptr, true);
+    root->SetParent(node, true);
+    return node;
+}
+
+void ComOpeBase::FlyTo(engine::Transform* pPose, std::function<void()> pDone) {
+    GameRepairRoomManager* room = GameRepairRoomManager::Instance.Get();
+    if (!room || !pPose) {
+        if (pDone) pDone();
+        return;
+    }
+    engine::Ref<ComOpeBase> self(this);
+    room->ChangeCamPos(
+        pPose,
+        [self, pDone] {
+            if (self && pDone) pDone();
+        },
+        GameRepairRoomManager::CamMoveMaxTime);
+}
+
+glm::vec3 ComOpeBase::UiPointOver(const glm::vec3& pWorld) const {
+    if (!MainCam || !UiCam) return glm::vec3(0.0f);
+    glm::vec3 screen = MainCam->WorldToScreenPoint(pWorld);
+    screen.z = 0;
+    return UiCam->ScreenToWorldPoint(screen);
+}
+
+engine::Transform* ComOpeBase::ToolUiParent() {
+    GameRepairRoomManager* room = GameRepairRoomManager::Instance.Get();
+    if (room && room->ToolUiRoot) return room->ToolUiRoot.Get();
+    return JubDialogManager::Instance ? JubDialogManager::Instance->uiParent.Get() : nullptr;
+}
+
+void ComOpeBase::FinishAtOnce(const std::string& pWhy) {
+    engine::LogError("ComOpeBase -> " + pWhy);
+    engine::Tween::DelayedCall(gameObject(), EngineBayLeaveDelay, [this] {
+        // Past every tool's last step: input is ignored from here.
+        CurStep = 100;
+        ComOpeBase::ProcessFinished();
+        JubEvents::OpeToolFinishedAc.Raise(SelfCar, SelfOpe);
+        if (SelfOpe && OpeData::IsInNacelle(SelfOpe->Type) && EngineBayPose())
+            LeaveEngineBay(0.0f);
+        else
+            EndTool();
+    });
 }

@@ -8,9 +8,11 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -121,8 +123,26 @@ public:
     // After pDelay: ends at once when the next operation is an unfinished engine-bay one (it skips its
     // approach); otherwise flies back to the bay pose, closes the hood, flies to the overview pose and ends.
     void LeaveEngineBay(float pDelay = EngineBayLeaveDelay);
+    // True when the next operation is an unfinished engine-bay one, which takes over camera and open hood.
+    bool NextIsUnfinishedEngineBay() const;
     // The last step of every tool: SwitchNextOpeAc, then the tool destroys its own object.
     void EndTool();
+
+    // ---- Close-ups and screen points (engine-bay, filter and wheel tools) ----
+    static constexpr const char* CameraPosePath = "_Car/_Car_Camera_{0}";
+    // The operation's close-up "_Car/_Car_Camera_{0}" under the car model at pWorldPos (and pWorldRot when
+    // given), turned round for a rear-engine car when pTurnForRear; returns its disabled camera's node, moved
+    // under the room with the template below it. Null with a log line when the template is missing.
+    engine::Transform* CreateCameraPose(const glm::vec3& pWorldPos, const glm::quat* pWorldRot, bool pTurnForRear);
+    // The room's camera flight (at most 1.5 s); pDone runs at once without a room or a pose.
+    void FlyTo(engine::Transform* pPose, std::function<void()> pDone);
+    // The UI world point over a 3D world point: the main camera's screen point, back through the UI camera.
+    glm::vec3 UiPointOver(const glm::vec3& pWorld) const;
+    // Where the tools put their screen parts: the room's tool layer, else the UI root.
+    static engine::Transform* ToolUiParent();
+    // For a car that lacks what the tool works on: logs pWhy and, shortly after, counts the operation as
+    // done and leaves (the engine-bay leave for the engine-bay types).
+    void FinishAtOnce(const std::string& pWhy);
 
     void OnDestroy() override;
 

@@ -12,7 +12,17 @@
 #include "game/frame/GameProgressBar.h"
 #include "game/frame/GameUILocalizeView.h"
 #include "game/frame/framework/JubRotateByAxis.h"
+#include "engine/render/Camera.h"
 #include "game/operations/ComOpeBase.h"
+#include "game/operations/ComOpeBaseAddElectricity.h"
+#include "game/operations/ComOpeBaseAddOil.h"
+#include "game/operations/ComOpeBaseAntiFreeze.h"
+#include "game/operations/ComOpeBaseChangeAirChip.h"
+#include "game/operations/ComOpeBaseChangeBumper.h"
+#include "game/operations/ComOpeBaseChangeOilChip.h"
+#include "game/operations/ComOpeBaseChangeWheel.h"
+#include "game/operations/ComOpeBaseGlassWater.h"
+#include "game/operations/ComOpeBaseIgnition.h"
 #include "game/operations/GameOpeUiHandler.h"
 #include "game/state/OpeData.h"
 
@@ -112,6 +122,32 @@ engine::GameObject* BuildUiRotate() {
     return root.go();
 }
 
+// A close-up: a disabled camera looking at the pose's origin from pOffset.
+engine::GameObject* BuildCameraPose(const std::string& name, const glm::vec3& offset) {
+    auto* root = engine::GameObject::Create(name);
+    auto* eye = engine::GameObject::Create("Camera", root->transform());
+    eye->transform()->SetLocalPosition(offset);
+    eye->transform()->LookAt(glm::vec3(0.0f));
+    auto* cam = eye->AddComponent<engine::Camera>();
+    cam->fieldOfView = 50.0f;
+    cam->SetEnabled(false);
+    return root;
+}
+
+// Engine-bay close-ups look down from in front of the part (the car's front is +z of its model root);
+// the wheel's from outside the hub (+x of every hub points out of the car).
+void RegisterCameraPoses() {
+    const OpeType bayTypes[] = {OpeType::AddOil,         OpeType::AntiFreeze,    OpeType::GlassWater,
+                                OpeType::AddElectricity, OpeType::ChangeAirChip, OpeType::ChangeOilChip};
+    for (OpeType type : bayTypes) {
+        const std::string name = engine::Format("_Car_Camera_{0}", OpeTypeName(type));
+        engine::Resources::RegisterTemplate(engine::Format(ComOpeBase::CameraPosePath, OpeTypeName(type)),
+                                            [name] { return BuildCameraPose(name, {0.0f, 0.75f, 0.6f}); });
+    }
+    engine::Resources::RegisterTemplate(engine::Format(ComOpeBase::CameraPosePath, OpeTypeName(OpeType::ChangeWheel)),
+                                        [] { return BuildCameraPose("_Car_Camera_ChangeWheel", {1.3f, 0.35f, 0.0f}); });
+}
+
 }  // namespace
 
 const std::vector<OpeType>& OperationTemplates::ToolTypes() {
@@ -139,10 +175,24 @@ void OperationTemplates::Register() {
     engine::Resources::RegisterTemplate(ComOpeBase::PathNodePath, BuildPathNode);
     engine::Resources::RegisterTemplate(GameOpeUiHandler::PrefabPath, BuildUiRotate);
     engine::Sprite::Register(HandTipSprite, 64, 64, {255, 230, 200, 255});
+    RegisterCameraPoses();
+    RegisterEngineBayTools();
     for (OpeType type : ToolTypes()) {
         OpeData ope;
         ope.Type = type;
         engine::Sprite::Register(ope.GetIcon(false), 64, 64, IconColor(type));
         engine::Sprite::Register(ope.GetIcon(true), 128, 128, IconColor(type));
     }
+}
+
+void OperationTemplates::RegisterEngineBayTools() {
+    ComOpeBaseAddOil::RegisterTemplate();
+    ComOpeBaseAntiFreeze::RegisterTemplate();
+    ComOpeBaseGlassWater::RegisterTemplate();
+    ComOpeBaseAddElectricity::RegisterTemplate();
+    ComOpeBaseChangeAirChip::RegisterTemplate();
+    ComOpeBaseChangeOilChip::RegisterTemplate();
+    ComOpeBaseIgnition::RegisterTemplate();
+    ComOpeBaseChangeWheel::RegisterTemplate();
+    ComOpeBaseChangeBumper::RegisterTemplate();
 }

@@ -15,4 +15,6 @@ struct OperationTemplates {
     // The tool type of a member name ("Water"); none for an unknown name or a type without a tool.
     static std::optional<OpeType> ToolTypeByName(std::string_view pName);
     static void Register();
+    // The engine-bay and part tools' templates (oil to wheel change).
+    static void RegisterEngineBayTools();
 };

@@ -19,6 +19,7 @@
 #include "game/lot/GameCarsSellManager.h"
 #include "game/platform/JubAdsBtnRv.h"
 #include "game/repair/GameCarHandler.h"
+#include "game/repair/GameRefitUiControl.h"
 #include "game/repair/GameRepairListPanel.h"
 #include "game/state/CarData.h"
 #include "game/state/GameConfig.h"
@@ -37,7 +38,6 @@ constexpr float kDriveInTime = 0.75f;
 constexpr float kWheelSpinTime = 0.7f;
 constexpr float kWheelSpin = -2160.0f;
 constexpr double kAfterDriveIn = 0.85;
-constexpr const char* kNoRefitLog = "GameRepairRoomManager -> 改装模式还不能进入，回到车行";
 
 [[maybe_unused]] const bool g_reset = [] {
     engine::RegisterStaticReset([] {
@@ -93,11 +93,7 @@ void GameRepairRoomManager::ApplyMode() {
     if (BackBtn) BackBtn->SetActive(false);
     switch (CurSceneType) {
         case 0: engine::StartRoutine(this, ProcessStartRepair()); break;
-        case 1:
-            // The refit screen is not in the game yet; without a way out the player would be stuck here.
-            engine::LogError(kNoRefitLog);
-            engine::StartRoutine(this, LeaveAfterLoading());
-            break;
+        case 1: engine::StartRoutine(this, ProcessStartRefit()); break;
         case 2: engine::StartRoutine(this, ProcessShow()); break;
         default: break;
     }
@@ -105,6 +101,7 @@ void GameRepairRoomManager::ApplyMode() {
 
 void GameRepairRoomManager::OnDestroy() {
     if (Instance != this) return;
+    if (GameRefitUiControl::Instance) GameRefitUiControl::Instance->CleanUi();
     JubBackEventService::Unregister(this);
     if (CamRotateEvent) {
         SubscribeTouch(false);
@@ -135,7 +132,8 @@ void GameRepairRoomManager::SubscribeBus(bool pOn) {
 }
 
 bool GameRepairRoomManager::ProcessBackKeyEvent() {
-    // Repair and show mode ignore the key; the refit screen, once built, takes it as "BtnBack".
+    // Repair and show mode ignore the key; in refit mode the refit screen takes it as "BtnBack".
+    if (CurSceneType == 1 && GameRefitUiControl::Instance) GameRefitUiControl::Instance->ClickChildBtn("BtnBack");
     return true;
 }
 

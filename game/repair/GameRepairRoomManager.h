@@ -29,6 +29,7 @@ class Transform;
 class CarData;
 class ComOpeBase;
 class GameCarHandler;
+class GameRefitUiItem;
 class JubAdsBtnRv;
 class OpeData;
 
@@ -115,6 +116,17 @@ public:
 
     // ---- End of a repair ----
     engine::Routine ProgressFinished();
+
+    // ---- Refit mode and the refit tutorial ----
+    static constexpr const char* RefitScreenPath = "_Popup/GameRefitUiControl";
+    static constexpr int RefitFtueStep = 90000;
+    static constexpr int RefitFtueDoneStep = 100000;
+    engine::Routine ProcessStartRefit();
+    engine::Routine StartFtue();
+    // The tutorial's refit item, hand popup and narrator while it runs.
+    engine::Ref<GameRefitUiItem> FtueItem;
+    engine::Ref<engine::GameObject> FtueHand;
+    engine::Ref<engine::GameObject> FtueDialog;
 
     // ---- What the front end and the tests read ----
     // "start", "tools", "finish", "evaluate", "leaving": where the visit is.

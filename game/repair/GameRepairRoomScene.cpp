@@ -25,6 +25,7 @@
 #include "game/repair/CarTemplates.h"
 #include "game/repair/GameEvaluateListItem.h"
 #include "game/repair/GameEvaluatePopup.h"
+#include "game/repair/GameRefitUiControl.h"
 #include "game/repair/GameRepairListItem.h"
 #include "game/repair/GameRepairListPanel.h"
 #include "game/repair/GameRepairRoomManager.h"
@@ -170,5 +171,6 @@ void GameRepairRoomManager::RegisterScene() {
     GameEvaluatePopup::RegisterTemplate();
     GameEvaluateListItem::RegisterTemplate();
     GameCarScreenImage::RegisterTemplates();
+    GameRefitUiControl::RegisterTemplates();
     engine::SceneManager::Register(static_cast<int>(SceneId::Repair), SceneName(SceneId::Repair), BuildRepairScene);
 }

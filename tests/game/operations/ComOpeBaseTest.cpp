@@ -73,8 +73,9 @@ TEST(ComOpeBaseTest, CreatesTheToolOfTheOperationTypeSetUpButNotListening) {
     EXPECT_EQ(tool->presses, 0);
 
     engine::LogCapture log;
-    EXPECT_EQ(ComOpeBase::Create(car, Ope(OpeType::Ignition), nullptr), nullptr);
-    EXPECT_TRUE(log.Contains("_OpeTool/Ope_Tool_Ignition"));
+    // Decal has no tool.
+    EXPECT_EQ(ComOpeBase::Create(car, Ope(OpeType::Decal), nullptr), nullptr);
+    EXPECT_TRUE(log.Contains("_OpeTool/Ope_Tool_Decal"));
 }
 
 TEST(ComOpeBaseTest, ListensFromProcessStartUntilFinishedOrDestroyed) {

@@ -48,6 +48,8 @@ struct Room {
     GameRepairRoomManager* room = nullptr;
 
     Room() {
+        // The game's own tool templates first, so the test's replace them.
+        OperationTemplates::Register();
         for (const char* path : kToolPaths)
             engine::Resources::RegisterTemplate(path, [] {
                 auto* root = engine::GameObject::Create("Ope_Tool");

@@ -14,6 +14,9 @@
 #include "game/platform/JubAdsBtnRv.h"
 #include "game/repair/GameCarHandler.h"
 #include "game/repair/GameEvaluatePopup.h"
+#include "game/operations/ComOpeBaseChangeOilChip.h"
+#include "game/operations/ComOpeBaseGlassWater.h"
+#include "tests/game/operations/ToolPlay.h"
 #include "tests/game/repair/RepairRoomTestSupport.h"
 
 namespace {
@@ -53,7 +56,7 @@ bool HoodOpen() {
 TEST(RepairRoomFlowTest, AWholeVisitSavesEachOperationAndEndsOnTheLot) {
     RepairApp app;
     ASSERT_TRUE(app.PlayToLot());
-    const std::vector<OpeType> opes = {OpeType::Bubble, OpeType::Water, OpeType::Ignition};
+    const std::vector<OpeType> opes = {OpeType::Bubble, OpeType::Water, OpeType::Rust};
     auto car = app.NewCar("1009000", opes);
     ASSERT_TRUE(app.Enter(car));
     EXPECT_TRUE(app.ui().IsTappable(ComOpeBaseStandIn::FinishBtnName));
@@ -82,7 +85,7 @@ TEST(RepairRoomFlowTest, AWholeVisitSavesEachOperationAndEndsOnTheLot) {
 TEST(RepairRoomFlowTest, ARestartResumesAtTheFirstUnfinishedOperation) {
     RepairApp app;
     ASSERT_TRUE(app.PlayToLot());
-    auto car = app.NewCar("1009000", {OpeType::Bubble, OpeType::Water, OpeType::Ignition});
+    auto car = app.NewCar("1009000", {OpeType::Bubble, OpeType::Water, OpeType::Rust});
     ASSERT_TRUE(app.Enter(car));
     ASSERT_TRUE(TapFinish(app));
     app.h().Advance(0.6);
@@ -103,7 +106,7 @@ TEST(RepairRoomFlowTest, ARestartResumesAtTheFirstUnfinishedOperation) {
 TEST(RepairRoomFlowTest, AVisitPicksUpWhereTheSavedCarStopped) {
     RepairApp app;
     ASSERT_TRUE(app.PlayToLot());
-    auto car = app.NewCar("1009000", {OpeType::Bubble, OpeType::Water, OpeType::Ignition});
+    auto car = app.NewCar("1009000", {OpeType::Bubble, OpeType::Water, OpeType::Rust});
     car->AllOpeList[0]->IsFinished = true;
     car->AllOpeList[2]->IsFinished = true;
     ASSERT_TRUE(app.Enter(car));
@@ -138,7 +141,7 @@ TEST_P(RepairSkipTest, AWatchedVideoFinishesEveryOperationAtOnce) {
     RepairApp app;
     ASSERT_TRUE(app.PlayToLot());
     JubKeys::SetCurrency(JubKeys::PopKey, c.popularity);
-    auto car = app.NewCar("1009000", {OpeType::Bubble, OpeType::Water, OpeType::Ignition});
+    auto car = app.NewCar("1009000", {OpeType::Bubble, OpeType::Water, OpeType::Rust});
     ASSERT_TRUE(app.Enter(car));
     app.h().Advance(0.5);
     ASSERT_EQ(app.ui().IsTappable("SkipRvBtn"), c.offered) << app.ui().last();
@@ -176,20 +179,30 @@ TEST_P(EngineBayHandOverTest, TheHoodOpensOnceAndClosesAfterTheLastBayOperation)
     const BayCase c = GetParam();
     RepairApp app;
     ASSERT_TRUE(app.PlayToLot());
-    auto car = app.NewCar(c.type, {OpeType::Bubble, OpeType::AddOil, OpeType::GlassWater});
+    auto car = app.NewCar(c.type, {OpeType::Bubble, OpeType::GlassWater, OpeType::ChangeOilChip});
     ASSERT_TRUE(app.Enter(car));
     EXPECT_FALSE(HoodOpen());
     ASSERT_TRUE(TapFinish(app));
-    // The first bay tool flies to the bay and opens the hood before its button shows.
-    ASSERT_TRUE(app.h().StepUntil([] { return RepairApp::ui_tappable(); }, 10.0));
+    // The first bay tool flies to the bay pose and opens the hood before its close-up.
+    ASSERT_TRUE(app.h().StepUntil([c] { return glm::length(CamPos() - PosePos(c.pose)) < 1e-3f; }, 10.0));
+    ASSERT_TRUE(tool_play::WaitStep<ComOpeBaseGlassWater>(app, 0));
     EXPECT_TRUE(HoodOpen());
-    EXPECT_NEAR(glm::length(CamPos() - PosePos(c.pose)), 0.0f, 1e-3f);
-    ASSERT_TRUE(app.ui().Tap(ComOpeBaseStandIn::FinishBtnName));
-    // The second starts where the first left camera and hood.
-    ASSERT_TRUE(app.h().StepUntil([] { return RepairApp::ui_tappable(); }, 3.0));
-    EXPECT_TRUE(HoodOpen());
-    EXPECT_NEAR(glm::length(CamPos() - PosePos(c.pose)), 0.0f, 1e-3f);
-    ASSERT_TRUE(app.ui().Tap(ComOpeBaseStandIn::FinishBtnName));
+    tool_play::Hold(app, 1.3f);
+    // The second starts with camera and hood as the first left them: no flight back to the bay pose.
+    bool closed = false, atBay = false;
+    ASSERT_TRUE(app.h().StepUntil(
+        [&] {
+            closed = closed || !HoodOpen();
+            atBay = atBay || glm::length(CamPos() - PosePos(c.pose)) < 1e-3f;
+            return tool_play::Current<ComOpeBaseChangeOilChip>() &&
+                   tool_play::Current<ComOpeBaseChangeOilChip>()->CurStep == 0;
+        },
+        15.0));
+    EXPECT_FALSE(closed);
+    EXPECT_FALSE(atBay);
+    ASSERT_TRUE(tool_play::Circle(app, 3.0f, 1.0f));
+    ASSERT_TRUE(tool_play::WaitStep<ComOpeBaseChangeOilChip>(app, 2));
+    ASSERT_TRUE(tool_play::Circle(app, 3.0f, -1.0f));
     ASSERT_TRUE(app.h().StepUntil([] { return std::string(GameRepairRoomManager::Instance->Phase()) == "finish"; }, 10.0));
     EXPECT_FALSE(HoodOpen());
 }
@@ -213,9 +226,9 @@ TEST(RepairRoomFlowTest, AVisitWithoutItsTemplatesMovesOnOrLeaves) {
     ASSERT_TRUE(app.PlayToLot());
     // An operation without a tool is passed over.
     engine::Resources::Unregister("_OpeTool/Ope_Tool_Water");
-    auto car = app.NewCar("1009000", {OpeType::Water, OpeType::Ignition});
+    auto car = app.NewCar("1009000", {OpeType::Water, OpeType::Rust});
     ASSERT_TRUE(app.Enter(car));
-    EXPECT_TRUE(RepairApp::Item(OpeType::Ignition)->IsFocused());
+    EXPECT_TRUE(RepairApp::Item(OpeType::Rust)->IsFocused());
     EXPECT_TRUE(app.h().log().Contains("跳过没有工具的整备项"));
     ComOpeBaseStandIn::RegisterTemplates();
 

@@ -80,10 +80,14 @@ public:
     // Enters the room with the car and waits until the tool of its first operation to play is up (or the
     // end of the repair has begun).
     bool Enter(const std::shared_ptr<CarData>& car) {
+        EnterOnly(car);
+        return WaitForTool();
+    }
+    // Enters without waiting for a stand-in's button (the real tools have their own first step).
+    void EnterOnly(const std::shared_ptr<CarData>& car) {
         GameData::CurCar = car;
         GameRepairRoomManager::CurSceneType = 0;
         GameManager::EnterScene(SceneId::Repair);
-        return WaitForTool();
     }
     bool WaitForTool(double seconds = 20.0) {
         return h_.StepUntil(

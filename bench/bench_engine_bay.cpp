@@ -1,0 +1,172 @@
+// Frames of two part tools at their busiest: a wheel change while all four dropped nuts fall under
+// gravity, and the engine-start dashboard while it revs and falls back (needle, shake, check list, the
+// continuous haptic and the engine sound). The figure that counts is the slowest single frame of each,
+// against the 1 ms gameplay-frame budget.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/testing/Harness.h"
+#include "engine/testing/UiDriver.h"
+#include "game/frame/GameLoadingPopup.h"
+#include "game/frame/GameManager.h"
+#include "game/frame/GameScenes.h"
+#include "game/market/GameSelectCarManager.h"
+#include "game/operations/ComOpeBaseChangeWheel.h"
+#include "game/operations/MiniGameEngineStartPopup.h"
+#include "game/repair/GameRepairRoomManager.h"
+#include "game/state/CarData.h"
+#include "game/state/GameData.h"
+#include "game/state/OpeData.h"
+
+namespace {
+
+struct Quiet {
+    Quiet() { engine::logging::SetEcho(false); }
+    ~Quiet() { engine::logging::SetEcho(true); }
+};
+
+double CpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+double TimedStep(engine::testing::Harness& h) {
+    const double began = CpuMs();
+    h.Step();
+    return CpuMs() - began;
+}
+
+struct Game {
+    engine::testing::Harness h;
+    engine::testing::UiDriver ui;
+
+    Game() : h(Options(), [](engine::Runtime& rt) { GameScenes::Boot(rt); }), ui(h) {
+        h.StepUntil([this] { return ui.IsTappable(GameLoadingPopup::StartBtn); }, 20.0);
+        ui.Tap(GameLoadingPopup::StartBtn);
+        h.StepUntil([] { return !GameManager::InLoading; }, 10.0);
+    }
+    static engine::RuntimeOptions Options() {
+        engine::RuntimeOptions o;
+        o.device.platform = engine::Platform::Android;
+        return o;
+    }
+    void Enter(OpeType type) {
+        auto car = std::make_shared<CarData>();
+        car->Type = "1009000";
+        car->Init(true);
+        car->AllOpeList.clear();
+        auto ope = std::make_shared<OpeData>();
+        ope->Type = type;
+        car->AllOpeList.push_back(ope);
+        car->RandomOpePos();
+        GameSelectCarManager::SetAllCarSales(GameSelectCarManager::AllCarSales() + 1);
+        car->BuyCarNum = GameSelectCarManager::AllCarSales();
+        GameData::Instance().BuyCar(car);
+        GameData::CurCar = car;
+        GameRepairRoomManager::CurSceneType = 0;
+        GameManager::EnterScene(SceneId::Repair);
+    }
+    void Leave() {
+        GameManager::EnterScene(SceneId::CarsSell);
+        h.StepUntil([] { return !GameManager::InLoading && !GameRepairRoomManager::Instance; }, 20.0);
+    }
+};
+
+template <class T>
+T* Tool() {
+    auto* room = GameRepairRoomManager::Instance.Get();
+    return room ? dynamic_cast<T*>(room->CurOpeBase.Get()) : nullptr;
+}
+
+void BM_WheelChangeNutsFalling(benchmark::State& state) {
+    Quiet quiet;
+    Game g;
+    double slowest = 0, total = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        g.Enter(OpeType::ChangeWheel);
+        g.h.StepUntil([] { return Tool<ComOpeBaseChangeWheel>() && Tool<ComOpeBaseChangeWheel>()->CurStep == 0; }, 30.0);
+        // Three nuts out and falling; the fourth is drilled out in the measured frames.
+        for (int i = 0; i < 3; ++i) {
+            g.h.StepUntil([] { return Tool<ComOpeBaseChangeWheel>()->CurStep == 0; }, 3.0);
+            g.ui.Hold({400, 400}, 0.55f);
+        }
+        g.h.StepUntil([] { return Tool<ComOpeBaseChangeWheel>()->CurStep == 0; }, 3.0);
+        state.ResumeTiming();
+        engine::Input::Press(0, {400, 400});
+        // The last nut out, then all four falling until the old wheel slides away.
+        for (int i = 0; i < 50 && Tool<ComOpeBaseChangeWheel>()->CurStep != 1; ++i) {
+            const double ms = TimedStep(g.h);
+            slowest = std::max(slowest, ms);
+            total += ms;
+            ++frames;
+        }
+        engine::Input::Release(0, {400, 400});
+        for (int i = 0; i < 18; ++i) {
+            const double ms = TimedStep(g.h);
+            slowest = std::max(slowest, ms);
+            total += ms;
+            ++frames;
+        }
+        state.PauseTiming();
+        g.Leave();
+        state.ResumeTiming();
+    }
+    state.counters["busiest_frame_ms"] = slowest;
+    state.counters["mean_frame_ms"] = frames ? total / frames : 0.0;
+}
+BENCHMARK(BM_WheelChangeNutsFalling)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_EngineStartFrames(benchmark::State& state) {
+    Quiet quiet;
+    Game g;
+    double slowest = 0, total = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        g.Enter(OpeType::Ignition);
+        g.h.StepUntil(
+            [] {
+                auto* pop = engine::FindObjectOfType<MiniGameEngineStartPopup>();
+                return pop && pop->handleBackEvent;
+            },
+            30.0);
+        const glm::vec2 button = g.ui.CenterOf(MiniGameEngineStartPopup::StartBtnName);
+        state.ResumeTiming();
+        // Revving for 2 s (needle, shake, check list, haptic start), then 1 s of falling back (haptic updates).
+        engine::Input::Press(0, button);
+        for (int i = 0; i < 120; ++i) {
+            const double ms = TimedStep(g.h);
+            slowest = std::max(slowest, ms);
+            total += ms;
+            ++frames;
+        }
+        engine::Input::Release(0, button);
+        for (int i = 0; i < 60; ++i) {
+            const double ms = TimedStep(g.h);
+            slowest = std::max(slowest, ms);
+            total += ms;
+            ++frames;
+        }
+        state.PauseTiming();
+        g.Leave();
+        state.ResumeTiming();
+    }
+    state.counters["busiest_frame_ms"] = slowest;
+    state.counters["mean_frame_ms"] = frames ? total / frames : 0.0;
+}
+BENCHMARK(BM_EngineStartFrames)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();
