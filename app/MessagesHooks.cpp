@@ -13,12 +13,19 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
 #include "game/frame/GameManager.h"
+#include "game/messages/ComBtnHandler.h"
+#include "game/messages/ComDialogLineItem.h"
 #include "game/messages/ComDialogMessageItem.h"
+#include "game/messages/ComDialogMessageReward.h"
+#include "game/messages/ComDialogQuestionPopup.h"
+#include "game/messages/ConDialogSelectItem.h"
 #include "game/messages/ComDialogPopup.h"
 #include "game/messages/ComRewardHandler.h"
 #include "game/messages/DialogRecords.h"
 #include "game/messages/EmojiEffect.h"
 #include "game/messages/MessageItem.h"
+#include "game/platform/JubAdsBtnRv.h"
+#include "game/progression/GameCurrencyNotEnoughPopup.h"
 #include "game/state/GameData.h"
 
 namespace brevalto::app {
@@ -69,6 +76,7 @@ void DescribeMainButton(Screen& s) {
 void DescribePhone(Screen& s) {
     ComDialogPopup* phone = ComDialogPopup::Instance.Get();
     if (!phone || !phone->gameObject()->activeInHierarchy()) return;
+    if (phone->m_DisableBackEvent == 1) return;  // hidden while the order's work runs
     if (phone->DialogOpen()) {
         s.lines.push_back("chat with " + TextOf(phone->NameText));
         const std::string rewards = RewardRows(phone->TopRewardParent.Get());
@@ -108,11 +116,90 @@ void DescribeConsole(Screen& s) {
     for (const auto& label : engine::ImmediateGui::Get().labels()) s.lines.push_back("console: " + label.text);
 }
 
+// ---- The chat ----
+
+std::string WithoutTags(const std::string& text) {
+    std::string out;
+    bool inTag = false;
+    for (char c : text) {
+        if (c == '<') inTag = true;
+        else if (c == '>') inTag = false;
+        else if (!inTag) out += c == '\n' ? ' ' : c;
+    }
+    return out;
+}
+
+// Marks the button at this object's path as one that plays a video first.
+void MarkVideo(Screen& s, engine::GameObject* go) {
+    if (!go || !go->activeInHierarchy()) return;
+    const std::string path = engine::UiQuery::PathOf(go);
+    for (auto& b : s.buttons)
+        if (b.path == path && b.label.find("(video)") == std::string::npos) b.label += " (video)";
+}
+
+void DescribeChatLines(Screen& s, ComDialogPopup& phone) {
+    if (!phone.DialogRoot) return;
+    for (int i = 0; i < phone.DialogRoot->childCount(); ++i) {
+        auto* item = phone.DialogRoot->GetChild(i)->gameObject()->GetComponent<ComDialogLineItem>();
+        if (!item || item->Describe().empty()) continue;
+        const std::string speaker = TextOf(item->NameText);
+        const std::string shown = item->Describe();
+        const size_t cut = shown.find('\n');
+        s.lines.push_back("  " + speaker + ": " + shown.substr(0, cut));
+        for (size_t start = cut; start != std::string::npos;) {
+            const size_t end = shown.find('\n', start + 1);
+            s.lines.push_back("  " + shown.substr(start + 1, end == std::string::npos ? std::string::npos : end - start - 1));
+            start = end;
+        }
+    }
+    if (!phone.SelectRoot) return;
+    for (int i = 0; i < phone.SelectRoot->childCount(); ++i) {
+        engine::GameObject* child = phone.SelectRoot->GetChild(i)->gameObject();
+        if (auto* option = child->GetComponent<ConDialogSelectItem>(); option && option->RvBtn) MarkVideo(s, option->RvBtn->gameObject());
+        if (auto* end = child->GetComponent<ComBtnHandler>(); end && end->NormalText && end->ScaleRoot &&
+                                                              end->ScaleRoot->transform()->localScale().x > 0)
+            s.lines.push_back("  end button: " + TextOf(end->NormalText));
+    }
+}
+
+void DescribeRewardPopup(Screen& s) {
+    for (auto* reward : engine::FindObjectsOfType<ComDialogMessageReward>()) {
+        if (!reward->ShouldWait || !reward->gameObject()->activeInHierarchy()) continue;
+        s.lines.push_back("order reward: " + RewardRows(reward->RewardRoot.Get()));
+        if (reward->RvBtn) MarkVideo(s, reward->RvBtn->gameObject());
+    }
+}
+
+void DescribeQuizAndTopUp(Screen& s) {
+    for (auto* quiz : engine::FindObjectsOfType<ComDialogQuestionPopup>()) {
+        if (!quiz->gameObject()->activeInHierarchy()) continue;
+        s.lines.push_back("quiz: " + TextOf(quiz->TitleText) + " " + TextOf(quiz->DesText) + " [" + TextOf(quiz->RvText) + "]");
+        if (quiz->RvBtn) MarkVideo(s, quiz->RvBtn->gameObject());
+    }
+    for (auto* offer : engine::FindObjectsOfType<GameCurrencyNotEnoughPopup>()) {
+        if (!offer->gameObject()->activeInHierarchy()) continue;
+        std::string line = "gold top-up: " + TextOf(offer->NumText) + " " + offer->CurrencyKey;
+        if (offer->ShownVariant() == 1) line += " | " + WithoutTags(TextOf(offer->DesText));
+        s.lines.push_back(line);
+        if (offer->RvBtn) MarkVideo(s, offer->RvBtn->gameObject());
+    }
+}
+
+void DescribeChat(Screen& s) {
+    ComDialogPopup* phone = ComDialogPopup::Instance.Get();
+    if (phone && phone->gameObject()->activeInHierarchy() && phone->DialogPanel && phone->DialogPanel->activeInHierarchy() &&
+        phone->m_DisableBackEvent != 1)
+        DescribeChatLines(s, *phone);
+    DescribeRewardPopup(s);
+    DescribeQuizAndTopUp(s);
+}
+
 }  // namespace
 
 void InstallMessagesHooks() {
     Hooks::AddDescriber(DescribeMainButton);
     Hooks::AddDescriber(DescribePhone);
+    Hooks::AddDescriber(DescribeChat);
     Hooks::AddDescriber(DescribeEmoji);
     Hooks::AddDescriber(DescribeConsole);
     Hooks::AddDevCommand("message", "message GROUP  -- a customer message of a dialog group (R_Fix_wash, S_Old_Jatta ...)",

@@ -201,6 +201,7 @@ void InstallOperationsHooks() {
     Hooks::AddDescriber(DescribeEngineStart);
     Hooks::AddDescriber(DescribeWheel);
     Hooks::AddDescriber(DescribeBumper);
+    InstallBodyToolHooks();
 }
 
 }  // namespace brevalto::app

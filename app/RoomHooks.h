@@ -7,6 +7,8 @@ namespace brevalto::app {
 void InstallDevHooks();
 void InstallRepairHooks();
 void InstallOperationsHooks();
+// The painting and dent tools' lines and `sweep`; called by InstallOperationsHooks.
+void InstallBodyToolHooks();
 void InstallMarketHooks();
 void InstallLotHooks();
 void InstallShowroomHooks();

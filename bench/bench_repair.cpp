@@ -23,7 +23,7 @@
 #include "game/frame/GameManager.h"
 #include "game/frame/GameScenes.h"
 #include "game/market/GameSelectCarManager.h"
-#include "game/operations/ComOpeBaseStandIn.h"
+#include "game/operations/ComOpeBase.h"
 #include "game/repair/GameCarHandler.h"
 #include "game/repair/GameRepairRoomManager.h"
 #include "game/state/CarData.h"
@@ -69,9 +69,9 @@ std::shared_ptr<CarData> NewCar(const std::vector<OpeType>& opes) {
 }
 
 bool ToolShown() {
-    for (auto* tool : engine::FindObjectsOfType<ComOpeBaseStandIn>())
-        if (tool->FinishBtn && tool->FinishBtn->activeInHierarchy()) return true;
-    return false;
+    auto* room = GameRepairRoomManager::Instance.Get();
+    ComOpeBase* tool = room ? room->CurOpeBase.Get() : nullptr;
+    return tool && tool->CurStep == 0;
 }
 
 void BM_RepairRoomBusiestFrame(benchmark::State& state) {

@@ -8,6 +8,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/tween/Tween.h"
+#include "game/lot/GameCarsSellManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
@@ -98,6 +99,8 @@ void GameCurViewPopup::ProcessStart() {
         curIndexParentItems.emplace_back(group);
     }
     engine::StartRoutine(this, StartUp());
+    // Opening the stages ends the lot's hand beside the market button.
+    GameCarsSellManager::HandTipTimer = -1;
     auto level = GameData::LevelGld();
     JubAnalysisManager::SendEventByDic("Enter_buy_car_level_popup", {{"user_lv", std::to_string(level ? level->Level : 0)}});
 }

@@ -52,10 +52,7 @@ void SetShown(engine::Component* c, bool on) {
 }
 
 void RemoveSaleBtnItem() {
-    if (!GameManager::Instance || !GameManager::Instance->SaleBtnItem) return;
-    engine::Tween::Kill(GameManager::Instance->SaleBtnItem.Get());
-    engine::Destroy(GameManager::Instance->SaleBtnItem.Get());
-    GameManager::Instance->SaleBtnItem.Reset();
+    if (GameManager::Instance) GameManager::Instance->SaleBtnItemDestory();
 }
 
 bool IsDiscountMessage(const std::shared_ptr<MessageItem>& m) {
@@ -400,15 +397,15 @@ engine::Routine ComDialogPopup::StartDialog(ComDialogMessageItem* pItem) {
     if (auto spacer = engine::Resources::Load<engine::Template>(LineEmptyPath); spacer && DialogRoot)
         engine::Instantiate(spacer, DialogRoot.Get());
     co_await engine::Seconds(0.5);
-}
 
-engine::Routine ComDialogPopup::ProcessFinishTask() {
-    CurMessage.reset();
-    co_return;
-}
-
-engine::Routine ComDialogPopup::CheckDialogFinished(std::function<void(bool)> /*pAc*/) {
-    co_await engine::NextFrame();
+    engine::Ref<ComDialogPopup> self(this);
+    m_LastLine.reset();
+    engine::Routine step1 = WaitForDialogLines(group ? group->StartDialog : std::string());
+    co_await step1;
+    if (self) {
+        engine::Routine step2 = JudgeEnd(pItem);
+        co_await step2;
+    }
 }
 
 void ComDialogPopup::UpdateDialogSize() {

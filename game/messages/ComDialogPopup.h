@@ -29,6 +29,8 @@ class VerticalLayoutGroup;
 }  // namespace engine
 
 class CarData;
+class ComBtnHandler;
+class GameCarScreenImage;
 class ComDialogLineItem;
 class ComDialogMessageItem;
 class ComDialogMessageReward;
@@ -163,12 +165,26 @@ public:
 
     // ---- The chat ----
     engine::Routine StartDialog(ComDialogMessageItem* pItem);
+    void ProcessStartDialog(ComDialogMessageItem* pItem);
+    engine::Routine WaitForDialogLines(std::string pStartLine);
+    // The refit screen runs it after a refit of "S_911": pResAc(true) when the order is finished.
+    engine::Routine CheckDialogFinished(std::function<void(bool)> pResAc);
+
+    // ---- Hand-over and completion (ComDialogPopupRun.cpp) ----
+    void ProcessGoMessage(ComDialogMessageItem* pItem);
+    void HidePopForTask();
+    void ShowPopForTask();
     // Completes the order of CurMessage once its work is done (the repair room and the refit screen run it
-    // and wait for its end). Until the order hand-over exists it only clears CurMessage.
+    // and wait for its end).
     engine::Routine ProcessFinishTask();
-    // Asks the running dialog whether the order "S_911" is done (true, or false with the dialog played on).
-    // Until the dialog lines that answer exist it ends after one frame without an answer.
-    engine::Routine CheckDialogFinished(std::function<void(bool)> pAc);
+    engine::Routine FinishMessageBuyCar(float pDelayTime);
+    engine::Routine WaitRewardUiProgress();
+    GameCarScreenImage* GainCarBuyMessage(const std::shared_ptr<CarData>& pCar);
+    void ProcessMessionReward(ComDialogMessageReward* pItem, int pMulti);
+    // The end button's label, the reward popup while it waits: what the front end shows.
+    engine::Ref<ComBtnHandler> EndBtn;
+    engine::Ref<ComDialogMessageReward> RewardPopup;
+    bool RewardPaid = false;
     void UpdateDialogSize();
     bool DialogOpen() const;
 
@@ -184,6 +200,10 @@ public:
     void ClickChildBtn(const std::string& pName) override;
 
     void Update() override;
+    // Quitting or pausing while the reward waits pays it at once as a plain claim: the message is already
+    // deleted, so waiting for the player would lose the reward.
+    void OnApplicationPause(bool pPaused) override;
+    void OnApplicationQuit() override;
 
     static void RegisterTemplate();
 
@@ -200,4 +220,11 @@ private:
     // Steps of StartDialog.
     void OpenChatArea(ComDialogMessageItem* pItem);
     void ShowTopRewards(const MessageItem& pMessage);
+    // Steps of the chat run and the completion (ComDialogPopupRun.cpp).
+    engine::Routine JudgeEnd(ComDialogMessageItem* pItem);
+    engine::Routine Refuse();
+    engine::Routine WaitEndButton(std::string pLabel);
+    engine::Routine PlayFollowUps(std::string pGroup);
+    engine::Routine WaitCarIcon(std::shared_ptr<CarData> pCar);
+    void PayRewardNow();
 };

@@ -11,6 +11,7 @@
 #include "game/frame/framework/JubKeys.h"
 #include "game/messages/ComDialogLineItem.h"
 #include "game/messages/ComDialogPopup.h"
+#include "game/messages/DialogLineEffects.h"
 #include "game/messages/DialogRecords.h"
 #include "game/messages/EmojiTextManager.h"
 #include "game/platform/JubAdsBtnRv.h"
@@ -78,12 +79,12 @@ void ConDialogSelectItem::HideUi() {
     if (ScaleRoot) ScaleRoot->transform()->SetLocalScale(glm::vec3(0.0f));
 }
 
-std::string ConDialogSelectItem::ApplyLabelEffects(const std::string&, std::string pLabel) {
-    return pLabel;
+std::string ConDialogSelectItem::ApplyLabelEffects(const std::string& pTargetId, std::string pLabel) {
+    return DialogLineEffects::ApplyLabel(pTargetId, std::move(pLabel));
 }
 
-bool ConDialogSelectItem::BlockedByGoldCheck(const std::string&) {
-    return false;
+bool ConDialogSelectItem::BlockedByGoldCheck(const std::string& pTargetId) {
+    return DialogLineEffects::BlockedByGold(pTargetId);
 }
 
 void ConDialogSelectItem::RegisterTemplate() {

@@ -46,7 +46,7 @@ public:
     void SetAsSelect() { HideUi(); }
     void SetAsHide() { HideUi(); }
 
-    // Scripted label effects and the gold check of some target lines; they change nothing yet.
+    // Scripted label effects and the gold check of some target lines.
     static std::string ApplyLabelEffects(const std::string& pTargetId, std::string pLabel);
     static bool BlockedByGoldCheck(const std::string& pTargetId);
 

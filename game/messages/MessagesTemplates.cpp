@@ -9,6 +9,7 @@
 #include "game/frame/GameSprites.h"
 #include "game/messages/ComBtnHandler.h"
 #include "game/messages/ComCarCreateRT.h"
+#include "game/messages/ComDialogLineItem.h"
 #include "game/messages/ComDialogMessageItem.h"
 #include "game/messages/ComDialogMessageReward.h"
 #include "game/messages/ComDialogPopup.h"
@@ -83,6 +84,7 @@ void MessagesTemplates::Register() {
     ComDialogTexturePopup::RegisterTemplate();
     ConDialogSelectItem::RegisterTemplate();
     ComBtnHandler::RegisterTemplate();
+    ComDialogLineItem::RegisterTemplates();
     RegisterPortraits();
     engine::Resources::Register(ComDialogPopup::EmojiAtlasPath, EmojiAtlas);
 }

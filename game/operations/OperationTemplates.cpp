@@ -1,6 +1,7 @@
 #include "game/operations/OperationTemplates.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Format.h"
@@ -23,6 +24,11 @@
 #include "game/operations/ComOpeBaseChangeWheel.h"
 #include "game/operations/ComOpeBaseGlassWater.h"
 #include "game/operations/ComOpeBaseIgnition.h"
+#include "game/operations/ComOpeBaseBubble.h"
+#include "game/operations/ComOpeBaseRust.h"
+#include "game/operations/ComOpeBaseScratch.h"
+#include "game/operations/ComOpeBaseSheetMatel.h"
+#include "game/operations/ComOpeBaseWater.h"
 #include "game/operations/GameOpeUiHandler.h"
 #include "game/state/OpeData.h"
 
@@ -174,6 +180,15 @@ void OperationTemplates::Register() {
     engine::Resources::RegisterTemplate(ComOpeBase::HandTipPrefabPath, BuildHandTip);
     engine::Resources::RegisterTemplate(ComOpeBase::PathNodePath, BuildPathNode);
     engine::Resources::RegisterTemplate(GameOpeUiHandler::PrefabPath, BuildUiRotate);
+    // The body tools, unless a tool of that type was registered already.
+    const std::pair<const char*, void (*)()> bodyTools[] = {
+        {ComOpeBaseBubble::PrefabName, &ComOpeBaseBubble::RegisterTemplate},
+        {ComOpeBaseWater::PrefabName, &ComOpeBaseWater::RegisterTemplate},
+        {ComOpeBaseRust::PrefabName, &ComOpeBaseRust::RegisterTemplate},
+        {ComOpeBaseScratch::PrefabName, &ComOpeBaseScratch::RegisterTemplate},
+        {ComOpeBaseSheetMatel::PrefabName, &ComOpeBaseSheetMatel::RegisterTemplate}};
+    for (const auto& [name, registerTool] : bodyTools)
+        if (!engine::Resources::IsRegistered(engine::Format(ComOpeBase::ToolPrefabPath, name))) registerTool();
     engine::Sprite::Register(HandTipSprite, 64, 64, {255, 230, 200, 255});
     RegisterCameraPoses();
     RegisterEngineBayTools();

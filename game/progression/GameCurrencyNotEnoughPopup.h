@@ -1,35 +1,49 @@
 #pragma once
-// The top-up offer shown when the player is short of a currency: the amount it would give and, when the
-// shortfall is below the level's top-up, the adviser's line offering to make up the difference.
+// The gold top-up offer: the missing gold, up to the popularity level's cap, for one rewarded video.
+// Variant 0 is the plain offer, variant 1 the offer to make up the difference.
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "game/frame/framework/JubPopupBase.h"
 
 namespace engine {
+class GameObject;
+class Material;
 class Text;
-}
+}  // namespace engine
+
+class JubAdsBtnRv;
 
 class GameCurrencyNotEnoughPopup : public JubPopupBase {
 public:
     static constexpr const char* PrefabPath = "_Popup/GameCurrencyNotEnoughPopup";
-    static constexpr const char* CloseBtn = "CloseBtn";
+    static constexpr const char* RvKey = "激励视频_天使投资";
+    static constexpr const char* RvPlace = "内容_天使投资";
+    static constexpr const char* DiffText =
+        "看来你还差<size=50><color=#E76A59>{0}</color></size>呢，\n这次我来给你补齐差价吧!\n加油干，我看好你哦。";
 
-    std::string Currency = "Gold";
-    int Amount = 0;
-    // 0: the plain offer, 1: the shortfall is made up.
-    int Variant = 0;
+    std::string CurrencyKey;
+    int CurrencyValue = 0;
+    engine::Ref<engine::Text> NumText;
+    engine::Ref<engine::Text> ADCountText;
+    std::shared_ptr<engine::Material> GrayUI;
+    engine::Ref<engine::Text> DesText;
+    std::vector<engine::Ref<engine::GameObject>> DialogUis;
+    engine::Ref<engine::GameObject> NormalBtn;
+    engine::Ref<JubAdsBtnRv> RvBtn;
 
-    engine::Ref<engine::Text> AmountTxt;
-    engine::Ref<engine::Text> DesTxt;
-
-    // Opens the offer for min(need - have rounded up, the level's GiveCash); null when it could not open.
-    static GameCurrencyNotEnoughPopup* ShowLevelGold(float have, float need, const std::string& currency);
-    static GameCurrencyNotEnoughPopup* Create(const std::string& currency, int amount);
+    static GameCurrencyNotEnoughPopup* Create(const std::string& pKey, int pValue);
+    // Null, with a log line, when no popularity level row is there to cap the offer.
+    static GameCurrencyNotEnoughPopup* ShowLevelGold(float pFromValue, float pToValue, const std::string& pCurrency);
+    // The variant shown (0 or 1), for the front end.
+    int ShownVariant() const;
 
     void ProcessStart() override;
-    void ClickChildBtn(const std::string& pName) override;
+    void InitADCount();
+    void OnClickEvent();
+    void OnRvResultEvent(bool pWatched);
 
     static void RegisterTemplate();
 };

@@ -10,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/Projector.h"
 #include "game/operations/CarRustCreater.h"
 #include "game/operations/GameOpeEngineHandler.h"
 #include "game/repair/CarBodyShape.h"
@@ -238,6 +239,24 @@ engine::GameObject* CarTemplates::BuildRustRig(const CarModelRow& row) {
     return root;
 }
 
+engine::GameObject* CarTemplates::BuildDentRig(const CarModelRow& row) {
+    const CarLayout l = CarBodyShape::Layout(row);
+    engine::GameObject* root = Kit::Node(engine::Format("Car_{0}_Banjin_Camera", row.type), nullptr);
+    for (size_t i = 0; i < l.spots.size(); ++i) {
+        // Car space: +X is the car's right, the side the dents are pressed into.
+        engine::GameObject* point = Kit::Node(engine::Format("Dent_{0}", i), root, l.spots[i]);
+        auto* mark = Kit::Node("FlashProjector", point)->AddComponent<engine::Projector>();
+        mark->material = Kit::Solid({255, 255, 255}, "Unlit/Color");
+        mark->orthographic = true;
+        mark->orthographicSize = l.dentRadius;
+        mark->gameObject()->SetActive(false);
+    }
+    auto* pose = Kit::Node(DentCameraName, root)->AddComponent<engine::Camera>();
+    pose->fieldOfView = PoseFieldOfView;
+    pose->SetEnabled(false);
+    return root;
+}
+
 void CarTemplates::MakeSharedPictures() { BodyBaseTexture(); }
 
 void CarTemplates::Register() {
@@ -253,6 +272,7 @@ void CarTemplates::Register() {
         engine::Resources::RegisterTemplate(
             engine::Format(GameCarHandler::RustPrefabPath, row.type, GameCarHandler::RustPrefabIndex),
             [r] { return BuildRustRig(*r); });
+        engine::Resources::RegisterTemplate(engine::Format(DentRigPath, row.type), [r] { return BuildDentRig(*r); });
         if (!row.electric)
             engine::Resources::RegisterTemplate(engine::Format(GameCarHandler::EnginePrefabPath, row.type),
                                                 [r] { return BuildEngine(*r); });

@@ -12,6 +12,8 @@ struct CarModelRow;
 class CarTemplates {
 public:
     static constexpr const char* RustRigName = "Car_{0}_Rust_001";
+    static constexpr const char* DentRigPath = "_Car/Car_{0}_Banjin_Camera";
+    static constexpr const char* DentCameraName = "CameraTrans";
     // The damage rig's aimed nodes stand this far out from the body, which puts the rust and scratch
     // tools' camera pose (1.4 behind and 0.7 above the node, pitched 18 degrees) square on the spot.
     static constexpr float SpotStandOff = 0.6f;
@@ -25,4 +27,7 @@ public:
     static engine::GameObject* BuildCar(const CarModelRow& row);
     static engine::GameObject* BuildEngine(const CarModelRow& row);
     static engine::GameObject* BuildRustRig(const CarModelRow& row);
+    // "_Car/Car_{0}_Banjin_Camera": under CarModelRoot, one point per dent in blend-shape order (its right
+    // axis outward, a projector below it) and the dent camera's pose "CameraTrans".
+    static engine::GameObject* BuildDentRig(const CarModelRow& row);
 };

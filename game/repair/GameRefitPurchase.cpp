@@ -278,8 +278,13 @@ engine::Routine GameRefitUiControl::ProcessDialogs() {
 }
 
 engine::Routine GameRefitUiControl::RunFinishTask() {
-    ComDialogPopup finisher;
-    co_await finisher.ProcessFinishTask();
+    // The hidden phone pays the order and closes; without it the order only ends.
+    if (ComDialogPopup* phone = ComDialogPopup::Instance.Get()) {
+        engine::Routine finish = phone->ProcessFinishTask();
+        co_await finish;
+    } else {
+        ComDialogPopup::CurMessage.reset();
+    }
     co_await engine::NextFrame();
     FinishOrder();
 }

@@ -63,6 +63,16 @@ struct FlyShot {
     size_t from, to;
     float seconds;
 };
+// The hidden phone pays the order and closes; without it the order only ends.
+engine::Routine FinishOrder() {
+    if (ComDialogPopup* phone = ComDialogPopup::Instance.Get()) {
+        co_await phone->ProcessFinishTask();
+    } else {
+        engine::LogError("GameRepairRoomManager -> 订单完成时没有消息弹窗");
+        ComDialogPopup::CurMessage.reset();
+    }
+}
+
 constexpr FlyShot kShots[] = {{0, 1, 1.0f}, {2, 3, 1.0f}, {4, 5, 2.0f}};
 
 }  // namespace
@@ -133,7 +143,6 @@ engine::Routine GameRepairRoomManager::ShowEvaluation(const std::shared_ptr<CarD
 
 engine::Routine GameRepairRoomManager::SettleOrder(const std::shared_ptr<CarData>& pCar) {
     const std::shared_ptr<MessageItem> message = ComDialogPopup::CurMessage;
-    ComDialogPopup finisher;
     if (!message) {
         if (GameData::CurFtueStep.Get() == CheckFtueStep1) {
             GameKestraEvent::SendEvent(kGuideEvent, {{"guideid", static_cast<int64_t>(CheckFtueStep1)},
@@ -157,10 +166,10 @@ engine::Routine GameRepairRoomManager::SettleOrder(const std::shared_ptr<CarData
             data.SaveCarRecord();
             GameData::AddSellCarNum(pCar->Type);
         }
-        co_await finisher.ProcessFinishTask();
+        co_await FinishOrder();
     } else if (message->Type == PhoneMessageType::Repair) {
         if (message->DialogGroup == kRepairOrderWithEvaluation) co_await ShowEvaluation(pCar);
-        co_await finisher.ProcessFinishTask();
+        co_await FinishOrder();
     }
 }
 

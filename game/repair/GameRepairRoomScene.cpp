@@ -18,7 +18,6 @@
 #include "game/frame/framework/JubCanvasGroup.h"
 #include "game/frame/framework/JubCommButtonView.h"
 #include "game/frame/framework/JubDialogManager.h"
-#include "game/operations/ComOpeBaseStandIn.h"
 #include "game/operations/OperationTemplates.h"
 #include "game/platform/JubAdsBtnRv.h"
 #include "game/repair/CarModelKit.h"
@@ -165,7 +164,6 @@ void GameRepairRoomManager::RegisterScene() {
     registered = true;
     CarTemplates::Register();
     OperationTemplates::Register();
-    ComOpeBaseStandIn::RegisterTemplates();
     GameRepairListItem::RegisterTemplate();
     GameStartRepairPopup::RegisterTemplates();
     GameEvaluatePopup::RegisterTemplate();

@@ -13,7 +13,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/testing/Harness.h"
+#include "game/frame/GameManager.h"
 #include "game/operations/CarRustCreater.h"
+#include "game/operations/CarTempRustCreator.h"
 
 namespace {
 
@@ -118,6 +120,34 @@ TEST(CarRustCreaterTest, UnlistedSpotsAndAnEmptyListPaintNothing) {
     s.creater->CreateRust();
     EXPECT_TRUE(s.creater->PaintModels.empty());
     for (size_t i = 0; i < 4; ++i) EXPECT_EQ(s.Painted(i), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A test rig: its direct children aim at the panel and stamp their own decals, only in a scene opened on
+// its own.
+TEST(CarRustCreaterTest, ATestRigPaintsAtStartOnlyOutsideTheScenesLoader) {
+    for (int lastScene : {-1, 2}) {
+        SCOPED_TRACE(lastScene);
+        Scene s;
+        GameManager::LastSceneIndex = lastScene;
+        auto* rig = engine::GameObject::Create("TestRig");
+        auto* temp = rig->AddComponent<CarTempRustCreator>();
+        temp->OnlyForTest = true;
+        for (float y : {0.5f, -0.5f}) {
+            auto* aim = engine::GameObject::Create("Aim", rig->transform());
+            aim->transform()->SetPosition({0, y, -3});
+            auto* d = aim->AddComponent<engine::DecalPainter>();
+            d->radius = 0.2f;
+            d->texture = Solid({255, 0, 0, 255});
+        }
+        s.app.Step(2);
+        EXPECT_EQ(temp->PaintModels.size(), lastScene < 0 ? 1u : 0u);
+        EXPECT_EQ(s.Painted(0) > 0, lastScene < 0);
+        GameManager::LastSceneIndex = -1;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/core/Format.h"
 #include "engine/core/Resources.h"
@@ -23,7 +24,6 @@
 #include "engine/ui/Image.h"
 #include "game/operations/ComOpeBaseChangeWheel.h"
 #include "game/operations/ComOpeBaseIgnition.h"
-#include "game/operations/ComOpeBaseStandIn.h"
 #include "game/operations/MiniGameEngineStartPopup.h"
 #include "game/operations/OperationTemplates.h"
 #include "game/repair/GameCarHandler.h"
@@ -310,17 +310,17 @@ INSTANTIATE_TEST_SUITE_P(Hubs, WheelHubTest, ::testing::Values(0, 3));
 
 // ---- Templates ----
 
-TEST(PartToolsTest, TheEngineBayAndPartToolsAreRealTools) {
+// Every operation type builds its own tool class; no template serves a placeholder.
+TEST(PartToolsTest, EveryToolTemplateIsARealTool) {
     engine::testing::Harness h;
     OperationTemplates::Register();
-    for (OpeType type : {OpeType::AddOil, OpeType::AntiFreeze, OpeType::GlassWater, OpeType::AddElectricity,
-                         OpeType::Ignition, OpeType::ChangeAirChip, OpeType::ChangeOilChip, OpeType::ChangeBumper,
-                         OpeType::ChangeWheel}) {
+    for (OpeType type : OperationTemplates::ToolTypes()) {
         auto prefab = engine::Resources::Load<engine::Template>(engine::Format(ComOpeBase::ToolPrefabPath, OpeTypeName(type)));
         ASSERT_TRUE(prefab) << OpeTypeName(type);
         engine::GameObject* go = engine::Instantiate(prefab, nullptr);
-        EXPECT_NE(go->GetComponent<ComOpeBase>(), nullptr) << OpeTypeName(type);
-        EXPECT_EQ(go->GetComponent<ComOpeBaseStandIn>(), nullptr) << OpeTypeName(type);
+        ComOpeBase* tool = go->GetComponent<ComOpeBase>();
+        ASSERT_NE(tool, nullptr) << OpeTypeName(type);
+        EXPECT_NE(typeid(*tool), typeid(ComOpeBase)) << OpeTypeName(type);
         engine::Destroy(go);
     }
 }

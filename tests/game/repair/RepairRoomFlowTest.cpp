@@ -16,6 +16,7 @@
 #include "game/repair/GameEvaluatePopup.h"
 #include "game/operations/ComOpeBaseChangeOilChip.h"
 #include "game/operations/ComOpeBaseGlassWater.h"
+#include "game/operations/ComOpeBaseWater.h"
 #include "tests/game/operations/ToolPlay.h"
 #include "tests/game/repair/RepairRoomTestSupport.h"
 
@@ -37,8 +38,7 @@ std::vector<bool> StoredFinished(const RepairApp& app, const CarData& car) {
 }
 
 bool TapFinish(RepairApp& app) {
-    if (!app.WaitForTool()) return false;
-    return static_cast<bool>(app.ui().Tap(ComOpeBaseStandIn::FinishBtnName));
+    return app.FinishTool();
 }
 
 glm::vec3 CamPos() {
@@ -56,14 +56,12 @@ bool HoodOpen() {
 TEST(RepairRoomFlowTest, AWholeVisitSavesEachOperationAndEndsOnTheLot) {
     RepairApp app;
     ASSERT_TRUE(app.PlayToLot());
-    const std::vector<OpeType> opes = {OpeType::Bubble, OpeType::Water, OpeType::Rust};
+    const std::vector<OpeType> opes = {OpeType::Bubble, OpeType::Water, OpeType::SheetMetal};
     auto car = app.NewCar("1009000", opes);
     ASSERT_TRUE(app.Enter(car));
-    EXPECT_TRUE(app.ui().IsTappable(ComOpeBaseStandIn::FinishBtnName));
-    EXPECT_EQ(app.ui().TextOf(std::string(ComOpeBaseStandIn::FinishBtnName) + "/Text"),
-              GameLocalization::Get("txt_name_ope_type_Bubble"));
     for (size_t i = 0; i < opes.size(); ++i) {
-        ASSERT_TRUE(RepairApp::Item(opes[i])->IsFocused()) << i;
+        // A real tool is ready for the finger a moment before the list marks its item.
+        ASSERT_TRUE(app.h().StepUntil([&] { return RepairApp::Item(opes[i])->IsFocused(); }, 5.0)) << i;
         ASSERT_TRUE(TapFinish(app)) << app.ui().last();
         app.h().Step();
         const auto stored = StoredFinished(app, *car);
@@ -218,7 +216,7 @@ TEST(RepairRoomFlowTest, ATutorialRepairWithoutOwnedCarsKeepsTheGivenCar) {
     GameData::CurFtueStep.Set(GameRepairRoomManager::CheckFtueStep2);
     ASSERT_TRUE(app.Enter(car));
     EXPECT_EQ(GameData::CurCar, car);
-    EXPECT_TRUE(app.ui().IsTappable(ComOpeBaseStandIn::FinishBtnName));
+    EXPECT_TRUE(app.ui_tappable());
 }
 
 TEST(RepairRoomFlowTest, AVisitWithoutItsTemplatesMovesOnOrLeaves) {
@@ -226,11 +224,11 @@ TEST(RepairRoomFlowTest, AVisitWithoutItsTemplatesMovesOnOrLeaves) {
     ASSERT_TRUE(app.PlayToLot());
     // An operation without a tool is passed over.
     engine::Resources::Unregister("_OpeTool/Ope_Tool_Water");
-    auto car = app.NewCar("1009000", {OpeType::Water, OpeType::Rust});
+    auto car = app.NewCar("1009000", {OpeType::Water, OpeType::SheetMetal});
     ASSERT_TRUE(app.Enter(car));
-    EXPECT_TRUE(RepairApp::Item(OpeType::Rust)->IsFocused());
+    EXPECT_TRUE(app.h().StepUntil([] { return RepairApp::Item(OpeType::SheetMetal)->IsFocused(); }, 5.0));
     EXPECT_TRUE(app.h().log().Contains("跳过没有工具的整备项"));
-    ComOpeBaseStandIn::RegisterTemplates();
+    ComOpeBaseWater::RegisterTemplate();
 
     // A car without a model goes back to the lot.
     auto ghost = app.NewCar("1009000", {OpeType::Bubble});
@@ -251,7 +249,7 @@ TEST(RepairRoomFlowTest, TheBackKeyDoesNothingInTheRoom) {
     app.ui().Back();
     app.h().Advance(1.0);
     EXPECT_TRUE(SceneLoaded(SceneId::Repair));
-    EXPECT_TRUE(app.ui().IsTappable(ComOpeBaseStandIn::FinishBtnName));
+    EXPECT_TRUE(app.ui_tappable());
 }
 
 }  // namespace

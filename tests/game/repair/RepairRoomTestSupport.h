@@ -19,13 +19,13 @@
 #include "game/frame/GameManager.h"
 #include "game/frame/GameScenes.h"
 #include "game/market/GameSelectCarManager.h"
-#include "game/operations/ComOpeBaseStandIn.h"
 #include "game/repair/GameRepairListItem.h"
 #include "game/repair/GameRepairListPanel.h"
 #include "game/repair/GameRepairRoomManager.h"
 #include "game/state/CarData.h"
 #include "game/state/GameData.h"
 #include "game/state/OpeData.h"
+#include "tests/game/operations/BodyToolTestSupport.h"
 
 namespace repair_test {
 
@@ -98,9 +98,21 @@ public:
             seconds);
     }
     static bool ui_tappable() {
-        for (auto* tool : engine::FindObjectsOfType<ComOpeBaseStandIn>())
-            if (tool->FinishBtn && tool->FinishBtn->activeInHierarchy()) return true;
-        return false;
+        // The tool once its entry has played out.
+        auto* room = GameRepairRoomManager::Instance.Get();
+        ComOpeBase* tool = room ? room->CurOpeBase.Get() : nullptr;
+        return tool && tool->CurStep == 0;
+    }
+
+    // Ends the running tool as a player: the stand-in's button, or the body tool played through.
+    bool FinishTool() {
+        if (!WaitForTool()) return false;
+        h_.StepUntil([] {
+            auto* r = GameRepairRoomManager::Instance.Get();
+            return r && r->CurOpeBase;
+        }, 5.0);
+        auto* room = GameRepairRoomManager::Instance.Get();
+        return room && room->CurOpeBase && body_test::PlayBodyTool(h_, ui_);
     }
 
     // The car record as stored on disk.
