@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BenchSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/paint/ChangeCounter.h"
@@ -26,10 +27,7 @@
 
 namespace {
 
-struct Quiet {
-    Quiet() { engine::logging::SetEcho(false); }
-    ~Quiet() { engine::logging::SetEcho(true); }
-};
+using bench::Quiet;
 
 GameCarHandler* Built(engine::testing::Harness& app, std::vector<OpeType> types) {
     auto car = std::make_shared<CarData>();

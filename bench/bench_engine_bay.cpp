@@ -6,10 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 #include <memory>
 #include <vector>
 
+#include "bench/BenchSupport.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
@@ -28,22 +28,8 @@
 
 namespace {
 
-struct Quiet {
-    Quiet() { engine::logging::SetEcho(false); }
-    ~Quiet() { engine::logging::SetEcho(true); }
-};
-
-double CpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-double TimedStep(engine::testing::Harness& h) {
-    const double began = CpuMs();
-    h.Step();
-    return CpuMs() - began;
-}
+using bench::Quiet;
+using bench::TimedStep;
 
 struct Game {
     engine::testing::Harness h;

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "bench/BenchSupport.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scenes.h"
@@ -22,10 +23,7 @@
 
 namespace {
 
-struct Quiet {
-    Quiet() { engine::logging::SetEcho(false); }
-    ~Quiet() { engine::logging::SetEcho(true); }
-};
+using bench::Quiet;
 
 // The game's scenes and data, without the start-up's waits.
 struct MarketApp {

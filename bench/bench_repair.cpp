@@ -10,10 +10,10 @@
 #include <cstdlib>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <memory>
 #include <string>
 
+#include "bench/BenchSupport.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/testing/Harness.h"
@@ -32,24 +32,8 @@
 
 namespace {
 
-struct Quiet {
-    Quiet() { engine::logging::SetEcho(false); }
-    ~Quiet() { engine::logging::SetEcho(true); }
-};
-
-// The thread's CPU time, so frames are measured without what other programs on the machine take.
-double CpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-// Steps one frame and returns the CPU milliseconds it took.
-double TimedStep(engine::testing::Harness& h) {
-    const double began = CpuMs();
-    h.Step();
-    return CpuMs() - began;
-}
+using bench::Quiet;
+using bench::TimedStep;
 
 std::shared_ptr<CarData> NewCar(const std::vector<OpeType>& opes) {
     auto car = std::make_shared<CarData>();
