@@ -26,6 +26,8 @@ struct IconRow {
 const std::vector<IconRow>& Table() {
     static const std::vector<IconRow> rows = {
         {"Icons/ico_stall_reward", Shape::Triangle, "#5FB85A", 64},
+        {"Icons/ico_rate_star_off", Shape::Star, "#C8C8C8", 96},
+        {"Icons/ico_rate_star_on", Shape::Star, "#F5B82E", 96},
     };
     return rows;
 }

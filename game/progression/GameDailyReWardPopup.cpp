@@ -28,6 +28,7 @@
 #include "game/platform/JubAdsBtnRv.h"
 #include "game/platform/JubAnalysisManager.h"
 #include "game/progression/GameDailyRewardItem.h"
+#include "game/progression/GameRateUsPopup.h"
 #include "game/progression/GameTaskControl.h"
 #include "game/showroom/GameCarBarnListPopup.h"
 #include "game/state/CarData.h"
@@ -247,6 +248,8 @@ void GameDailyReWardPopup::DestroyPopup() {
         RvBtn->OnRewardAc = [](bool) {};
         RvBtn->OnRvClickAc = [](bool) {};
     }
+    // Once anything was ever claimed, the rating prompt may ask (as at level 2).
+    if (GameData::CurDay.Get() > 0) GameRateUsPopup::Create(GameRateUsPopup::AskLevel);
 }
 
 // ---- Template -------------------------------------------------------------------------------------

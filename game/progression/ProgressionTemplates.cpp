@@ -1,6 +1,8 @@
 #include "game/progression/ProgressionTemplates.h"
 
 #include "game/progression/GameDailyReWardPopup.h"
+#include "game/progression/GameLevelUpgradeTipsPopup.h"
+#include "game/progression/GameRateUsPopup.h"
 #include "game/progression/GameTaskSystemPopup.h"
 
 namespace ProgressionTemplates {
@@ -8,6 +10,8 @@ namespace ProgressionTemplates {
 void Register() {
     GameTaskSystemPopup::RegisterTemplate();
     GameDailyReWardPopup::RegisterTemplate();
+    GameRateUsPopup::RegisterTemplate();
+    GameLevelUpgradeTipsPopup::RegisterTemplate();
 }
 
 }  // namespace ProgressionTemplates

@@ -190,6 +190,7 @@ TEST_F(LotFlow, ClosingTheLevelUpPopupRefreshesThePortsStillLocked) {
     JubKeys::SetCurrency(JubKeys::PopKey, 460);
     GameCarsSellManager::CurGamePopup();
     ASSERT_TRUE(WaitPopup("GameCurLevelUpgradePopup", 5));
+    h_.Advance(1.5);  // the number rolls up from the old level
     EXPECT_EQ(ui_.TextOf("LevelTxt"), "2");
     ASSERT_TRUE(ui_.Tap("CloseBtn")) << ui_.last();
     EXPECT_EQ(refreshed, (std::vector<int>{2, 3, 4, 5}));
