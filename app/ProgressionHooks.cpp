@@ -1,6 +1,6 @@
 // Progression on the terminal: the task screen's rows with their progress and state, the login
-// calendar's days, and the `clock` command that moves the device clock as a player changing the phone's
-// time would.
+// calendar's days, the level-up's level and rewards, the rating prompt's stars, and the `clock` command
+// that moves the device clock as a player changing the phone's time would.
 #include <algorithm>
 #include <string>
 
@@ -9,14 +9,19 @@
 #include "app/Session.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Parse.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Text.h"
 #include "game/frame/framework/JubDialogManager.h"
+#include "game/frame/framework/JubKeys.h"
 #include "game/messages/ComRewardHandler.h"
 #include "game/progression/GameAchievementItem.h"
+#include "game/progression/GameCurLevelUpgradeItem.h"
+#include "game/progression/GameCurLevelUpgradePopup.h"
 #include "game/progression/GameDailyReWardPopup.h"
 #include "game/progression/GameDailyRewardItem.h"
+#include "game/progression/GameRateUsPopup.h"
 #include "game/progression/GameTaskControl.h"
 #include "game/progression/GameTaskDailyGroupItem.h"
 #include "game/progression/GameTaskItem.h"
@@ -76,6 +81,35 @@ void DescribeDaily(Screen& screen) {
     if (GameDailyReWardPopup::ClaimedToday()) screen.lines.push_back("daily: claimed today");
 }
 
+void DescribeLevelUp(Screen& screen) {
+    auto* popup = GameCurLevelUpgradePopup::Instance.Get();
+    if (!popup || !popup->gameObject()->activeInHierarchy()) return;
+    screen.lines.push_back("level-up: level " + TextOf(popup->LevelTxt));
+    std::string rewards;
+    for (const auto& item : popup->RewardItemList()) {
+        if (!item) continue;
+        const std::string& icon = item->IconPath();
+        rewards += (rewards.empty() ? "" : ", ") + item->Caption() + " [" + icon.substr(icon.find_last_of('/') + 1) + "]";
+    }
+    if (!rewards.empty()) screen.lines.push_back("level-up rewards: " + rewards);
+    screen.lines.push_back(popup->IsClick()     ? "level-up: claimed"
+                           : popup->IntroDone() ? engine::Format("level-up: {0} gold paid, GetBtn claims, BtnRv doubles by video",
+                                                                 JubKeys::GetStringStr(popup->RewardCoin()))
+                                                : "level-up: the rewards are coming in");
+}
+
+void DescribeRating(Screen& screen) {
+    auto* popup = GameRateUsPopup::Instance.Get();
+    if (!popup || !popup->gameObject()->activeInHierarchy()) return;
+    const int lit = popup->LitStars();
+    std::string stars;
+    for (int k = 1; k <= GameRateUsPopup::MaxStars; ++k) stars += k <= lit ? "★" : "☆";
+    const bool answered = popup->UiPanels.size() > 1 && popup->UiPanels[1] && popup->UiPanels[1]->activeSelf();
+    screen.lines.push_back(answered ? engine::Format("rating: {0} stars given, thank you", GameRateUsPopup::StoredStars())
+                                    : engine::Format("rating: {0} {1} of {2} (tap Star1..Star5, then SubmitBtn)", stars, lit,
+                                                     GameRateUsPopup::MaxStars));
+}
+
 // "+SECONDS", "-SECONDS" or a date ("yyyy-MM-dd[THH:mm:ss]", "MM/dd/yyyy HH:mm:ss").
 bool MoveClock(Session& s, const std::vector<std::string>& a, std::string& error) {
     if (a.size() != 1 || a[0].empty()) {
@@ -107,6 +141,14 @@ bool MoveClock(Session& s, const std::vector<std::string>& a, std::string& error
 void InstallProgressionHooks() {
     Hooks::AddDescriber(DescribeTasks);
     Hooks::AddDescriber(DescribeDaily);
+    Hooks::AddDescriber(DescribeLevelUp);
+    Hooks::AddDescriber(DescribeRating);
+    Hooks::AddDevCommand("rateus", "rateus  -- open the rating prompt as the settings' rate button does",
+                         [](Session& s, const std::vector<std::string>&, std::string&) {
+                             JubDialogManager::CreateNewDialog(GameRateUsPopup::PrefabPath);
+                             s.Frames(1);
+                             return true;
+                         });
     Hooks::AddCommand("clock", "clock +SECONDS | -SECONDS | DATE  -- move the device clock at once", MoveClock);
     Hooks::AddDevCommand("daily", "daily  -- open the login calendar as the daily button does",
                          [](Session& s, const std::vector<std::string>&, std::string&) {
