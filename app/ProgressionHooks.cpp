@@ -86,15 +86,15 @@ void DescribeLevelUp(Screen& screen) {
     if (!popup || !popup->gameObject()->activeInHierarchy()) return;
     screen.lines.push_back("level-up: level " + TextOf(popup->LevelTxt));
     std::string rewards;
-    for (const auto& item : popup->RewardItemList()) {
+    for (const auto& item : popup->RewardItems()) {
         if (!item) continue;
         const std::string& icon = item->IconPath();
         rewards += (rewards.empty() ? "" : ", ") + item->Caption() + " [" + icon.substr(icon.find_last_of('/') + 1) + "]";
     }
     if (!rewards.empty()) screen.lines.push_back("level-up rewards: " + rewards);
-    screen.lines.push_back(popup->IsClick()     ? "level-up: claimed"
+    screen.lines.push_back(popup->Claimed()     ? "level-up: claimed"
                            : popup->IntroDone() ? engine::Format("level-up: {0} gold paid, GetBtn claims, BtnRv doubles by video",
-                                                                 JubKeys::GetStringStr(popup->RewardCoin()))
+                                                                 JubKeys::GetStringStr(popup->GoldReward()))
                                                 : "level-up: the rewards are coming in");
 }
 

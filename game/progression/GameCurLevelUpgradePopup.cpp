@@ -95,7 +95,7 @@ void GameCurLevelUpgradePopup::ProcessStart() {
     const int level = GameCurPopularityLevel::CarPopularityLevel();
     SelfLevelGLD = GameData::Instance().AllPopularityLvDic.get(level);
     if (!SelfLevelGLD) engine::LogWarning(engine::Format("GameCurLevelUpgradePopup: 没有等级{0}的配置", level));
-    m_RewardCoin = SelfLevelGLD ? SelfLevelGLD->RewardCoin : 0;
+    RewardCoin = SelfLevelGLD ? SelfLevelGLD->RewardCoin : 0;
     GetReallyReWard();
     SetUpRvBtn();
     ClearRewardRows();
@@ -111,12 +111,12 @@ void GameCurLevelUpgradePopup::ProcessShowFinished() {
 
 void GameCurLevelUpgradePopup::GetReallyReWard() {
     const std::string earned = JubKeys::GetAllEarnCurrencyKey(JubKeys::GoldKey);
-    const float coin = static_cast<float>(m_RewardCoin);
+    const float coin = static_cast<float>(RewardCoin);
     JubKeys::SetCurrency(earned, JubKeys::GetCurrency(earned) + coin);
     JubKeys::SetCurrency(JubKeys::GoldKey, JubKeys::GetCurrency(JubKeys::GoldKey) + coin);
     m_GoldStored += coin;
     engine::LogError(engine::Format("{0}-*----{1}---{2}", JubKeys::GetCurrency(earned),
-                                    JubKeys::GetCurrency(JubKeys::GoldKey), m_RewardCoin));
+                                    JubKeys::GetCurrency(JubKeys::GoldKey), RewardCoin));
     if (auto part = LevelPart(SelfLevelGLD.get())) GameData::SetPartAmount(part->Id, GameData::GetPartAmount(part->Id) + 1);
 }
 
@@ -140,7 +140,7 @@ void GameCurLevelUpgradePopup::ClearRewardRows() {
         if (!root) continue;
         for (int i = static_cast<int>(root->childCount()) - 1; i >= 0; --i) engine::Destroy(root->GetChild(i)->gameObject());
     }
-    m_RewardItemList.clear();
+    RewardItemList.clear();
 }
 
 // ---- The staged intro -----------------------------------------------------------------------------
@@ -187,12 +187,12 @@ engine::Routine GameCurLevelUpgradePopup::ShowLevelUp() {
     if (LevelAnim) LevelAnim->Play(LightAnim);
     for (const auto& root : {RewardRoot1, RewardRoot2})
         if (auto* layout = root ? root->GetComponent<engine::LayoutGroup>() : nullptr) layout->SetEnabled(false);
-    if (BtnMask) BtnMask->SetActive(m_IsClick);
+    if (BtnMask) BtnMask->SetActive(IsClick);
     m_IntroDone = true;
 }
 
 void GameCurLevelUpgradePopup::AddRewardItems() {
-    AddRewardItem(kGoldIcon, JubKeys::GetStringStr(m_RewardCoin));
+    AddRewardItem(kGoldIcon, JubKeys::GetStringStr(RewardCoin));
     const int level = GameCurPopularityLevel::CarPopularityLevel();
     GameData& data = GameData::Instance();
     // A chapter opens at the level of its number.
@@ -215,19 +215,19 @@ void GameCurLevelUpgradePopup::AddRewardItems() {
 }
 
 void GameCurLevelUpgradePopup::AddRewardItem(const std::string& pIcon, const std::string& pCaption) {
-    const auto& root = m_RewardItemList.size() < static_cast<size_t>(RowSize) ? RewardRoot1 : RewardRoot2;
+    const auto& root = RewardItemList.size() < static_cast<size_t>(RowSize) ? RewardRoot1 : RewardRoot2;
     GameCurLevelUpgradeItem* item = GameCurLevelUpgradeItem::Create(root.Get());
     if (!item) return;
     item->Set(pIcon, pCaption);
-    m_RewardItemList.emplace_back(item);
+    RewardItemList.emplace_back(item);
 }
 
 engine::Routine GameCurLevelUpgradePopup::PopInItems() {
     // A single icon simply stands there.
-    if (m_RewardItemList.size() < 2) co_return;
-    for (const auto& item : m_RewardItemList)
+    if (RewardItemList.size() < 2) co_return;
+    for (const auto& item : RewardItemList)
         if (item) item->transform()->SetLocalScale(glm::vec3(0));
-    for (const auto& item : m_RewardItemList) {
+    for (const auto& item : RewardItemList) {
         if (item) engine::Tween::Scale(item->transform(), kPopScale, kPopTime);
         co_await engine::Seconds(kPopTime);
         if (item) engine::Tween::Scale(item->transform(), 1.0f, kPopTime);
@@ -243,8 +243,8 @@ void GameCurLevelUpgradePopup::ClickChildBtn(const std::string& pName) {
 }
 
 void GameCurLevelUpgradePopup::GetReward(int rote) {
-    if (m_IsClick) return;
-    m_IsClick = true;
+    if (IsClick) return;
+    IsClick = true;
     if (BtnMask) BtnMask->SetActive(true);
     if (Bg) Bg->gameObject()->SetActive(false);
     if (BtnBg) BtnBg->gameObject()->SetActive(false);
@@ -262,14 +262,14 @@ void GameCurLevelUpgradePopup::GetReward(int rote) {
 }
 
 void GameCurLevelUpgradePopup::FlyGold(int rote) {
-    const float gold = static_cast<float>(rote * m_RewardCoin);
+    const float gold = static_cast<float>(rote * RewardCoin);
     auto* bar = JubCurrencyBarControl::GetCurrencyBar(JubKeys::GoldKey);
     if (!bar) return;
     // The amounts were stored at open: only the bar's display moves.
     bar->AddValue(gold, false, GameData::Instance().ComFlyTime);
     m_GoldShown += gold;
-    const engine::Transform* from = !m_RewardItemList.empty() && m_RewardItemList.front()
-                                        ? m_RewardItemList.front()->transform()
+    const engine::Transform* from = !RewardItemList.empty() && RewardItemList.front()
+                                        ? RewardItemList.front()->transform()
                                         : (LevelTxt ? LevelTxt->transform() : nullptr);
     if (from && bar->IconTrans) ComFlyIconTool::FlyIcon(JubKeys::GoldKey, from->position(), bar->IconTrans->position(), false);
 }

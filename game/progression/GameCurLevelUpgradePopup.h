@@ -57,11 +57,12 @@ public:
     void OnRvResult(bool obj);
     void OnClickRVBtn() {}
 
-    int RewardCoin() const { return m_RewardCoin; }
-    bool IsClick() const { return m_IsClick; }
+    int GoldReward() const { return RewardCoin; }
+    // A claim has started.
+    bool Claimed() const { return IsClick; }
     // The staged intro has ended and the buttons are up.
     bool IntroDone() const { return m_IntroDone; }
-    const std::vector<engine::Ref<GameCurLevelUpgradeItem>>& RewardItemList() const { return m_RewardItemList; }
+    const std::vector<engine::Ref<GameCurLevelUpgradeItem>>& RewardItems() const { return RewardItemList; }
 
     void ProcessStart() override;
     void ProcessShowFinished() override;
@@ -71,10 +72,10 @@ public:
     static void RegisterTemplate();
 
 private:
-    int m_RewardCoin = 0;
-    std::vector<engine::Ref<GameCurLevelUpgradeItem>> m_RewardItemList;
+    int RewardCoin = 0;
+    std::vector<engine::Ref<GameCurLevelUpgradeItem>> RewardItemList;
     std::shared_ptr<CarPopularityLevelGLD> SelfLevelGLD;
-    bool m_IsClick = false;
+    bool IsClick = false;
     bool m_IntroDone = false;
     // Gold stored by this popup and gold the bar was told of, so that a close leaves them equal.
     float m_GoldStored = 0;

@@ -96,9 +96,9 @@ TEST_F(LevelUp, TheFinalLevelIsPaidAtOpenAndItsRewardsFillTwoRows) {
         EXPECT_EQ(popup->LevelTxt->text(), std::to_string(c.level - 1)) << "the number starts one below";
         h_.Advance(1.0);
         EXPECT_EQ(popup->LevelTxt->text(), std::to_string(c.level));
-        ASSERT_TRUE(h_.StepUntil([popup] { return !popup->RewardItemList().empty(); }, 3.0));
+        ASSERT_TRUE(h_.StepUntil([popup] { return !popup->RewardItems().empty(); }, 3.0));
         h_.Step(1);
-        const auto& items = popup->RewardItemList();
+        const auto& items = popup->RewardItems();
         if (c.row2 > 0) {
             EXPECT_FLOAT_EQ(items.back()->transform()->localScale().x, 0.0f) << "waits its turn to pop in";
         } else {
@@ -173,7 +173,7 @@ TEST_F(LevelUpOnAndroid, TheVideoButtonDoublesTheGoldAndThePart) {
     ASSERT_TRUE(WaitIntro(popup));
     ASSERT_TRUE(h_.StepUntil([] { return JubAdsManager::Instance && JubAdsManager::Instance->m_RvAdsRewady; }, 5));
     ASSERT_TRUE(ui_.Tap("BtnRv")) << ui_.last();
-    ASSERT_TRUE(h_.StepUntil([popup] { return popup->IsClick(); }, 8.0));
+    ASSERT_TRUE(h_.StepUntil([popup] { return popup->Claimed(); }, 8.0));
     EXPECT_FLOAT_EQ(Gold(), gold + 2 * reward);
     EXPECT_FLOAT_EQ(BarShows(), gold + 2 * reward);
     EXPECT_EQ(GameData::GetPartAmount("30003"), parts + 2);
