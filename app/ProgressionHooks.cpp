@@ -105,6 +105,7 @@ bool MoveClock(Session& s, const std::vector<std::string>& a, std::string& error
 }  // namespace
 
 void InstallProgressionHooks() {
+    InstallLotteryHooks();
     Hooks::AddDescriber(DescribeTasks);
     Hooks::AddDescriber(DescribeDaily);
     Hooks::AddCommand("clock", "clock +SECONDS | -SECONDS | DATE  -- move the device clock at once", MoveClock);

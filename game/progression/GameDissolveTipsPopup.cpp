@@ -72,7 +72,7 @@ void GameDissolveTipsPopup::RegisterTemplate() {
     engine::Resources::RegisterTemplate(PrefabPath, [] {
         auto [popup, parts] = LotUi::Frame<GameDissolveTipsPopup>("GameDissolveTipsPopup", 640, 700);
         ui::Node title = LotUi::Label("TitleTxt", GameLocalization::Get("txt_dissolve_title"), 36, 0, 290);
-        ui::Node star = ui::Image("TextStar").Size(40, 40).Pos(-110, 210).RaycastTarget(false);
+        ui::Node star = GameLotteryUiItem::GradeNode(-130, 210);
         ui::Node icon = ui::Image("ImageIcon").Size(100, 100).Pos(-200, 150).RaycastTarget(false);
         ui::Node name = LotUi::Label("TextName", "", 28, 60, 180, 360);
         ui::Node amount = LotUi::Label("TextAmount", "", 26, 60, 130, 360);

@@ -86,6 +86,11 @@ void GameLotteryPopup::ClosePopup() {
     JubPopupBase::ClosePopup();
 }
 
+void GameLotteryPopup::DestroyPopup() {
+    Unsubscribe();
+    JubPopupBase::DestroyPopup();
+}
+
 void GameLotteryPopup::Unsubscribe() {
     if (m_Subscribed) JubEvents::LotteryRefitSelectCateAc.Remove(this, &GameLotteryPopup::CreateGameLotteryUiItem);
     m_Subscribed = false;
@@ -225,7 +230,7 @@ void GameLotteryPopup::RegisterTemplate() {
                                      engine::Sprite::Generate("lottery_tab_off", 320, 70, {90, 96, 108, 255})};
         for (int i = 0; i < 2; ++i) {
             ui::Node tab = LotUi::ChildButton(popup, kTabBtns[i], kTabLabels[i], i == 0 ? -170.0f : 170.0f, 205);
-            tab.Size(320, 70);
+            tab.Size(320, 70).Color("#FFFFFF");
             ui::Node icon = ui::Image("TypeIcon").Size(36, 36).Pos(-130, 0).RaycastTarget(false)
                                 .Sprite(engine::Format(GameLotteryRefitUiCategory::IconPath, i == 0 ? "Color" : "Engine"));
             tab.Add(icon);
@@ -235,8 +240,8 @@ void GameLotteryPopup::RegisterTemplate() {
             popup->RefitTitleTypeIcon.emplace_back(icon.Get<engine::Image>());
         }
         ui::Node cates = ui::Row("CategoryTypeUIParent").Size(700, 90).Pos(0, 115).Spacing(10);
-        ui::Node list = ui::Grid("CategoryUiParent", {150, 210}, {16, 16}).Fit(false, true);
-        list.rect()->SetSizeDelta({660, 520});
+        ui::Node list = ui::Grid("CategoryUiParent", {150, 210}, {16, 16}).ChildAlignment(engine::TextAnchor::UpperCenter)
+                            .Padding(0, 0, 8, 8);
         ui::Node scroll = ui::Scroll("CategoryUiScroll", list).Size(680, 540).Pos(0, -215);
         parts.content.Add(cates).Add(scroll);
         popup->CategoryTypeUIParent.Reset(cates.rect());

@@ -64,6 +64,7 @@ public:
 
     void ProcessStart() override;
     void ClosePopup() override;
+    void DestroyPopup() override;
     void ClickChildBtn(const std::string& pName) override;
 
     static void RegisterTemplate();

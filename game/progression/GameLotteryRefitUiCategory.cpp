@@ -82,8 +82,8 @@ void GameLotteryRefitUiCategory::RegisterTemplate() {
         ui::Node root = ui::Image("GameLotteryRefitUiCategory").Size(kSize, kSize).Color("#FFFFFF");
         ui::Node icon = ui::Image("ImageIcon").Size(56, 56).RaycastTarget(false);
         ui::Node name = ui::Text("TextName", "", 24).Color("#FFFFFF").Size(kSize, 40).RaycastTarget(false);
-        ui::Node countRoot = ui::Image("CountRoot").Anchor({1.0f, 1.0f}).Pos(-12, -12).Size(24, 24).Color("#E05A3A")
-                                 .RaycastTarget(false);
+        ui::Node countRoot = ui::Image("CountRoot").Anchor({1.0f, 1.0f}).Pos(-12, -12).Size(24, 24)
+                                 .Color(engine::Color::clear()).RaycastTarget(false);
         ui::Node count = ui::Text("TextCount", "", 18).Stretch().RaycastTarget(false);
         countRoot.Add(count);
         root.Add(icon).Add(name).Add(countRoot);

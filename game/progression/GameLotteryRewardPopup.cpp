@@ -47,7 +47,8 @@ void GameLotteryRewardPopup::RegisterTemplate() {
     engine::Resources::RegisterTemplate(PrefabPath, [] {
         auto [popup, parts] = LotUi::Frame<GameLotteryRewardPopup>("GameLotteryRewardPopup", 680, 560);
         ui::Node title = LotUi::Label("TitleTxt", GameLocalization::Get("txt_lottery_reward_title"), 36, 0, 220);
-        ui::Node grid = ui::Grid("RewardParent", {140, 170}, {12, 12}).Size(640, 360).Pos(0, 20);
+        ui::Node grid = ui::Grid("RewardParent", {140, 170}, {12, 12}).Size(640, 360).Pos(0, 20)
+                            .ChildAlignment(engine::TextAnchor::MiddleCenter);
         ui::Node close = LotUi::ChildButton(popup, CloseBtn, "txt_btn_lottery_reward_ok", 0, -220);
         parts.content.Add(title).Add(grid).Add(close);
         popup->tParent.Reset(grid.rect());

@@ -55,6 +55,13 @@ void GameLotteryUiItem::ShowGradePicture(engine::Image* image, int star) {
     if (!image) return;
     image->SetSprite(engine::Sprite::Load(GradePicture(star)));
     if (image->sprite()) image->SetNativeSize();
+    // Our grade pictures are plain shapes: the letter goes on top.
+    if (auto* letter = image->gameObject()->GetComponentInChildren<engine::Text>()) letter->SetText(GradeLetter(star));
+}
+
+engine::ui::Node GameLotteryUiItem::GradeNode(float x, float y) {
+    return ui::Image("TextStar").Pos(x, y).Size(40, 40).RaycastTarget(false)
+        .Add(ui::Text("GradeLetter", "", 20).Stretch().Color("#1E2430").RaycastTarget(false));
 }
 
 void GameLotteryUiItem::RegisterIcons() {
@@ -167,7 +174,8 @@ void GameLotteryUiItem::RegisterTemplate() {
     engine::Resources::RegisterTemplate(PrefabPath, [] {
         ui::Node root = ui::Image("GameLotteryUiItem").Size(kWidth, kHeight).Color("#2B3340");
         auto* item = root.go()->AddComponent<GameLotteryUiItem>();
-        ui::Node star = ui::Image("TextStar").Anchor({0.0f, 1.0f}).Pos(24, -22).Size(40, 40).RaycastTarget(false);
+        ui::Node star = GradeNode(24, -22);
+        star.Anchor({0.0f, 1.0f}).Pos(24, -22);
         ui::Node icon = ui::Image("ImageIcon").Pos(0, 35).Size(80, 80).RaycastTarget(false);
         ui::Node amount = ui::Text("TextAmount", "", 22).Color("#FFFFFF").Anchor({1.0f, 1.0f}).Pos(-30, -20).Size(60, 30)
                               .RaycastTarget(false);

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/UiBuilder.h"
 
 namespace engine {
 class GameObject;
@@ -55,6 +56,8 @@ public:
     static std::string PartIconPath(const PartData& part);
     static void ShowPartIcon(engine::Image* image, const PartData& part);
     static void ShowGradePicture(engine::Image* image, int star);
+    // The grade picture "TextStar" with its letter.
+    static engine::ui::Node GradeNode(float x, float y);
     // The icons above for every part of the loaded sheet; once a process, before the first load.
     static void RegisterIcons();
 
