@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
@@ -70,6 +71,8 @@ void GameLotteryPopup::ProcessStart() {
         TextStar->SetText(engine::Format("可开箱  <color=#BCDE5A>{0}级</color>  及以下配件", GameLotteryUiItem::GradeLetter(level)));
     if (PoplarityTxt) PoplarityTxt->SetText(std::to_string(level));
     JubUiLayer::SetAsTopLayerByGroup(LayerGroup, LayerOrder);
+    // The list scrolls once the panel has grown from nothing: a zero scale has no inverse to scroll by.
+    if (CategoryUiScroll) CategoryUiScroll->SetEnabled(false);
     JubPopupBase::ProcessStart();
     if (!m_Subscribed) {
         JubEvents::LotteryRefitSelectCateAc.Add(this, &GameLotteryPopup::CreateGameLotteryUiItem);
@@ -79,8 +82,14 @@ void GameLotteryPopup::ProcessStart() {
     for (const auto& box : GameData::Instance().AllGameLotteryTypeList) GameLotteryBoxItem::Create(BoxParent.Get(), box);
 }
 
+void GameLotteryPopup::ProcessShowFinished() {
+    JubPopupBase::ProcessShowFinished();
+    if (CategoryUiScroll) CategoryUiScroll->SetEnabled(true);
+}
+
 void GameLotteryPopup::ClosePopup() {
     if (!handleBackEvent) return;
+    if (CategoryUiScroll) CategoryUiScroll->SetEnabled(false);
     JubUiLayer::SetAsLowLayerByGroup(LayerGroup);
     Unsubscribe();
     JubPopupBase::ClosePopup();
@@ -246,6 +255,7 @@ void GameLotteryPopup::RegisterTemplate() {
         parts.content.Add(cates).Add(scroll);
         popup->CategoryTypeUIParent.Reset(cates.rect());
         popup->CategoryUiParent.Reset(list.rect());
+        popup->CategoryUiScroll.Reset(scroll.Get<engine::ScrollRect>());
 
         ui::Node normal = ui::Panel("BtnsState_0").Size(700, 100).Pos(0, -545);
         normal.Add(LotUi::ChildButton(popup, "SelectBtn", "txt_btn_lottery_select", -235, 0).Size(210, 84))

@@ -15,6 +15,7 @@
 namespace engine {
 class GameObject;
 class Image;
+class ScrollRect;
 class Sprite;
 class Text;
 class Transform;
@@ -53,6 +54,7 @@ public:
     // Index 0 normal, 1 selection mode.
     std::vector<engine::Ref<engine::GameObject>> BtnsState;
     int CurTab = -1;
+    engine::Ref<engine::ScrollRect> CategoryUiScroll;
 
     void ChangeTab(int Index);
     void CreateRefitTypeUI();
@@ -63,6 +65,7 @@ public:
     std::vector<GameLotteryBoxItem*> BoxItems() const;
 
     void ProcessStart() override;
+    void ProcessShowFinished() override;
     void ClosePopup() override;
     void DestroyPopup() override;
     void ClickChildBtn(const std::string& pName) override;
