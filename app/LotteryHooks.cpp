@@ -1,13 +1,16 @@
 // The parts shop on the terminal: the boxes with their price or video, the tab and categories, the owned
 // parts with their amounts (and picks in selection mode), the parts a box drew, and the dissolve popups
-// with the slider's value, the count, the gems and the slider's track ends for `drag`.
+// with the slider's value, the count, the gems and the slider's track ends for `drag`; and `dev part`, which
+// sets the owned amount of a part.
 #include <cmath>
 #include <string>
 
 #include "app/FrontendHooks.h"
 #include "app/RoomHooks.h"
+#include "app/Session.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Parse.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -35,13 +38,14 @@ bool Open(const engine::Ref<T>& popup) {
 
 std::string TextOf(const engine::Ref<engine::Text>& t) { return t ? t->text() : ""; }
 
-// The header's colour tags left out.
+// The header without its colour tags and double spaces (a script's `expect` reads single spaces).
 std::string Plain(std::string text) {
     for (size_t open = text.find('<'); open != std::string::npos; open = text.find('<', open)) {
         const size_t close = text.find('>', open);
         if (close == std::string::npos) break;
         text.erase(open, close - open + 1);
     }
+    for (size_t two = text.find("  "); two != std::string::npos; two = text.find("  ", two)) text.erase(two, 1);
     return text;
 }
 
@@ -122,9 +126,28 @@ void DescribeDissolve(Screen& s) {
     }
 }
 
+constexpr const char* kPartUsage = "part ID N  -- set the owned amount of refit part ID";
+
+// The owned amount as every feature that gives or takes parts stores it; the shop shows it at its next rebuild.
+bool SetPart(Session& s, const std::vector<std::string>& args, std::string& error) {
+    int amount = 0;
+    if (args.size() != 2 || !engine::TryParseInt(args[1], amount) || amount < 0) {
+        error = std::string("usage: dev ") + kPartUsage;
+        return false;
+    }
+    if (!GameData::Instance().PartDataAllDic.contains(args[0])) {
+        error = "no refit part " + args[0];
+        return false;
+    }
+    GameData::SetPartAmount(args[0], amount);
+    s.Frames(1);
+    return true;
+}
+
 }  // namespace
 
 void InstallLotteryHooks() {
+    Hooks::AddDevCommand("part", kPartUsage, SetPart);
     Hooks::AddDescriber(DescribeLottery);
     Hooks::AddDescriber(DescribeReward);
     Hooks::AddDescriber(DescribeDissolve);
