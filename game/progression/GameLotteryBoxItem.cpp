@@ -12,6 +12,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/frame/FrameUi.h"
 #include "game/frame/GameLocalization.h"
+#include "game/frame/GameSprites.h"
 #include "game/frame/framework/JubCommButtonView.h"
 #include "game/frame/framework/JubCurrencyBarControl.h"
 #include "game/frame/framework/JubDialogManager.h"
@@ -194,6 +195,13 @@ void GameLotteryBoxItem::OnDestroy() {
 
 void GameLotteryBoxItem::RegisterTemplate() {
     if (engine::Resources::IsRegistered(PrefabPath)) return;
+    // Plates drawn once a runtime rather than with every copy of the template.
+    GameSprites::Icon("_lottery/lottery_box_bg_0", GameSprites::Shape::Square, "#466EA0", 330);
+    GameSprites::Icon("_lottery/lottery_box_bg_1", GameSprites::Shape::Square, "#784696", 330);
+    GameSprites::Icon("_lottery/lottery_box_0", GameSprites::Shape::Square, "#C48C50", 110);
+    GameSprites::Icon("_lottery/lottery_box_1", GameSprites::Shape::Square, "#E6BE3C", 110);
+    GameSprites::Icon("_lottery/lottery_reward_0", GameSprites::Shape::Square, "#C8C8C8", 44);
+    GameSprites::Icon("_lottery/lottery_reward_1", GameSprites::Shape::Square, "#FFD75A", 44);
     engine::Resources::RegisterTemplate(PrefabPath, [] {
         ui::Node root = ui::Image("GameLotteryBoxItem").Size(kWidth, kHeight).Color("#FFFFFF");
         auto* item = root.go()->AddComponent<GameLotteryBoxItem>();
@@ -223,12 +231,12 @@ void GameLotteryBoxItem::RegisterTemplate() {
         item->TypeIcon.Reset(gemIcon.Get<engine::Image>());
         item->SpendNum.Reset(spend.Get<engine::Text>());
         item->BtnRv.Reset(rvBtn);
-        item->BgSprites = {engine::Sprite::Generate("lottery_box_bg_0", 330, 250, {70, 110, 160, 255}),
-                           engine::Sprite::Generate("lottery_box_bg_1", 330, 250, {120, 70, 150, 255})};
-        item->BoxSprite = {engine::Sprite::Generate("lottery_box_0", 110, 90, {196, 140, 80, 255}),
-                           engine::Sprite::Generate("lottery_box_1", 110, 90, {230, 190, 60, 255})};
-        item->RewardSprites = {engine::Sprite::Generate("lottery_reward_0", 44, 44, {200, 200, 200, 255}),
-                               engine::Sprite::Generate("lottery_reward_1", 44, 44, {255, 215, 90, 255})};
+        item->BgSprites = {engine::Sprite::Load("_lottery/lottery_box_bg_0"),
+                           engine::Sprite::Load("_lottery/lottery_box_bg_1")};
+        item->BoxSprite = {engine::Sprite::Load("_lottery/lottery_box_0"),
+                           engine::Sprite::Load("_lottery/lottery_box_1")};
+        item->RewardSprites = {engine::Sprite::Load("_lottery/lottery_reward_0"),
+                               engine::Sprite::Load("_lottery/lottery_reward_1")};
         return root.go();
     });
 }

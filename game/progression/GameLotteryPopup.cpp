@@ -14,6 +14,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/frame/FrameUi.h"
 #include "game/frame/GameLocalization.h"
+#include "game/frame/GameSprites.h"
 #include "game/frame/framework/JubCommButtonView.h"
 #include "game/frame/framework/JubDialogManager.h"
 #include "game/frame/framework/JubEvents.h"
@@ -53,7 +54,8 @@ template <class T>
 void DestroyAll(std::vector<engine::Ref<T>>& list) {
     for (auto& item : list)
         if (item) {
-            item->transform()->SetParent(nullptr);
+            // Out of the layout at once; the object goes at the end of the frame.
+            item->gameObject()->SetActive(false);
             engine::Destroy(item->gameObject());
         }
     list.clear();
@@ -222,6 +224,9 @@ void GameLotteryPopup::RegisterTemplate() {
     GameDissolveTipsPopup::RegisterTemplate();
     GameDissolveAllTipsPopup::RegisterTemplate();
     if (engine::Resources::IsRegistered(PrefabPath)) return;
+    // Plates drawn once a runtime rather than with every copy of the template.
+    GameSprites::Icon("_lottery/lottery_tab_on", GameSprites::Shape::Square, "#E8783C", 320);
+    GameSprites::Icon("_lottery/lottery_tab_off", GameSprites::Shape::Square, "#5A606C", 320);
     engine::Resources::RegisterTemplate(PrefabPath, [] {
         auto [popup, parts] = LotUi::Frame<GameLotteryPopup>("GameLotteryPopup", 740, 1240);
         ui::Node title = LotUi::Label("TitleTxt", GameLocalization::Get("txt_lottery_title"), 36, 0, 585);
@@ -235,8 +240,8 @@ void GameLotteryPopup::RegisterTemplate() {
         popup->TextStar.Reset(header.Get<engine::Text>());
         popup->BoxParent.Reset(boxes.rect());
 
-        popup->RefitTitleBgSprite = {engine::Sprite::Generate("lottery_tab_on", 320, 70, {232, 120, 60, 255}),
-                                     engine::Sprite::Generate("lottery_tab_off", 320, 70, {90, 96, 108, 255})};
+        popup->RefitTitleBgSprite = {engine::Sprite::Load("_lottery/lottery_tab_on"),
+                                     engine::Sprite::Load("_lottery/lottery_tab_off")};
         for (int i = 0; i < 2; ++i) {
             ui::Node tab = LotUi::ChildButton(popup, kTabBtns[i], kTabLabels[i], i == 0 ? -170.0f : 170.0f, 205);
             tab.Size(320, 70).Color("#FFFFFF");

@@ -8,6 +8,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/frame/GameSprites.h"
 #include "game/frame/framework/JubEvents.h"
 
 namespace {
@@ -78,6 +79,9 @@ void GameLotteryRefitUiCategory::ProcessDestroy() {
 
 void GameLotteryRefitUiCategory::RegisterTemplate() {
     if (engine::Resources::IsRegistered(PrefabPath)) return;
+    // Plates drawn once a runtime rather than with every copy of the template.
+    GameSprites::Icon("_lottery/lottery_cate_bg_0", GameSprites::Shape::Square, "#3B424F", 84);
+    GameSprites::Icon("_lottery/lottery_cate_bg_1", GameSprites::Shape::Square, "#F5B82E", 84);
     engine::Resources::RegisterTemplate(PrefabPath, [] {
         ui::Node root = ui::Image("GameLotteryRefitUiCategory").Size(kSize, kSize).Color("#FFFFFF");
         ui::Node icon = ui::Image("ImageIcon").Size(56, 56).RaycastTarget(false);
@@ -92,8 +96,8 @@ void GameLotteryRefitUiCategory::RegisterTemplate() {
         cate->ImageIcon.Reset(icon.Get<engine::Image>());
         cate->TextName.Reset(name.Get<engine::Text>());
         cate->TextCount.Reset(count.Get<engine::Text>());
-        cate->SpriteBg = {engine::Sprite::Generate("lottery_cate_bg_0", 84, 84, {59, 66, 79, 255}),
-                          engine::Sprite::Generate("lottery_cate_bg_1", 84, 84, {245, 184, 46, 255})};
+        cate->SpriteBg = {engine::Sprite::Load("_lottery/lottery_cate_bg_0"),
+                          engine::Sprite::Load("_lottery/lottery_cate_bg_1")};
         cate->buttonName = "GameLotteryRefitUiCategory";
         return root.go();
     });

@@ -184,8 +184,11 @@ void GameLotteryUiItem::RegisterTemplate() {
         dissolve.Get<JubCommButtonView>()->WireClick(item, [item] { item->ClickBtn(DissolveBtn); });
         // The selection layer covers the item so that a tap in selection mode picks it.
         ui::Node select = ui::Panel("SelectMode").Stretch().Active(false);
-        ui::Node pick = ui::Toggle("Toggle", "", false);
-        pick.Stretch();
+        // A bare switch over the whole item; the mask shows what it picked.
+        ui::Node pick = ui::Image("Toggle").Stretch().Color(engine::Color::clear());
+        auto* sw = pick.go()->AddComponent<engine::Toggle>();
+        sw->targetGraphic = pick.Get<engine::Image>();
+        sw->SetIsOnWithoutNotify(false);
         ui::Node mask = ui::Image("SelectMaskImage").Stretch().Color(engine::Color(0.2f, 0.7f, 0.3f, 0.45f))
                             .RaycastTarget(false).Active(false);
         select.Add(pick).Add(mask);
