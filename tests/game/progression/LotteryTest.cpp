@@ -210,7 +210,8 @@ TEST_F(Lottery, TheNormalBoxOpensOnlyForAWatchedVideo) {
     EXPECT_EQ(Gem(), gems) << "the video box costs no gems";
 }
 
-TEST_F(Lottery, TheListShowsOwnedPartsAboveGradeZeroByCategoryAndGrade) {
+TEST_F(Lottery, TheHeaderNamesTheLevelsGradeAndTheListShowsOwnedPartsAboveGradeZero) {
+    JubKeys::SetCurrency(JubKeys::PopKey, 2850);  // level 5
     // Wings (group 2) of grades 12 and 1, a hood (group 1), a grade-0 factory hub, a spent paint and an engine.
     for (const auto& [id, n] : std::vector<std::pair<std::string, int>>{
              {"20008", 1}, {"20001", 2}, {"10003", 1}, {"60001", 4}, {"30003", 0}, {"70009", 1}})
@@ -218,6 +219,8 @@ TEST_F(Lottery, TheListShowsOwnedPartsAboveGradeZeroByCategoryAndGrade) {
     GameLotteryPopup* shop = OpenShop();
     ASSERT_TRUE(shop);
     h_.Step(2);
+    EXPECT_TRUE(TextShown("可开箱  B级  及以下配件"));
+    EXPECT_EQ(shop->PoplarityTxt->text(), "5");
     EXPECT_EQ(GameLotteryPopup::NowGroup, -1);
     EXPECT_EQ(Listed(), (std::vector<std::string>{"10003", "20001", "20008"})) << "groups in table order, grades ascending";
     ASSERT_TRUE(ui_.Tap("GameLotteryRefitUiCategory_Empennage")) << ui_.last();
