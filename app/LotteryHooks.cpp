@@ -21,7 +21,6 @@
 #include "game/progression/GameLotteryBoxItem.h"
 #include "game/progression/GameLotteryPopup.h"
 #include "game/progression/GameLotteryRefitUiCategory.h"
-#include "game/progression/GameLotteryRewardItem.h"
 #include "game/progression/GameLotteryRewardPopup.h"
 #include "game/progression/GameLotteryUiItem.h"
 #include "game/state/GameData.h"
