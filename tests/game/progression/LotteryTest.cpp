@@ -3,7 +3,7 @@
 
 #include <map>
 #include <memory>
-#include <numeric>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -242,6 +242,8 @@ struct DissolveCase {
     const char* countText;
 };
 
+void PrintTo(const DissolveCase& c, std::ostream* os) { *os << c.name; }
+
 class DissolveOne : public Lottery, public ::testing::WithParamInterface<DissolveCase> {};
 
 TEST_P(DissolveOne, PaysSplitNumForEveryPieceTheSliderChose) {
@@ -303,6 +305,8 @@ struct DissolveAllCase {
     // Owned after, for the parts 20001 (owned 1), 20002 (owned 4) and 60001 (grade 0, owned 2).
     int after[3];
 };
+
+void PrintTo(const DissolveAllCase& c, std::ostream* os) { *os << c.name; }
 
 class DissolveAll : public Lottery, public ::testing::WithParamInterface<DissolveAllCase> {};
 
