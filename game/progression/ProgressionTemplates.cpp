@@ -2,6 +2,7 @@
 
 #include "game/progression/GameDailyReWardPopup.h"
 #include "game/progression/GameLevelUpgradeTipsPopup.h"
+#include "game/progression/GameLotteryPopup.h"
 #include "game/progression/GameRateUsPopup.h"
 #include "game/progression/GameTaskSystemPopup.h"
 
@@ -12,6 +13,7 @@ void Register() {
     GameDailyReWardPopup::RegisterTemplate();
     GameRateUsPopup::RegisterTemplate();
     GameLevelUpgradeTipsPopup::RegisterTemplate();
+    GameLotteryPopup::RegisterTemplate();
 }
 
 }  // namespace ProgressionTemplates
