@@ -1,6 +1,6 @@
 // The dealership lot on the terminal: the camera, each sell port's state with its timer, price and lock,
-// the level badge, the phone's messages and the narrator's line; the ports and buildings as targets of
-// `tap NAME`, and a two-finger pinch.
+// the level badge, the phone's messages, the narrator's line and the first start's newspaper; the ports
+// and buildings as targets of `tap NAME`, and a two-finger pinch.
 #include <cstdint>
 
 #include "app/FrontendHooks.h"
@@ -16,7 +16,9 @@
 #include "engine/testing/UiDriver.h"
 #include "game/frame/GameBdTag.h"
 #include "game/frame/framework/JubKeys.h"
+#include "game/frame/GameLocalization.h"
 #include "game/lot/CarSellPort.h"
+#include "game/lot/FtuePaperPopup.h"
 #include "game/lot/GameCarPortBdTag.h"
 #include "game/lot/GameCarsSellManager.h"
 #include "game/progression/GameCurPopularityLevel.h"
@@ -115,6 +117,15 @@ void DescribeNarrator(Screen& s) {
     for (auto* d : engine::FindObjectsOfType<GameDialogPopup>()) {
         std::string line = "narrator: " + d->VisibleLine();
         if (d->CurState == 1) line += "  (tap BgBtn)";
+        if (d->CurState == 2 && d->CurDialog == d->WaitDialog) line += "  (waits for the tutorial)";
+        s.lines.push_back(line);
+    }
+}
+
+void DescribeNewspaper(Screen& s) {
+    for (auto* paper : engine::FindObjectsOfType<FtuePaperPopup>()) {
+        std::string line = "newspaper: " + GameLocalization::Get("txt_ftue_paper_headline");
+        if (paper->TipShown() && !paper->Pressed) line += engine::Format("  (tap {0} to put it away)", FtuePaperPopup::BgBtn);
         s.lines.push_back(line);
     }
 }
@@ -153,6 +164,7 @@ void InstallLotHooks() {
     Hooks::AddDescriber(DescribeLot);
     Hooks::AddDescriber(DescribeLevel);
     Hooks::AddDescriber(DescribeNarrator);
+    Hooks::AddDescriber(DescribeNewspaper);
     Hooks::AddCommand("pinch", "pinch X Y FROM TO  -- two fingers around X Y spread from FROM to TO pixels apart",
                       [](Session& s, const std::vector<std::string>& a, std::string& error) {
                           double x = 0, y = 0, from = 0, to = 0;
