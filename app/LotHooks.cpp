@@ -15,6 +15,8 @@
 #include "engine/render/Camera.h"
 #include "engine/testing/UiDriver.h"
 #include "game/frame/GameBdTag.h"
+#include "game/frame/GameManager.h"
+#include "game/frame/SceneId.h"
 #include "game/frame/framework/JubKeys.h"
 #include "game/frame/GameLocalization.h"
 #include "game/lot/CarSellPort.h"
@@ -157,9 +159,25 @@ bool OwnCar(Session& s, const std::vector<std::string>& a, std::string& error) {
     return true;
 }
 
+// Back to the lot from any scene, as the scenes' own way back does; its tutorial plays the stored step.
+bool EnterLot(Session& s, const std::vector<std::string>& a, std::string& error) {
+    if (!a.empty()) {
+        error = "usage: dev lot";
+        return false;
+    }
+    if (GameManager::InLoading) {
+        error = "a scene is loading";
+        return false;
+    }
+    GameManager::EnterScene(SceneId::CarsSell);
+    s.Frames(1);
+    return true;
+}
+
 }  // namespace
 
 void InstallLotHooks() {
+    Hooks::AddDevCommand("lot", "lot  -- enter the dealership lot", EnterLot);
     Hooks::AddDevCommand("owncar", "owncar TYPE [STAR]  -- a repaired car of that type in the barn", OwnCar);
     Hooks::AddDescriber(DescribeLot);
     Hooks::AddDescriber(DescribeLevel);

@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
@@ -74,6 +75,7 @@ std::string TargetAt(glm::vec2 point) {
         best = ShortName(go);
     };
     for (auto* b : engine::FindObjectsOfType<JubCommButtonView>()) consider(b->gameObject());
+    for (auto* b : engine::FindObjectsOfType<engine::Button>()) consider(b->gameObject());
     if (best.empty())
         for (auto* t : engine::FindObjectsOfType<engine::Text>()) consider(t->gameObject());
     return best.empty() ? std::string("nothing") : best;
