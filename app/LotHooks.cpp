@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/UiDriver.h"
+#include "engine/ui/UiQuery.h"
 #include "game/frame/GameBdTag.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/SceneId.h"
@@ -23,6 +24,9 @@
 #include "game/lot/FtuePaperPopup.h"
 #include "game/lot/GameCarPortBdTag.h"
 #include "game/lot/GameCarsSellManager.h"
+#include "game/lot/GameSellCarListItem.h"
+#include "game/progression/GameFtueHandPopup.h"
+#include "game/showroom/ComCarPortBubbles.h"
 #include "game/progression/GameCurPopularityLevel.h"
 #include "game/progression/GameDialogPopup.h"
 #include "game/state/GameData.h"
@@ -124,6 +128,32 @@ void DescribeNarrator(Screen& s) {
     }
 }
 
+// Names the lot's tutorial targets that are no buttons: the sell ports' bubbles and the sell list's cars.
+void DescribeLotHandTargets(Screen& s) {
+    GameCarsSellManager* lot = GameCarsSellManager::Instance.Get();
+    if (!lot || !lot->m_InFtue) return;
+    auto near = [](const engine::Transform* a, const engine::Transform* b) {
+        const auto pa = engine::UiQuery::ScreenCenter(a->gameObject());
+        const auto pb = engine::UiQuery::ScreenCenter(b->gameObject());
+        return pa && pb && glm::distance(*pa, *pb) < 4.0f;
+    };
+    for (auto* d : engine::FindObjectsOfType<GameDialogPopup>()) {
+        if (!d->TipRoot || !d->TipRoot->gameObject()->activeInHierarchy()) continue;
+        for (size_t i = 0; i < lot->gameCarPortBdTags.size(); ++i) {
+            const GameCarPortBdTag* tag = lot->gameCarPortBdTags[i].Get();
+            if (!tag || !tag->SelfUIState) continue;
+            for (const auto& panel : tag->SelfUIState->UIState)
+                if (panel && near(panel->transform(), d->TipRoot.Get()))
+                    s.lines.push_back(engine::Format("the hand is on port{0}'s bubble (tap {1})", i, GameDialogPopup::HandBtn));
+        }
+    }
+    for (auto* hand : engine::FindObjectsOfType<GameFtueHandPopup>()) {
+        const auto* item = hand->TargetUi ? hand->TargetUi->GetComponentInParent<GameSellCarListItem>() : nullptr;
+        if (item) s.lines.push_back("the hand is on " + item->gameObject()->name() + ": it goes on sale (tap " +
+                                    GameFtueHandPopup::TipBtn + ")");
+    }
+}
+
 void DescribeNewspaper(Screen& s) {
     for (auto* paper : engine::FindObjectsOfType<FtuePaperPopup>()) {
         std::string line = "newspaper: " + GameLocalization::Get("txt_ftue_paper_headline");
@@ -183,6 +213,7 @@ void InstallLotHooks() {
     Hooks::AddDescriber(DescribeLevel);
     Hooks::AddDescriber(DescribeNarrator);
     Hooks::AddDescriber(DescribeNewspaper);
+    Hooks::AddDescriber(DescribeLotHandTargets);
     Hooks::AddCommand("pinch", "pinch X Y FROM TO  -- two fingers around X Y spread from FROM to TO pixels apart",
                       [](Session& s, const std::vector<std::string>& a, std::string& error) {
                           double x = 0, y = 0, from = 0, to = 0;

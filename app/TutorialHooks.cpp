@@ -1,6 +1,5 @@
-// The platform popups, and the tutorial's overlays on every scene: where its hand points and which
-// button to tap, and when input is blocked between its steps.
-#include <limits>
+// The platform popups, the pauses between the tutorial's steps (input blocked) and the check of its
+// guide events in the analytics log.
 #include <string>
 #include <vector>
 
@@ -9,25 +8,16 @@
 #include "app/Session.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/Format.h"
 #include "engine/core/Parse.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/core/Transform.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UiQuery.h"
 #include "engine/sdk/AnalyticsLog.h"
 #include "engine/sdk/PublisherSdk.h"
-#include "game/frame/framework/JubCommButtonView.h"
 #include "game/frame/framework/JubDialogManager.h"
 #include "game/platform/AntiAddiInfoPopup.h"
 #include "game/platform/GameAdSetToggle.h"
 #include "game/platform/GameCADPAPopup.h"
 #include "game/platform/GamePolicyPopup.h"
-#include "game/progression/GameDialogPopup.h"
-#include "game/progression/GameFtueHandPopup.h"
 
 namespace brevalto::app {
 
@@ -47,59 +37,8 @@ void DescribePlatformPopups(Screen& s) {
     if (!urls.empty()) s.lines.push_back("last opened page: " + urls.back());
 }
 
-bool InOverlay(const engine::GameObject* go) {
-    return go->GetComponentInParent<GameDialogPopup>() || go->GetComponentInParent<GameFtueHandPopup>();
-}
-
-// "Parent/Name" for names that say little alone.
-std::string ShortName(const engine::GameObject* go) {
-    const std::string path = engine::UiQuery::PathOf(go);
-    const size_t last = path.rfind('/');
-    if (last == std::string::npos || last == 0) return path;
-    const size_t before = path.rfind('/', last - 1);
-    return path.substr(before == std::string::npos ? 0 : before + 1);
-}
-
-// What lies under a screen point outside the tutorial's overlays: the smallest button there, else the
-// smallest text.
-std::string TargetAt(glm::vec2 point) {
-    std::string best;
-    float bestArea = std::numeric_limits<float>::max();
-    auto consider = [&](const engine::GameObject* go) {
-        if (!go->activeInHierarchy() || InOverlay(go)) return;
-        const auto rect = engine::UiQuery::ScreenRect(go);
-        if (!rect || point.x < rect->x || point.y < rect->y || point.x > rect->x + rect->width ||
-            point.y > rect->y + rect->height)
-            return;
-        const float area = rect->width * rect->height;
-        if (area >= bestArea) return;
-        bestArea = area;
-        best = ShortName(go);
-    };
-    for (auto* b : engine::FindObjectsOfType<JubCommButtonView>()) consider(b->gameObject());
-    for (auto* b : engine::FindObjectsOfType<engine::Button>()) consider(b->gameObject());
-    if (best.empty())
-        for (auto* t : engine::FindObjectsOfType<engine::Text>()) consider(t->gameObject());
-    return best.empty() ? std::string("nothing") : best;
-}
-
-std::string HandLine(const std::string& button, const std::string& target, glm::vec2 at) {
-    return engine::Format("tutorial hand: points at {0} @ {1} {2}  (tap {3}; nothing else takes a tap)", target,
-                          static_cast<int>(at.x), static_cast<int>(at.y), button);
-}
-
-void DescribeTutorialOverlays(Screen& s) {
-    for (auto* d : engine::FindObjectsOfType<GameDialogPopup>()) {
-        if (!d->TipRoot || !d->TipRoot->gameObject()->activeInHierarchy()) continue;
-        const auto at = engine::UiQuery::ScreenCenter(d->TipRoot->gameObject());
-        if (at) s.lines.push_back(HandLine(GameDialogPopup::HandBtn, TargetAt(*at), *at));
-    }
-    for (auto* h : engine::FindObjectsOfType<GameFtueHandPopup>()) {
-        const auto at = h->TipRoot ? engine::UiQuery::ScreenCenter(h->TipRoot->gameObject()) : std::nullopt;
-        if (!at) continue;
-        const std::string target = h->TargetUi ? ShortName(h->TargetUi.Get()) : TargetAt(*at);
-        s.lines.push_back(HandLine(GameFtueHandPopup::TipBtn, target, *at));
-    }
+// The hands' lines are the progression room's; here only the pauses between the tutorial's steps.
+void DescribeTutorialPause(Screen& s) {
     const engine::EventSystem* events = engine::EventSystem::current();
     if (events && !events->enabled()) s.lines.push_back("input: blocked while the tutorial moves on (wait)");
 }
@@ -164,7 +103,7 @@ bool PlayTimeLimit(Session& s, const std::vector<std::string>& a, std::string& e
 
 void InstallTutorialHooks() {
     Hooks::AddDescriber(DescribePlatformPopups);
-    Hooks::AddDescriber(DescribeTutorialOverlays);
+    Hooks::AddDescriber(DescribeTutorialPause);
     Hooks::AddDevCommand("guides", "guides ID...  -- check the tutorial's guide events in analytics.log, in order",
                          CheckGuides);
     Hooks::AddDevCommand("open", "open PATH  -- open a template through the dialog manager", OpenTemplate);
