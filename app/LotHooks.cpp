@@ -1,6 +1,6 @@
 // The dealership lot on the terminal: the camera, each sell port's state with its timer, price and lock,
-// the level badge, the phone's messages and the narrator's line; the ports and buildings as targets of
-// `tap NAME`, and a two-finger pinch.
+// the level badge, the phone's messages, the narrator's line and the first start's newspaper; the ports
+// and buildings as targets of `tap NAME`, and a two-finger pinch.
 #include <cstdint>
 
 #include "app/FrontendHooks.h"
@@ -14,11 +14,19 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/UiDriver.h"
+#include "engine/ui/UiQuery.h"
 #include "game/frame/GameBdTag.h"
+#include "game/frame/GameManager.h"
+#include "game/frame/SceneId.h"
 #include "game/frame/framework/JubKeys.h"
+#include "game/frame/GameLocalization.h"
 #include "game/lot/CarSellPort.h"
+#include "game/lot/FtuePaperPopup.h"
 #include "game/lot/GameCarPortBdTag.h"
 #include "game/lot/GameCarsSellManager.h"
+#include "game/lot/GameSellCarListItem.h"
+#include "game/progression/GameFtueHandPopup.h"
+#include "game/showroom/ComCarPortBubbles.h"
 #include "game/progression/GameCurPopularityLevel.h"
 #include "game/progression/GameDialogPopup.h"
 #include "game/state/GameData.h"
@@ -115,6 +123,41 @@ void DescribeNarrator(Screen& s) {
     for (auto* d : engine::FindObjectsOfType<GameDialogPopup>()) {
         std::string line = "narrator: " + d->VisibleLine();
         if (d->CurState == 1) line += "  (tap BgBtn)";
+        if (d->CurState == 2 && d->CurDialog == d->WaitDialog) line += "  (waits for the tutorial)";
+        s.lines.push_back(line);
+    }
+}
+
+// Names the lot's tutorial targets that are no buttons: the sell ports' bubbles and the sell list's cars.
+void DescribeLotHandTargets(Screen& s) {
+    GameCarsSellManager* lot = GameCarsSellManager::Instance.Get();
+    if (!lot || !lot->m_InFtue) return;
+    auto near = [](const engine::Transform* a, const engine::Transform* b) {
+        const auto pa = engine::UiQuery::ScreenCenter(a->gameObject());
+        const auto pb = engine::UiQuery::ScreenCenter(b->gameObject());
+        return pa && pb && glm::distance(*pa, *pb) < 4.0f;
+    };
+    for (auto* d : engine::FindObjectsOfType<GameDialogPopup>()) {
+        if (!d->TipRoot || !d->TipRoot->gameObject()->activeInHierarchy()) continue;
+        for (size_t i = 0; i < lot->gameCarPortBdTags.size(); ++i) {
+            const GameCarPortBdTag* tag = lot->gameCarPortBdTags[i].Get();
+            if (!tag || !tag->SelfUIState) continue;
+            for (const auto& panel : tag->SelfUIState->UIState)
+                if (panel && near(panel->transform(), d->TipRoot.Get()))
+                    s.lines.push_back(engine::Format("the hand is on port{0}'s bubble (tap {1})", i, GameDialogPopup::HandBtn));
+        }
+    }
+    for (auto* hand : engine::FindObjectsOfType<GameFtueHandPopup>()) {
+        const auto* item = hand->TargetUi ? hand->TargetUi->GetComponentInParent<GameSellCarListItem>() : nullptr;
+        if (item) s.lines.push_back("the hand is on " + item->gameObject()->name() + ": it goes on sale (tap " +
+                                    GameFtueHandPopup::TipBtn + ")");
+    }
+}
+
+void DescribeNewspaper(Screen& s) {
+    for (auto* paper : engine::FindObjectsOfType<FtuePaperPopup>()) {
+        std::string line = "newspaper: " + GameLocalization::Get("txt_ftue_paper_headline");
+        if (paper->TipShown() && !paper->Pressed) line += engine::Format("  (tap {0} to put it away)", FtuePaperPopup::BgBtn);
         s.lines.push_back(line);
     }
 }
@@ -146,13 +189,31 @@ bool OwnCar(Session& s, const std::vector<std::string>& a, std::string& error) {
     return true;
 }
 
+// Back to the lot from any scene, as the scenes' own way back does; its tutorial plays the stored step.
+bool EnterLot(Session& s, const std::vector<std::string>& a, std::string& error) {
+    if (!a.empty()) {
+        error = "usage: dev lot";
+        return false;
+    }
+    if (GameManager::InLoading) {
+        error = "a scene is loading";
+        return false;
+    }
+    GameManager::EnterScene(SceneId::CarsSell);
+    s.Frames(1);
+    return true;
+}
+
 }  // namespace
 
 void InstallLotHooks() {
+    Hooks::AddDevCommand("lot", "lot  -- enter the dealership lot", EnterLot);
     Hooks::AddDevCommand("owncar", "owncar TYPE [STAR]  -- a repaired car of that type in the barn", OwnCar);
     Hooks::AddDescriber(DescribeLot);
     Hooks::AddDescriber(DescribeLevel);
     Hooks::AddDescriber(DescribeNarrator);
+    Hooks::AddDescriber(DescribeNewspaper);
+    Hooks::AddDescriber(DescribeLotHandTargets);
     Hooks::AddCommand("pinch", "pinch X Y FROM TO  -- two fingers around X Y spread from FROM to TO pixels apart",
                       [](Session& s, const std::vector<std::string>& a, std::string& error) {
                           double x = 0, y = 0, from = 0, to = 0;

@@ -1,3 +1,5 @@
+// The platform popups, the pauses between the tutorial's steps (input blocked) and the check of its
+// guide events in the analytics log.
 #include <string>
 #include <vector>
 
@@ -6,7 +8,10 @@
 #include "app/Session.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Parse.h"
 #include "engine/core/Time.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/sdk/AnalyticsLog.h"
 #include "engine/sdk/PublisherSdk.h"
 #include "game/frame/framework/JubDialogManager.h"
 #include "game/platform/AntiAddiInfoPopup.h"
@@ -30,6 +35,48 @@ void DescribePlatformPopups(Screen& s) {
         s.lines.push_back(std::string("personalised ads: ") + (GameAdSetToggle::EnablePersonalizedAds() ? "on" : "off"));
     const auto& urls = engine::Runtime::Current().platformCalls().openedUrls;
     if (!urls.empty()) s.lines.push_back("last opened page: " + urls.back());
+}
+
+// The hands' lines are the progression room's; here only the pauses between the tutorial's steps.
+void DescribeTutorialPause(Screen& s) {
+    const engine::EventSystem* events = engine::EventSystem::current();
+    if (events && !events->enabled()) s.lines.push_back("input: blocked while the tutorial moves on (wait)");
+}
+
+// The guide ids of the publisher's tutorial events in the data folder's analytics log, oldest first.
+std::vector<int> LoggedGuides() {
+    std::vector<int> ids;
+    const std::string path = engine::Runtime::Current().dataDir() + "/" + engine::AnalyticsLog::kFileName;
+    for (const auto& line : engine::AnalyticsLog::ReadLines(path)) {
+        if (!line.is_object() || line.value("name", "") != "kestra_game_guide" || !line.contains("params")) continue;
+        const auto& params = line["params"];
+        if (params.is_object() && params.contains("guideid") && params["guideid"].is_number_integer())
+            ids.push_back(params["guideid"].get<int>());
+    }
+    return ids;
+}
+
+// Passes when the log holds the given guide ids in this order (other events may come between).
+bool CheckGuides(Session& s, const std::vector<std::string>& a, std::string& error) {
+    if (a.empty()) {
+        error = "usage: dev guides ID...  (the tutorial guide ids expected in analytics.log, in order)";
+        return false;
+    }
+    s.Frames(1);
+    const std::vector<int> logged = LoggedGuides();
+    size_t at = 0;
+    for (const auto& word : a) {
+        const int id = engine::ParseInt(word);
+        while (at < logged.size() && logged[at] != id) ++at;
+        if (at == logged.size()) {
+            std::string list;
+            for (int g : logged) list += (list.empty() ? "" : " ") + std::to_string(g);
+            error = "guide " + word + " not found in order; logged: " + (list.empty() ? "none" : list);
+            return false;
+        }
+        ++at;
+    }
+    return true;
 }
 
 bool OpenTemplate(Session& s, const std::vector<std::string>& a, std::string& error) {
@@ -56,6 +103,9 @@ bool PlayTimeLimit(Session& s, const std::vector<std::string>& a, std::string& e
 
 void InstallTutorialHooks() {
     Hooks::AddDescriber(DescribePlatformPopups);
+    Hooks::AddDescriber(DescribeTutorialPause);
+    Hooks::AddDevCommand("guides", "guides ID...  -- check the tutorial's guide events in analytics.log, in order",
+                         CheckGuides);
     Hooks::AddDevCommand("open", "open PATH  -- open a template through the dialog manager", OpenTemplate);
     Hooks::AddDevCommand("playtime-limit", "playtime-limit  -- the publisher SDK reports today's play time used up",
                          PlayTimeLimit);

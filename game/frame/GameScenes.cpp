@@ -23,6 +23,7 @@
 #include "game/frame/GlobalSettingData.h"
 #include "game/frame/SceneId.h"
 #include "game/frame/framework/JubBackEventService.h"
+#include "game/frame/framework/JubCanvasGroup.h"
 #include "game/frame/framework/JubCommButtonView.h"
 #include "game/frame/framework/JubConfirmPopup.h"
 #include "game/frame/framework/JubCurrencyBarControl.h"
@@ -134,6 +135,25 @@ ui::Node CurrencyBar(const char* currency, float x) {
     return bar;
 }
 
+// The main UI's canvas groups, faded and slid by name ("AllCanvas" names them all): the currency bars
+// and level along the top, the panel buttons under them, the scene switches along the bottom.
+constexpr const char* kTopBar = "TopCenter_1";
+constexpr const char* kTopButtons = "TopLeft_1";
+constexpr const char* kBottomButtons = "BottomCenter_1";
+
+ui::Node MainUiGroup(const char* name, glm::vec3 hidePos) {
+    ui::Node group = ui::Panel(name).Stretch().Alpha(1.0f);
+    group.With<JubCanvasGroup>([&](JubCanvasGroup& g) {
+        g.SelfName = name;
+        g.HidePos = hidePos;
+    });
+    return group;
+}
+
+ui::Node& GroupOf(const MainButton& b, ui::Node& top, ui::Node& bottom) {
+    return b.position.y < 0 ? bottom : top;
+}
+
 // Hidden until a feature has news for it.
 ui::Node RedPoint() {
     return ui::Image("RedPoint").Size(24, 24).Pos(50, 35).Color("#E63333").RaycastTarget(false).Active(false);
@@ -177,30 +197,36 @@ void BuildMainScene() {
     ui::Node surface =
         ui::Image("OperationControl").Stretch().Color(engine::Color::clear()).With<GameOperationControl>();
     ui::Node mainUi = ui::Panel("MainUi").Stretch();
+    ui::Node top = MainUiGroup(kTopBar, {0.0f, 300.0f, 0.0f});
+    ui::Node panels = MainUiGroup(kTopButtons, {0.0f, 600.0f, 0.0f});
+    ui::Node bottom = MainUiGroup(kBottomButtons, {0.0f, -400.0f, 0.0f});
+    mainUi.Add(panels).Add(bottom).Add(top);
     float barX = -240.0f;
     for (const char* currency : kBarCurrencies) {
-        mainUi.Add(CurrencyBar(currency, barX));
+        top.Add(CurrencyBar(currency, barX));
         barX += 240.0f;
     }
     auto* settings = JubFramework::GlobalSettingData::Instance();
     const bool debug = settings && settings->isDebugMode;
     for (const auto& b : kMainButtons) {
-        mainUi.Add(FrameUi::LabelledButton(b.name, std::string("txt_btn_") + b.name)
-                       .Size(kMainButtonSize.x, kMainButtonSize.y)
-                       .Pos(b.position.x, b.position.y)
-                       .Active(b.shown == Shown::Always || (b.shown == Shown::InDebugMode && debug)));
+        GroupOf(b, panels, bottom)
+            .Add(FrameUi::LabelledButton(b.name, std::string("txt_btn_") + b.name)
+                     .Size(kMainButtonSize.x, kMainButtonSize.y)
+                     .Pos(b.position.x, b.position.y)
+                     .Active(b.shown == Shown::Always || (b.shown == Shown::InDebugMode && debug)));
     }
-    mainUi.Add(GameCurPopularityLevel::BuildBadge());
-    mainUi.Child("MessageBtn").Add(RedPoint());
-    mainUi.Child("CarBarnBtn").Add(RedPoint());
-    mainUi.Child("RecycleCarBtn").Add(RedPoint());
-    AddSaleButtonParts(mainUi);
-    mainUi.Add(GameRefitEarningsControl::Build());
+    top.Add(GameCurPopularityLevel::BuildBadge());
+    panels.Child("MessageBtn").Add(RedPoint());
+    panels.Child("CarBarnBtn").Add(RedPoint());
+    bottom.Child("RecycleCarBtn").Add(RedPoint());
+    AddSaleButtonParts(panels);
+    top.Add(GameRefitEarningsControl::Build());
     root.Add(surface).Add(mainUi);
 
     manager->OperationControl.Reset(surface.Get<GameOperationControl>());
-    auto button = [&mainUi](const char* path) {
-        return engine::Ref<engine::GameObject>(mainUi.Child(path).go());
+    auto button = [&panels, &bottom](const char* path) {
+        ui::Node& group = panels.go()->Find(path) ? panels : bottom;
+        return engine::Ref<engine::GameObject>(group.Child(path).go());
     };
     manager->Btn_MessageBtn = button("MessageBtn");
     manager->RedPoint_Message = button("MessageBtn/RedPoint");
@@ -210,7 +236,7 @@ void BuildMainScene() {
     manager->Btn_CarRefit = button("ToCarShowRoomBtn");
     manager->Btn_RefitRace = button("ReiftRacePanelBtn");
     manager->RedPoint_CarBarn = button("CarBarnBtn/RedPoint");
-    mainUi.Child("RecycleCarBtn").With<GameBtnAnimControl>(
+    bottom.Child("RecycleCarBtn").With<GameBtnAnimControl>(
         [&](GameBtnAnimControl& c) { c.RedPoint = button("RecycleCarBtn/RedPoint"); });
 }
 

@@ -70,9 +70,6 @@ constexpr LevelStory kLevelStories[] = {{2, "S_xiatian_01"}, {3, "S_Crash_4S"}, 
                                         {7, "S_C63_gift"},   {8, "S_911"},      {9, "S_G63"},
                                         {10, "S_458"},       {11, "S_Huracan"}, {12, "S_Fix_Jesko"}};
 
-constexpr const char* kDailyPopPath = "_Popup/GameDailyReWardPopup";
-constexpr const char* kDailyPopInfo = "DailyPop";
-constexpr int kDailyPopOrder = -1;
 constexpr const char* kLevelUpLog = "------------";
 
 }  // namespace
@@ -220,28 +217,10 @@ void GameCarsSellManager::DiscardInterruptedRepairs() {
     if (!unfinished.empty()) data.SaveCarRecord();
 }
 
-engine::Routine GameCarsSellManager::StartFtue() {
-    JubEvents::SetCanvasAlpha(JubKeys::AllCanvas, true, 1, 0);
-    while (GameManager::InLoading) co_await engine::EndOfFrame();
-    const int step = GameData::CurFtueStep.Get();
-    if (step > 30001 && JubEvents::MoveCanvasAc.HasHandlers()) JubEvents::MoveCanvasAc(JubKeys::AllCanvas, true, 0.2f);
-    constexpr int kTutorialSteps[] = {0, 30000, 30001, 30002, 40000, 70000, 70001, 88000};
-    for (int s : kTutorialSteps)
-        if (s == step) engine::LogWarning(engine::Format("GameCarsSellManager -> StartFtue: 步骤{0}的引导尚未实现", step));
-    // The ordinary entry: the daily reward when due, then the level-up check.
-    const bool dailyQueued = std::any_of(m_PopQue.begin(), m_PopQue.end(),
-                                         [](const auto& e) { return e->Info == kDailyPopInfo; });
-    if (!m_DailyPopShowed && GameData::Instance().DailyLoginTime() < engine::Clock::Today() && !dailyQueued) {
-        auto entry = std::make_shared<JubPopQue>(kDailyPopPath, kDailyPopOrder);
-        entry->Info = kDailyPopInfo;
-        AddPop(entry);
-        m_DailyPopShowed = true;
-    }
-    CurGamePopup();
-}
-
 void GameCarsSellManager::OnDestroy() {
     if (Instance.Identity() != this) return;
+    // A tutorial branch cut short by leaving the lot must not leave the UI blocked or hidden.
+    if (m_InFtue) FtueLeft();
     GameManager* gm = GameManager::Instance.Get();
     if (gm && gm->OperationControl) {
         gm->OperationControl->OnDragEvent.Remove(this, &GameCarsSellManager::OnDragEvent);

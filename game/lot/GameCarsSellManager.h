@@ -135,8 +135,8 @@ public:
     void ShowHandTip();
     // A tap on a port's bubble or tip is a tap on the port.
     void OnBubbleSelect(int index);
-    // The lot tutorial's part of the entry, once the load has ended; until the tutorial is built, the
-    // ordinary entry at every step.
+    // The lot's part of the tutorial, once the load has ended: the branch of the stored step, or the
+    // ordinary entry (daily reward, level-up check) at any other step.
     engine::Routine StartFtue();
 
     void Awake() override;
@@ -162,6 +162,26 @@ private:
     bool RaycastScreen(glm::vec2 screen, engine::GameObject*& hit) const;
     engine::Routine SellTipPulse();
     engine::Routine MarketButtonPulse();
+
+    // ---- The tutorial's branches (GameCarsSellManagerFtue.cpp) ----
+    struct FtueParkBranch;
+    struct FtueMessageBranch;
+    engine::Routine FtueOpening();
+    engine::Routine FtueNewspaper();
+    engine::Routine FtueFirstStage();
+    engine::Routine FtueParkCar(FtueParkBranch branch);
+    engine::Routine FtueSellNow();
+    engine::Routine FtueMessage(FtueMessageBranch branch);
+    engine::Routine FtueSecondPurchase();
+    engine::Routine FtueShowroom();
+    engine::Routine FtueZoomTo(float size, float seconds);
+    void FtueOrdinaryEntry();
+    // Queues the daily login reward when it is due and not queued yet.
+    bool QueueDailyRewardIfDue();
+    // A list the branch points into is empty: the lot goes on without the tutorial.
+    void FtueAbort(const std::string& why);
+    void FtueLeft();
+    glm::vec3 FtuePortBubblePoint(int panel) const;
 
     bool subscribed_ = false;
     bool gatingKnown_ = false;

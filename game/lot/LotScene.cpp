@@ -16,6 +16,7 @@
 #include "game/frame/GamePathControl.h"
 #include "game/frame/GamePathNode.h"
 #include "game/frame/SceneId.h"
+#include "game/lot/FtuePaperPopup.h"
 #include "game/lot/GameCarPortBdTag.h"
 #include "game/lot/GameCarSellTipsPopup.h"
 #include "game/lot/GameCarsSellManager.h"
@@ -185,4 +186,5 @@ void LotScene::Register() {
     GameFtueHandPopup::RegisterTemplate();
     GameFtueTipPopup::RegisterTemplate();
     GameFtueDragPopup::RegisterTemplate();
+    FtuePaperPopup::RegisterTemplate();
 }

@@ -279,6 +279,8 @@ void GameCurViewPopup::RegisterTemplate() {
         ui::Node groups = ui::Panel("CurIndexparent");
         ui::Node index = ui::Scroll("IndexScrollRect", groups, false, true).Size(700, 110).Pos(0, -340);
         groups.Fit(false, false).Anchor({0.5f, 0.5f}).Pivot({0.5f, 0.5f}).Size(180, 90).Pos(0, 0);
+        // Its chapters lie beside the small content, which no elastic edge may pull back.
+        index.With<engine::ScrollRect>([](engine::ScrollRect& r) { r.movementType = engine::ScrollRect::MovementType::Unrestricted; });
         ui::Node left = FrameUi::GameButton("LeftBtn", "<").Size(80, 120).Pos(-320, 90);
         wire(left, "LeftBtn");
         ui::Node right = FrameUi::GameButton("RightBtn", ">").Size(80, 120).Pos(320, 90);

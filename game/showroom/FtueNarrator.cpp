@@ -15,16 +15,28 @@ constexpr int kHoldState = 2;
 }  // namespace
 
 void FtueNarrator::Open(const std::string& place, const std::string& line) {
+    Open(place, std::vector<std::string>{line}, kHeldLine);
+}
+
+void FtueNarrator::Open(const std::string& place, std::vector<std::string> lines, int holdAt) {
     engine::GameObject* go = JubDialogManager::CreateNewDialog(GameDialogPopup::PrefabPath);
     popup_.Reset(go);
     narrator_.Reset(go ? go->GetComponent<GameDialogPopup>() : nullptr);
     if (!narrator_) {
-        engine::Log("FtueNarrator: 没有旁白弹窗 " + place + " " + line);
+        engine::Log("FtueNarrator: 没有旁白弹窗 " + place + " " + (lines.empty() ? std::string() : lines.front()));
         return;
     }
-    narrator_->SetConfig(Role, place, std::make_shared<std::vector<std::string>>(std::vector<std::string>{line}),
-                         false);
-    narrator_->WaitDialog = kHeldLine;
+    narrator_->SetConfig(Role, place, std::make_shared<std::vector<std::string>>(std::move(lines)), false);
+    narrator_->WaitDialog = holdAt;
+}
+
+void FtueNarrator::Hold(int line) {
+    if (narrator_) narrator_->WaitDialog = line;
+}
+
+bool FtueNarrator::Acknowledged(int line) const {
+    return !narrator_ || (narrator_->CurDialog >= line && narrator_->CurState == kHoldState) ||
+           narrator_->CurDialog > line;
 }
 
 engine::Routine FtueNarrator::WaitHold() {

@@ -5,6 +5,7 @@
 // ends at once, so a tutorial runs through instead of holding the player.
 
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -19,6 +20,13 @@ public:
     static constexpr const char* Role = "role_1000100";
 
     void Open(const std::string& place, const std::string& line);
+    // Several lines, held after line `holdAt` (-1 holds nowhere).
+    void Open(const std::string& place, std::vector<std::string> lines, int holdAt);
+    // Holds after another line; -1 lets it run to its end.
+    void Hold(int line);
+    // Whether the player has acknowledged line `line` (always, without a narrator).
+    bool Acknowledged(int line) const;
+    GameDialogPopup* Dialog() const { return narrator_.Get(); }
     engine::Routine WaitHold();
     engine::Routine HandTip(glm::vec3 worldPosition, glm::vec3 offset, float radius);
     void Release();

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "tests/game/TutorialDone.h"
 #include "engine/core/Runtime.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/UiDriver.h"
@@ -103,7 +104,10 @@ TEST(ButtonLabelsTest, ButtonsReadInTheDeviceLanguage) {
     for (const auto& f : kFiles) {
         engine::RuntimeOptions o;
         o.device.systemLanguage = f.system;
-        engine::testing::Harness h(o, [](engine::Runtime& rt) { GameScenes::Boot(rt); });
+        engine::testing::Harness h(o, [](engine::Runtime& rt) {
+            test_player::TutorialDone();
+            GameScenes::Boot(rt);
+        });
         engine::testing::UiDriver ui(h);
         ASSERT_TRUE(h.StepUntil([&] { return ui.IsTappable(GameLoadingPopup::StartBtn); }, 20.0)) << f.system;
         ExpectReadableLabels("loading", f.system);
@@ -124,7 +128,10 @@ TEST(ButtonLabelsTest, ButtonsReadInTheDeviceLanguage) {
 TEST(ButtonLabelsTest, LongLabelsShrinkIntoTheirButtons) {
     engine::RuntimeOptions o;
     o.device.systemLanguage = "English";
-    engine::testing::Harness h(o, [](engine::Runtime& rt) { GameScenes::Boot(rt); });
+    engine::testing::Harness h(o, [](engine::Runtime& rt) {
+        test_player::TutorialDone();
+        GameScenes::Boot(rt);
+    });
     engine::testing::UiDriver ui(h);
     ASSERT_TRUE(h.StepUntil([&] { return ui.IsTappable(GameLoadingPopup::StartBtn); }, 20.0));
     ASSERT_TRUE(ui.Tap(GameLoadingPopup::StartBtn)) << ui.last();

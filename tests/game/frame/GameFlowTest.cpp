@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/game/TutorialDone.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scenes.h"
 #include "engine/net/Http.h"
@@ -67,7 +68,11 @@ bool SceneLoaded(SceneId id) {
 class GameFlow : public ::testing::Test {
 protected:
     GameFlow()
-        : h_(Profile(engine::Platform::Android), [](engine::Runtime& rt) { GameScenes::Boot(rt); }),
+        : h_(Profile(engine::Platform::Android),
+             [](engine::Runtime& rt) {
+                 test_player::TutorialDone();
+                 GameScenes::Boot(rt);
+             }),
           ui_(h_) {}
 
     // From start-up to the first gameplay scene: waits for the start button and taps it.
@@ -93,6 +98,8 @@ TEST_F(GameFlow, FirstStartWaitsForTheStartButtonAndSendsTheStartEventsInOrder) 
     const std::set<std::string> startEvents = {"kestra_game_init", Forwarded("Game_first_start"),
                                                Forwarded("AbtestGroup_a"), Forwarded("Game_loading"),
                                                Forwarded("Game_start")};
+    // A new player: the tutorial starts at its first step.
+    GameData::CurFtueStep.Set(0);
     ASSERT_TRUE(h_.StepUntil([this] { return ui_.IsTappable(GameLoadingPopup::StartBtn); }, 20.0));
     EXPECT_TRUE(SceneLoaded(SceneId::CarsSell)) << "the scene loads behind the popup";
     h_.Advance(10.0);

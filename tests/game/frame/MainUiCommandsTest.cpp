@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "tests/game/TutorialDone.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/testing/Harness.h"
@@ -44,7 +45,13 @@ int MissingTemplateRequests() {
 
 class MainUiCommands : public ::testing::Test {
 protected:
-    MainUiCommands() : h_({}, [](engine::Runtime& rt) { GameScenes::Boot(rt); }), ui_(h_) {
+    MainUiCommands()
+        : h_({},
+             [](engine::Runtime& rt) {
+                 test_player::TutorialDone();
+                 GameScenes::Boot(rt);
+             }),
+          ui_(h_) {
         EXPECT_TRUE(h_.StepUntil([this] { return ui_.IsTappable(GameLoadingPopup::StartBtn); }, 20.0));
         EXPECT_TRUE(ui_.Tap(GameLoadingPopup::StartBtn));
         EXPECT_TRUE(h_.StepUntil([] { return !GameManager::InLoading; }, 10.0));

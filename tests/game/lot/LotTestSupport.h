@@ -48,10 +48,10 @@ protected:
           }),
           ui_(h_) {}
 
-    void EnterLot() {
+    void EnterLot(bool loginRewardTaken = true) {
         ASSERT_TRUE(h_.StepUntil([this] { return ui_.IsTappable(GameLoadingPopup::StartBtn); }, 20.0));
         // Today's login reward taken, so the calendar does not open over the lot.
-        GameData::Instance().SetDailyLoginTime(engine::Clock::Today());
+        if (loginRewardTaken) GameData::Instance().SetDailyLoginTime(engine::Clock::Today());
         ASSERT_TRUE(ui_.Tap(GameLoadingPopup::StartBtn)) << ui_.last();
         ASSERT_TRUE(h_.StepUntil([] { return !GameManager::InLoading && GameCarsSellManager::Instance; }, 10.0));
         h_.Step(2);

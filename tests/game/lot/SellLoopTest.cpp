@@ -165,18 +165,6 @@ TEST_F(SellLoop, TheClosingListTakesNoSecondPlacement) {
     EXPECT_TRUE(GameData::Instance().SaveData->AllCarDic.contains(std::to_string(second->BuyCarNum)));
 }
 
-TEST_F(FirstTutorialSale, TheTutorialsFirstSaleIsSetTenYearsAhead) {
-    EnterLot();
-    auto car = OwnCar(kCar);
-    TapPort(0);
-    ASSERT_TRUE(WaitPopup("GameSellCarListPopup"));
-    ASSERT_TRUE(ui_.Tap("SellCar_" + std::to_string(car->BuyCarNum) + "/SelectBtn")) << ui_.last();
-    h_.Step(2);
-    EXPECT_GT((Port(0).Timer() - engine::Clock::Now()).TotalDays(), 365.0 * 9.9);
-    h_.Advance(5);
-    EXPECT_GT((Port(0).Timer() - engine::Clock::Now()).TotalDays(), 365.0 * 9.9) << "not restarted on arrival";
-}
-
 TEST_F(SellLoop, AnEmptyGroupLeadsToTheStageCampaign) {
     EnterLot();
     TapPort(0);

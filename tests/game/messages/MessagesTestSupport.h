@@ -44,6 +44,8 @@ protected:
     }
     // Opens the phone through its button and waits for its lists.
     void OpenPhone() {
+        // After a visit to another scene the main UI slides back in (0.2 s).
+        h_.Advance(0.3);
         ASSERT_TRUE(ui_.Tap("MessageBtn")) << ui_.last();
         ASSERT_TRUE(h_.StepUntil([] { return ComDialogPopup::Instance && ComDialogPopup::Instance->handleBackEvent; }, 3.0));
     }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/game/TutorialDone.h"
 #include "engine/core/Runtime.h"
 #include "engine/sdk/AnalyticsServiceSdk.h"
 #include "engine/sdk/PublisherSdk.h"
@@ -61,6 +62,7 @@ protected:
     explicit PlatformFlow(Setup setup = {})
         : h_(Android(),
              [setup](engine::Runtime& rt) {
+                 test_player::TutorialDone();
                  if (setup) setup(rt);
                  GameScenes::Boot(rt);
              }),

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/game/TutorialDone.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scenes.h"
@@ -42,7 +43,13 @@ inline bool SceneLoaded(SceneId id) {
 
 class RepairApp {
 public:
-    RepairApp() : h_(Android(), [](engine::Runtime& rt) { GameScenes::Boot(rt); }), ui_(h_) {}
+    RepairApp()
+        : h_(Android(),
+             [](engine::Runtime& rt) {
+                 test_player::TutorialDone();
+                 GameScenes::Boot(rt);
+             }),
+          ui_(h_) {}
 
     engine::testing::Harness& h() { return h_; }
     engine::testing::UiDriver& ui() { return ui_; }
