@@ -32,6 +32,7 @@ private:
     bool done_ = false;
     bool held_ = false;
     bool sharedMade_ = false;
+    size_t smallMade_ = 0;
     int refitPictures_ = 0;
     size_t meshesMade_ = 0;
     engine::HeapReserve reserve_{ReserveBytes};

@@ -152,8 +152,15 @@ public:
                          const std::vector<engine::Ref<ComPaintHandler>>& pToHandlers);
     void SetModelAsPaintable(ComPaintHandler* tHandler, int pMatIndex, bool pNewCheck);
     void SetModelAsDecalPaint(ComPaintHandler* tHandler, int pMatIndex);
+    // The full-size picture `pSource` resampled to `pSize` square, made once and shared (none when it is
+    // that size already or not RGBA).
+    static std::shared_ptr<engine::Texture2D> SmallDecalBase(const std::shared_ptr<engine::Texture2D>& pSource,
+                                                             int pSize);
     engine::PaintableMesh* GetModelPaintable(ComPaintHandler* pHandler);
     void ForceFinishedAll();
+    // Once the model is built: the texel maps the painting tools and their coverage counters look up on
+    // their first stroke, one part and size a frame (they are kept on the type's shared meshes).
+    engine::Routine PreparePaintMaps();
 
     // ---- Lists by part, in the order the design walks them ----
     std::array<engine::Ref<engine::GameObject>*, 4> WheelHubRoots();
@@ -168,6 +175,7 @@ private:
     void InitCarPart();
     void CollectOperations();
     void PaintSurfaces();
+    void UseSmallDecalBase(ComPaintHandler& pHandler, int pMatIndex, int pSize);
     void PrepareScratch();
     void PrepareRust();
     void PaintDirt();
