@@ -45,6 +45,7 @@ public:
     static constexpr const char* RustPrefabPath = "_Car/Car_{0}_Rust_{1:D3}";
     static constexpr const char* BreakPrefabPath = "_Refit/CreateRoot_Break";
     static constexpr const char* WornWheelPath = "_Refit/Refit_{0}_{1:D3}";
+    static constexpr const char* DefaultWheelPath = "_Refit/Refit_6_000";
     static constexpr const char* EngineCreatePath = "Car_Engine_Compartment_002/EngineCreateRoot";
     static constexpr const char* CloseHoodSound = "_Sounds/Closehood";
     static constexpr const char* MissingModelLog = "模型预设不存在！";
@@ -158,6 +159,9 @@ public:
                                                              int pSize);
     engine::PaintableMesh* GetModelPaintable(ComPaintHandler* pHandler);
     void ForceFinishedAll();
+    // The wheel a wheel change fits: the installed wheel hub, else the type's default one, else the
+    // plain wheel, so a car whose record lacks its hub still loses the worn wheel.
+    static std::string NewWheelPrefab(const CarData* pCar);
     // Once the model is built: the texel maps the painting tools and their coverage counters look up on
     // their first stroke, one part and size a frame (they are kept on the type's shared meshes).
     engine::Routine PreparePaintMaps();

@@ -482,6 +482,13 @@ engine::Routine GameCarHandler::PreparePaintMaps() {
     }
 }
 
+std::string GameCarHandler::NewWheelPrefab(const CarData* pCar) {
+    if (!pCar) return DefaultWheelPath;
+    auto part = pCar->CurPartDic.get(kWheelHubGroup);
+    if (!part) part = pCar->DefaultPartDic.get(kWheelHubGroup);
+    return part ? pCar->GetModelPrefab(*part) : DefaultWheelPath;
+}
+
 void GameCarHandler::ForceFinishedAll() {
     if (!SelfData) return;
     bool wheels = false, body = false;
@@ -523,10 +530,7 @@ void GameCarHandler::ForceFinishedAll() {
         for (auto* w : WheelHandlers()) clean(w->Get());
     if (body)
         for (const auto& h : BodyHandlers()) clean(h.Get());
-    if (wheelChange && wheelChange->Index >= 0 && wheelChange->Index <= 3) {
-        const auto hub = SelfData->CurPartDic.get(kWheelHubGroup);
-        engine::GameObject* root = WheelHubRoots()[static_cast<size_t>(wheelChange->Index)]->Get();
-        if (hub) AddModel(SelfData->GetModelPrefab(*hub), root);
-    }
+    if (wheelChange && wheelChange->Index >= 0 && wheelChange->Index <= 3)
+        AddModel(NewWheelPrefab(SelfData.get()), WheelHubRoots()[static_cast<size_t>(wheelChange->Index)]->Get());
     if (EngineRootModel && EngineHandler) EngineHandler->ForceSetAsGood();
 }
