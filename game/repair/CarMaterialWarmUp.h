@@ -16,7 +16,7 @@ public:
     // The share of a loading frame given to it.
     static constexpr double SliceMs = 0.5;
     // A worn model's paint buffers and parts take about 4 MB; twice that is faulted in, 1 MB a frame.
-    static constexpr size_t ReserveBytes = 8u << 20;
+    static constexpr size_t ReserveBytes = 16u << 20;
     static constexpr size_t ReserveStepBytes = 1u << 20;
 
     static void Install(engine::Runtime& rt, std::function<bool()> when);
