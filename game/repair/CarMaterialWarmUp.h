@@ -15,7 +15,8 @@ class CarMaterialWarmUp : public engine::RuntimeModule {
 public:
     // The share of a loading frame given to it.
     static constexpr double SliceMs = 0.5;
-    // A worn model's paint buffers and parts take about 4 MB; twice that is faulted in, 1 MB a frame.
+    // A worn model's paint buffers and parts take about 4 MB, and a scene can build several (the buy scene's
+    // three and the bought car's icon model): 16 MB is faulted in, 1 MB a frame.
     static constexpr size_t ReserveBytes = 16u << 20;
     static constexpr size_t ReserveStepBytes = 1u << 20;
 
