@@ -1,11 +1,22 @@
 #pragma once
-// What the game benchmarks share: a quiet log while they run and frames timed in the thread's CPU time,
-// so a frame is measured without what other programs on the machine take.
+// What the game benchmarks share: a quiet log while they run, frames timed in the thread's CPU time (so a
+// frame is measured without what other programs on the machine take), and the player's belongings they
+// set up through the game's own records.
 
 #include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/testing/Harness.h"
+#include "game/lot/CarSellPort.h"
+#include "game/lot/GameCarsSellManager.h"
+#include "game/market/GameSelectCarManager.h"
+#include "game/state/CarData.h"
+#include "game/state/GameData.h"
+#include "game/state/OpeData.h"
 
 namespace bench {
 
@@ -25,6 +36,37 @@ inline double TimedStep(engine::testing::Harness& h) {
     const double began = CpuMs();
     h.Step();
     return CpuMs() - began;
+}
+
+// A car of `type` the player bought, numbered as the market numbers it, with exactly these operations
+// left (placed on the body as a bought car's are).
+inline std::shared_ptr<CarData> BoughtCar(const std::string& type, const std::vector<OpeType>& opes = {}) {
+    auto car = std::make_shared<CarData>();
+    car->Type = type;
+    car->Init(true);
+    car->AllOpeList.clear();
+    for (OpeType t : opes) {
+        auto ope = std::make_shared<OpeData>();
+        ope->Type = t;
+        car->AllOpeList.push_back(ope);
+    }
+    if (!opes.empty()) car->RandomOpePos();
+    GameSelectCarManager::SetAllCarSales(GameSelectCarManager::AllCarSales() + 1);
+    car->BuyCarNum = GameSelectCarManager::AllCarSales();
+    GameData::Instance().BuyCar(car);
+    return car;
+}
+
+// A repaired car on sale on `port` until `until`.
+inline void PutOnSale(const CarSellPort& port, int carNumber, engine::DateTime until) {
+    auto car = std::make_shared<CarData>();
+    car->Type = "1001000";
+    car->BuyCarNum = carNumber;
+    car->Init(false);
+    car->CarStar = GameData::Instance().AllCarStarGldDic.begin()->second;
+    GameCarsSellManager::SetSellCarDate(port.Key(), car);
+    port.SetState(CarSellPort::OnSale);
+    port.SetTimer(until);
 }
 
 }  // namespace bench

@@ -1,7 +1,9 @@
 // What a player feels: the work of every frame while the real game starts, loads its first scene, switches
-// scenes, idles and builds worn cars. The whole run is played once; each stretch is then reported as a
-// benchmark whose iterations are its frames (Time: the mean frame), with the worst and the median frame and
-// the budget it must stay under: 1 ms for gameplay frames, 4 ms behind the loading popup and before it.
+// scenes, idles, builds worn cars and answers the phone; then, in a second game after the tutorial, the
+// lot's sales and sell list, the market's buy scene, an inspection and a purchase, the showroom and the
+// refit screen. Each game is played once; each stretch is then reported as a benchmark whose iterations
+// are its frames (Time: the mean frame), with the worst and the median frame and the budget it must stay
+// under: 1 ms for gameplay frames, 4 ms behind the loading popup and before it.
 // BREVALTO_FRAMES=1 also prints every frame of each stretch to standard error.
 
 #include <benchmark/benchmark.h>
@@ -16,16 +18,30 @@
 #include <vector>
 
 #include "app/Frontend.h"
+#include "bench/BenchSupport.h"
 #include "app/FrontendHooks.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/UiDriver.h"
+#include "engine/render/Camera.h"
 #include "game/frame/GameLoadingPopup.h"
 #include "game/frame/GameManager.h"
+#include "game/frame/framework/JubEvents.h"
+#include "game/frame/framework/JubKeys.h"
+#include "game/lot/GameCarPortBdTag.h"
+#include "game/lot/GameCarsSellManager.h"
+#include "game/market/GameBuySceneManager.h"
 #include "game/messages/ComDialogPopup.h"
 #include "game/repair/GameCarHandler.h"
 #include "game/repair/GameCarViewer.h"
+#include "game/repair/GameRefitUiControl.h"
+#include "game/repair/GameRepairRoomManager.h"
+#include "game/repair/GameUsedCarItem.h"
+#include "game/showroom/CarRefitPort.h"
+#include "game/showroom/GameCarsPortManager.h"
+#include "game/state/GameData.h"
+#include "game/state/PartData.h"
 
 namespace {
 
@@ -84,14 +100,23 @@ public:
         options.fast = true;
         if (const auto& boot = brevalto::app::Hooks::boot()) boot(*runtime_, options);
     }
-    ~FrameRun() { runtime_->Quit(); }
+    ~FrameRun() {
+        runtime_->Quit();
+        ui_.reset();
+        runtime_.reset();
+        // The game's statics go with its runtime, so a next run starts as a new process would.
+        engine::RunStaticResets();
+    }
 
     engine::testing::UiDriver& ui() { return *ui_; }
+    const std::string& current() const { return current_; }
     const std::vector<Stretch>& stretches() const { return stretches_; }
 
-    // Later frames go to a new stretch: `loading` and `gameplay` split it by the popup.
-    void Begin(const std::string& name) {
+    // Later frames go to a new stretch, split by the popup into its gameplay and its loading frames; a
+    // start-up stretch counts every frame as loading.
+    void Begin(const std::string& name, bool startUp = false) {
         current_ = name;
+        startUp_ = startUp;
         Stretch& s = stretches_.emplace_back();
         s.name = name;
     }
@@ -123,7 +148,7 @@ private:
 
     // The stretch's own entry, with its loading frames beside it under "NAME (loading)" when it has both.
     Stretch& Into(bool loading) {
-        if (current_ == "start-up" || current_ == "first load") {
+        if (startUp_) {
             stretches_.back().budgetMs = kLoadingBudgetMs;
             return stretches_.back();
         }
@@ -141,6 +166,7 @@ private:
     std::unique_ptr<engine::testing::UiDriver> ui_;
     std::vector<Stretch> stretches_;
     std::string current_;
+    bool startUp_ = false;
 };
 
 bool Loaded() {
@@ -151,15 +177,20 @@ bool CarBuilt(GameCarViewer* viewer) {
     return viewer && viewer->Handler && viewer->Handler->Inited();
 }
 
+bool Tap(FrameRun& run, const char* name) {
+    if (run.ui().Tap(name)) return true;
+    std::fprintf(stderr, "frames: %s: %s\n", run.current().c_str(), run.ui().last().c_str());
+    return false;
+}
+
 std::vector<Stretch> PlayOnce() {
     FrameRun run;
-    run.Begin("start-up");
+    run.Begin("start-up", true);
     if (!run.FramesUntil(LoadingShown, 600)) std::fprintf(stderr, "frames: the loading popup never showed\n");
 
-    run.Begin("first load");
+    run.Begin("first load", true);
     run.FramesUntil([&] { return run.ui().IsTappable(GameLoadingPopup::StartBtn); }, 1200);
-    if (!run.ui().Tap(GameLoadingPopup::StartBtn))
-        std::fprintf(stderr, "frames: %s\n", run.ui().last().c_str());
+    Tap(run, GameLoadingPopup::StartBtn);
     if (!run.FramesUntil(Loaded, 1200)) std::fprintf(stderr, "frames: the first load never ended\n");
 
     run.Begin("idle");
@@ -195,14 +226,192 @@ std::vector<Stretch> PlayOnce() {
         for (const char* group : {"R_Fix_wash", "R_Fix_car", "S_Old_Jatta"}) ComDialogPopup::AddMessage(group);
     });
     run.Frames(1);
-    if (!run.ui().Tap("MessageBtn")) std::fprintf(stderr, "frames: %s\n", run.ui().last().c_str());
+    Tap(run, "MessageBtn");
     run.Frames(120);
     run.Begin("phone chat start");
-    if (!run.ui().Tap("ViewBtn")) std::fprintf(stderr, "frames: %s\n", run.ui().last().c_str());
+    Tap(run, "ViewBtn");
     run.Frames(240);
     if (run.ui().Tap("DialogBackBtn") && run.FramesUntil([&] { return run.ui().IsTappable("YesBtn"); }, 120))
         run.ui().Tap("YesBtn");
     run.Frames(60);
+    return run.stretches();
+}
+
+// A finger on a point of the 3D world, through the screen's touch input.
+void TapWorld(FrameRun& run, const engine::Camera* cam, const glm::vec3& world) {
+    if (!cam) {
+        std::fprintf(stderr, "frames: no camera to tap through\n");
+        return;
+    }
+    const glm::vec3 screen = cam->WorldToScreenPoint(world);
+    run.ui().TapAt({screen.x, screen.y});
+}
+
+void Settle(FrameRun& run, int frames) {
+    if (!run.FramesUntil(Loaded, 1200)) std::fprintf(stderr, "frames: a load never ended\n");
+    run.Frames(frames);
+}
+
+// The popups a new day and a level reached open over the lot, closed as a player would.
+void ClosePopups(FrameRun& run) {
+    for (int i = 0; i < 4; ++i) {
+        run.Frames(60);
+        if (!run.ui().IsTappable("CloseBtn")) return;
+        run.ui().Tap("CloseBtn");
+    }
+}
+
+void EnterScene(FrameRun& run, SceneId scene) {
+    engine::Runtime::Current().PostToMainThread([scene] { GameManager::EnterScene(scene); });
+    run.Frames(1);
+}
+
+// The market from the lot's button: the stage carousel, the buy scene with its three cars, a free
+// inspection of the second car, and a purchase, which drives the car into the repair room.
+void PlayMarket(FrameRun& run) {
+    Tap(run, "RecycleCarBtn");
+    run.FramesUntil([&] { return run.ui().IsTappable("GoBtn"); }, 120);
+    run.Begin("market: buy scene entry");
+    Tap(run, "GoBtn");
+    run.Frames(1);
+    run.FramesUntil([] { return Loaded() && GameBuySceneManager::Instance &&
+                                GameBuySceneManager::Instance->GameUsedCarItems.size() >= GameBuySceneManager::CarCount; },
+                    1200);
+    run.Frames(120);
+
+    run.Begin("market: car inspection");
+    GameBuySceneManager* scene = GameBuySceneManager::Instance.Get();
+    if (scene && scene->GameUsedCarItems.size() > 1 && scene->GameUsedCarItems[1])
+        // The middle of the car's body, where a finger presses it.
+        TapWorld(run, scene->MainCam.Get(), scene->GameUsedCarItems[1]->transform()->TransformPoint({0.5f, 1.0f, 0.0f}));
+    run.Frames(60);
+    Tap(run, "FreeBtn");
+    run.Frames(360);
+
+    // A car found broken is not offered; the next one is checked with a video and bought.
+    if (!run.ui().IsTappable("SelectYesBtn")) {
+        run.Begin("market: next car, video check");
+        Tap(run, "RightBtn");
+        run.Frames(60);
+        Tap(run, "ECDBtnRv");
+        run.Frames(480);
+    }
+    run.Begin("market: purchase");
+    Tap(run, "SelectYesBtn");
+    run.Frames(1);
+    run.FramesUntil([] { return GameManager::CurSceneIndex == static_cast<int>(SceneId::Repair); }, 600);
+    Settle(run, 240);
+}
+
+// Back on the lot with cars on sale on every open port but the first empty one: their sales run out, then
+// the first empty port's sell list opens over three repaired cars.
+void PlayLot(FrameRun& run) {
+    for (int i = 0; i < 3; ++i) bench::BoughtCar("1001000");
+    auto& ports = GameCarsSellManager::AllCarSellPortDic();
+    int listPort = -1;
+    for (auto& [index, port] : ports) {
+        if (port.State() != CarSellPort::Empty) continue;
+        if (listPort < 0)
+            listPort = index;
+        else
+            bench::PutOnSale(port, 900 + index, engine::Clock::Now().AddHours(1));
+    }
+    run.Begin("lot: return with cars on sale");
+    EnterScene(run, SceneId::CarsSell);
+    Settle(run, 60);
+
+    run.Begin("lot: sales running out");
+    double seconds = 1.0;
+    for (auto& [index, port] : ports)
+        if (port.State() == CarSellPort::OnSale) {
+            port.SetTimer(engine::Clock::Now().AddSeconds(seconds));
+            seconds += 0.5;
+        }
+    run.Frames(60 * static_cast<int>(seconds + 2.0));
+
+    run.Begin("lot: sell list");
+    GameCarsSellManager* lot = GameCarsSellManager::Instance.Get();
+    if (lot && listPort >= 0 && static_cast<size_t>(listPort) < lot->gameCarPortBdTags.size() &&
+        lot->gameCarPortBdTags[static_cast<size_t>(listPort)])
+        TapWorld(run, lot->m_camera.Get(), lot->gameCarPortBdTags[static_cast<size_t>(listPort)]->transform()->position());
+    else
+        std::fprintf(stderr, "frames: no empty port for the sell list\n");
+    run.Frames(120);
+    if (run.ui().IsTappable("CloseBtn")) run.ui().Tap("CloseBtn");
+    run.Frames(60);
+}
+
+// Three refitted cars on show (the showroom draws their panels; its 3D models are off in the game); the
+// showroom is entered and the player looks along its ports.
+void PlayShowroom(FrameRun& run) {
+    auto& ports = GameCarsPortManager::AllCarRefitPortDic();
+    for (size_t k = 0; k < std::min<size_t>(3, ports.size()); ++k) {
+        auto car = bench::BoughtCar("1008000");
+        car->IsRefit = true;
+        ports[static_cast<int>(k)]->SetState(1);
+        ports[static_cast<int>(k)]->SetCarKey(std::to_string(car->BuyCarNum));
+    }
+    run.Begin("showroom: entering");
+    EnterScene(run, SceneId::CarsPort);
+    Settle(run, 120);
+    run.Begin("showroom: switching ports");
+    for (const char* button : {"RightBtn", "RightBtn", "LeftBtn"}) {
+        // Taps wait for the camera's move to the port to end (input is off while it flies).
+        run.FramesUntil([&] { return run.ui().IsTappable(button); }, 300);
+        Tap(run, button);
+        run.Frames(90);
+    }
+}
+
+bool RefitSettled() {
+    auto* s = GameRefitUiControl::Instance.Get();
+    return s && s->UiShowed && Loaded() && !s->CameraTurning();
+}
+
+// The refit screen for an owned car, and two part previews: a hood, then a wing, each turning the camera.
+void PlayRefit(FrameRun& run) {
+    auto car = bench::BoughtCar("1008000");
+    run.Begin("refit: entering");
+    engine::Runtime::Current().PostToMainThread([car] {
+        GameData::CurCar = car;
+        GameRepairRoomManager::CurSceneType = 1;
+        GameManager::EnterScene(SceneId::Repair);
+    });
+    run.Frames(1);
+    if (!run.FramesUntil(RefitSettled, 1800)) std::fprintf(stderr, "frames: the refit screen never settled\n");
+    run.Frames(60);
+
+    run.Begin("refit: part preview");
+    for (const auto& [group, id] : {std::pair{1, "10003"}, std::pair{2, "20003"}}) {
+        const auto part = GameData::Instance().PartDataAllDic.get(id);
+        engine::Runtime::Current().PostToMainThread([group, part] {
+            JubEvents::RefitSelectCateAc.Raise(group);
+            JubEvents::RefitSelectItemAc.Raise(part);
+        });
+        run.Frames(1);
+        run.FramesUntil(RefitSettled, 300);
+        run.Frames(30);
+    }
+    engine::Runtime::Current().PostToMainThread([] { GameRepairRoomManager::CurSceneType = 0; });
+}
+
+// A second game, set up as a player past the tutorial with money to spend (the developer aids' setters,
+// before the start button as a script does).
+std::vector<Stretch> PlayAfterTutorial() {
+    FrameRun run;
+    run.Begin("after tutorial: start-up", true);
+    run.FramesUntil(LoadingShown, 600);
+    run.FramesUntil([&] { return run.ui().IsTappable(GameLoadingPopup::StartBtn); }, 1200);
+    GameData::CurFtueStep.Set(100000);
+    JubKeys::SetCurrency("Gold", 500000);
+    JubKeys::SetCurrency("Popularity", 2000);
+    Tap(run, GameLoadingPopup::StartBtn);
+    if (!run.FramesUntil(Loaded, 1200)) std::fprintf(stderr, "frames: the second game's load never ended\n");
+    ClosePopups(run);
+    PlayMarket(run);
+    PlayLot(run);
+    PlayShowroom(run);
+    PlayRefit(run);
     return run.stretches();
 }
 
@@ -237,7 +446,8 @@ void PrintFrames(const Stretch& s) {
 int main(int argc, char** argv) {
     engine::logging::SetEcho(false);
     benchmark::Initialize(&argc, argv);
-    const std::vector<Stretch> stretches = PlayOnce();
+    std::vector<Stretch> stretches = PlayOnce();
+    for (Stretch& s : PlayAfterTutorial()) stretches.push_back(std::move(s));
     if (std::getenv("BREVALTO_FRAMES"))
         for (const Stretch& s : stretches) PrintFrames(s);
     for (const Stretch& s : stretches) {

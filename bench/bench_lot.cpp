@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/BenchSupport.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
@@ -32,17 +33,8 @@ struct LotOnSale {
         h.StepUntil([this] { return ui.IsTappable(GameLoadingPopup::StartBtn); }, 20.0);
         ui.Tap(GameLoadingPopup::StartBtn);
         h.StepUntil([] { return !GameManager::InLoading && GameCarsSellManager::Instance; }, 10.0);
-        GameData& data = GameData::Instance();
-        for (auto& [index, port] : GameCarsSellManager::AllCarSellPortDic()) {
-            auto car = std::make_shared<CarData>();
-            car->Type = "1001000";
-            car->BuyCarNum = 100 + index;
-            car->Init(false);
-            car->CarStar = data.AllCarStarGldDic.begin()->second;
-            GameCarsSellManager::SetSellCarDate(port.Key(), car);
-            port.SetState(CarSellPort::OnSale);
-            port.SetTimer(engine::Clock::Now().AddHours(5));
-        }
+        for (auto& [index, port] : GameCarsSellManager::AllCarSellPortDic())
+            bench::PutOnSale(port, 100 + index, engine::Clock::Now().AddHours(5));
     }
 
     void Reenter() {

@@ -32,17 +32,6 @@ using bench::Quiet;
 using bench::CpuMs;
 using bench::TimedStep;
 
-std::shared_ptr<CarData> OwnedCar() {
-    auto car = std::make_shared<CarData>();
-    car->Type = "1008000";
-    car->Init(true);
-    car->AllOpeList.clear();
-    GameSelectCarManager::SetAllCarSales(GameSelectCarManager::AllCarSales() + 1);
-    car->BuyCarNum = GameSelectCarManager::AllCarSales();
-    GameData::Instance().BuyCar(car);
-    return car;
-}
-
 bool Settled() {
     auto* s = GameRefitUiControl::Instance.Get();
     return s && s->UiShowed && !GameManager::InLoading && !s->CameraTurning();
@@ -81,7 +70,7 @@ void BM_RefitEntryAndTwentyFiveTiles(benchmark::State& state) {
         if (part->Star == 0) part->Star = 1;
     double slowest = 0, slowestBuilt = 0, tiles = 0;
     for (auto _ : state) {
-        g.Enter(OwnedCar());
+        g.Enter(bench::BoughtCar("1008000"));
         for (int i = 0; i < 60 * 30 && !Settled(); ++i) {
             auto* room = GameRepairRoomManager::Instance.Get();
             const bool built = room && room->CarHandler_Refit && room->CarHandler_Refit->Inited();
@@ -112,7 +101,7 @@ BENCHMARK(BM_RefitEntryAndTwentyFiveTiles)->Unit(benchmark::kMillisecond)->Itera
 void BM_RefitPartPreviewFrames(benchmark::State& state) {
     Quiet quiet;
     Game g;
-    g.Enter(OwnedCar());
+    g.Enter(bench::BoughtCar("1008000"));
     g.h.StepUntil(Settled, 30.0);
     const auto hoodA = GameData::Instance().PartDataAllDic.get("10003");
     const auto wingA = GameData::Instance().PartDataAllDic.get("20003");

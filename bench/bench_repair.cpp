@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -35,23 +33,6 @@ namespace {
 using bench::Quiet;
 using bench::TimedStep;
 
-std::shared_ptr<CarData> NewCar(const std::vector<OpeType>& opes) {
-    auto car = std::make_shared<CarData>();
-    car->Type = "1009000";
-    car->Init(true);
-    car->AllOpeList.clear();
-    for (OpeType t : opes) {
-        auto ope = std::make_shared<OpeData>();
-        ope->Type = t;
-        car->AllOpeList.push_back(ope);
-    }
-    car->RandomOpePos();
-    GameSelectCarManager::SetAllCarSales(GameSelectCarManager::AllCarSales() + 1);
-    car->BuyCarNum = GameSelectCarManager::AllCarSales();
-    GameData::Instance().BuyCar(car);
-    return car;
-}
-
 bool ToolShown() {
     auto* room = GameRepairRoomManager::Instance.Get();
     ComOpeBase* tool = room ? room->CurOpeBase.Get() : nullptr;
@@ -70,7 +51,8 @@ void BM_RepairRoomBusiestFrame(benchmark::State& state) {
     double slowest = 0, slowestBuilt = 0, total = 0;
     int frames = 0;
     for (auto _ : state) {
-        GameData::CurCar = NewCar({OpeType::Bubble, OpeType::Water, OpeType::AddOil, OpeType::GlassWater});
+        GameData::CurCar =
+            bench::BoughtCar("1009000", {OpeType::Bubble, OpeType::Water, OpeType::AddOil, OpeType::GlassWater});
         GameRepairRoomManager::CurSceneType = 0;
         GameManager::EnterScene(SceneId::Repair);
         double visit = 0;
@@ -103,7 +85,7 @@ void BM_CarIconCaptureFrames(benchmark::State& state) {
     double slowest = 0, total = 0;
     int frames = 0;
     for (auto _ : state) {
-        auto car = NewCar({});
+        auto car = bench::BoughtCar("1009000");
         engine::Ref<GameCarScreenImage> capture(GameCarScreenImage::Create(car));
         double one = 0;
         while (capture && !capture->CreateFinished()) {

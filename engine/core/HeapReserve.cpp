@@ -7,6 +7,11 @@
 #endif
 
 namespace engine {
+namespace {
+
+constexpr size_t kMapAbove = 32u << 20;
+
+}  // namespace
 
 HeapReserve::~HeapReserve() = default;
 
@@ -16,6 +21,10 @@ bool HeapReserve::Step(size_t bytes) {
 #if defined(__GLIBC__)
         // Freed memory stays in the heap up to the reserve's size rather than going back to the system.
         mallopt(M_TRIM_THRESHOLD, static_cast<int>(target_ * 2));
+        // Setting the trim threshold fixes the mmap threshold at its 128 KB default, and every buffer
+        // above it (a texture of a few megabytes) would be mapped fresh and faulted in page by page each
+        // time; from the heap it reuses the memory of the one freed before it.
+        mallopt(M_MMAP_THRESHOLD, static_cast<int>(kMapAbove));
 #endif
     }
     for (size_t done = 0; done < bytes && touched_ < target_; done += ChunkBytes, touched_ += ChunkBytes) {

@@ -305,14 +305,17 @@ void Runtime::RunDestructions() {
     for (int round = 0; round < 64 && !pendingDestroy_.empty(); ++round) {
         auto batch = std::move(pendingDestroy_);
         pendingDestroy_.clear();
+        // A batch (a list's rows, a scene's roots) is unlisted in one sweep.
+        Killed killed;
         for (auto& ref : batch) {
             Object* o = ref.Get();
             if (!o) continue;
             if (auto* go = dynamic_cast<GameObject*>(o))
-                DestroyNow(go);
+                DestroyTree(go, killed);
             else if (auto* c = dynamic_cast<Component*>(o))
                 DestroyComponentNow(c);
         }
+        Unlist(killed);
     }
 }
 
@@ -335,10 +338,40 @@ void Runtime::DestroyComponentNow(Component* c) {
 }
 
 void Runtime::DestroyNow(GameObject* go) {
+    Killed killed;
+    DestroyTree(go, killed);
+    Unlist(killed);
+}
+
+void Runtime::Unlist(Killed& killed) {
+    // Before the objects are freed. A search per component made a model of thousands of parts cost
+    // milliseconds; many take one pass over the list instead.
+    constexpr size_t kSearchEach = 16;
+    auto& dead = killed.components;
+    if (dead.size() <= kSearchEach) {
+        for (Component* c : dead) {
+            auto it = std::find(components_.begin(), components_.end(), c);
+            if (it == components_.end()) continue;
+            *it = nullptr;
+            ++deadComponents_;
+        }
+    } else {
+        std::sort(dead.begin(), dead.end());
+        for (Component*& c : components_)
+            if (c && std::binary_search(dead.begin(), dead.end(), c)) {
+                c = nullptr;
+                ++deadComponents_;
+            }
+    }
+    for (GameObject* g : killed.objects) objects_.erase(g);
+    killed = {};
+}
+
+void Runtime::DestroyTree(GameObject* go, Killed& killed) {
     if (!go->Alive()) return;
     go->pendingDestroy_ = true;
     auto kids = go->transform_->children();
-    for (auto* k : kids) DestroyNow(k->gameObject());
+    for (auto* k : kids) DestroyTree(k->gameObject(), killed);
     for (auto& c : go->components_) routines_->StopOwner(c.get());
     for (auto& c : go->components_) {
         if (c->enableDelivered_) {
@@ -351,11 +384,7 @@ void Runtime::DestroyNow(GameObject* go) {
     }
     for (auto& c : go->components_) {
         c->MarkDead();
-        auto it = std::find(components_.begin(), components_.end(), c.get());
-        if (it != components_.end()) {
-            *it = nullptr;
-            ++deadComponents_;
-        }
+        killed.components.push_back(c.get());
     }
     go->MarkDead();
     if (auto* p = go->transform_->parent()) {
@@ -364,7 +393,7 @@ void Runtime::DestroyNow(GameObject* go) {
     } else {
         DetachRoot(go);
     }
-    objects_.erase(go);
+    killed.objects.push_back(go);
 }
 
 void Runtime::BeginBuild() { ++buildDepth_; }

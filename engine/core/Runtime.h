@@ -147,6 +147,13 @@ private:
     void RunUpdates(void (Component::*hook)());
     void RunDestructions();
     void DestroyNow(GameObject* go);
+    // What DestroyNow kills stays listed and owned until one sweep unlists and frees the lot.
+    struct Killed {
+        std::vector<GameObject*> objects;
+        std::vector<Component*> components;
+    };
+    void DestroyTree(GameObject* go, Killed& killed);
+    void Unlist(Killed& killed);
     void MarkPending(Object* o);
     void DestroyComponentNow(Component* c);
     void DeliverPause(bool paused);

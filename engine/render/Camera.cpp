@@ -145,4 +145,9 @@ void Camera::Render() {
     Rasterizer::DrawCamera(*this, *target);
 }
 
+void Camera::RenderRows(int rowBegin, int rowEnd) {
+    RenderTexture* target = targetTexture ? targetTexture.get() : &Rendering::Get().screenTarget();
+    Rasterizer::DrawCamera(*this, *target, rowBegin, rowEnd);
+}
+
 }  // namespace engine

@@ -67,6 +67,9 @@ public:
 
     // Draws what this camera sees into its target texture (the screen when it has none), now.
     void Render();
+    // Draws only the pixel rows [rowBegin, rowEnd) of the target, the same pixels a whole render gives
+    // them, so a picture can be drawn a slice per frame.
+    void RenderRows(int rowBegin, int rowEnd);
 
     Camera();
     ~Camera() override;

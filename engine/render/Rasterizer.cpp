@@ -230,6 +230,10 @@ void DrawRenderer(const Camera& cam, Renderer& r, const glm::mat4& view, const g
 }  // namespace
 
 void Rasterizer::DrawCamera(const Camera& camera, RenderTexture& target) {
+    DrawCamera(camera, target, 0, target.height());
+}
+
+void Rasterizer::DrawCamera(const Camera& camera, RenderTexture& target, int rowBegin, int rowEnd) {
     // The viewport in pixels of this target (which may differ from the camera's own target).
     const float tw = static_cast<float>(target.width()), th = static_cast<float>(target.height());
     const float rx0 = std::clamp(camera.rect.x, 0.0f, 1.0f) * tw,
@@ -246,6 +250,9 @@ void Rasterizer::DrawCamera(const Camera& camera, RenderTexture& target) {
              ry0,
              rx1 - rx0,
              ry1 - ry0};
+    // Every triangle starts its rows afresh from its own edges, so a row limit changes no pixel.
+    t.y0 = std::max(t.y0, rowBegin);
+    t.y1 = std::min(t.y1, rowEnd);
     if (t.x1 <= t.x0 || t.y1 <= t.y0) return;
 
     const bool clearColor =

@@ -11,6 +11,8 @@ class Rasterizer {
 public:
     // Clears as the camera says and draws every visible renderer on its culling mask into `target`.
     static void DrawCamera(const Camera& camera, RenderTexture& target);
+    // The same, limited to the pixel rows [rowBegin, rowEnd): those rows come out as in a whole draw.
+    static void DrawCamera(const Camera& camera, RenderTexture& target, int rowBegin, int rowEnd);
 };
 
 }  // namespace engine

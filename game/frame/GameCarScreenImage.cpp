@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
@@ -186,17 +188,17 @@ engine::Routine GameCarScreenImage::CaptureRoutine() {
 
 void GameCarScreenImage::SplitIntoPasses(engine::Transform* pModel) {
     // Drawing costs about what a part covers on screen: the largest parts first, each to the lightest pass.
-    auto renderers = pModel->gameObject()->GetComponentsInChildren<engine::Renderer>(true);
-    auto area = [](const engine::Renderer* r) {
+    // Each part's area once: a part's bounds walk its parents' transforms.
+    std::vector<std::pair<float, engine::Renderer*>> parts;
+    for (engine::Renderer* r : pModel->gameObject()->GetComponentsInChildren<engine::Renderer>(true)) {
         const glm::vec3 s = r->bounds().size();
-        return s.x * s.y + s.y * s.z + s.x * s.z;
-    };
-    std::stable_sort(renderers.begin(), renderers.end(),
-                     [&area](const engine::Renderer* a, const engine::Renderer* b) { return area(a) > area(b); });
+        parts.emplace_back(s.x * s.y + s.y * s.z + s.x * s.z, r);
+    }
+    std::stable_sort(parts.begin(), parts.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     std::array<float, RenderPasses> load{};
-    for (engine::Renderer* r : renderers) {
+    for (const auto& [area, r] : parts) {
         const auto lightest = static_cast<int>(std::min_element(load.begin(), load.end()) - load.begin());
-        load[static_cast<size_t>(lightest)] += area(r);
+        load[static_cast<size_t>(lightest)] += area;
         r->gameObject()->SetLayer(IconLayer + lightest);
     }
 }

@@ -169,16 +169,42 @@ void ComCarCreateRT::LateUpdate() {
     RenderIfChanged();
 }
 
+bool ComCarCreateRT::PictureReady() const {
+    return rendered_ || !ChildCamera || !RenderTexture;
+}
+
 void ComCarCreateRT::RenderIfChanged() {
     if (!ChildCamera || !RenderTexture) return;
     if (CarHandler && !CarHandler->Inited()) return;
     const glm::vec2 angles = CamYaw ? glm::vec2(CamYaw->pitch, CamYaw->yaw) : glm::vec2(0.0f);
     if (rendered_ && angles == renderedAngles_) return;
     if (CamYaw) CamYaw->UpdateRotation();
-    // The four views share four textures: the one that renders last owns the picture.
-    ChildCamera->Render();
+    // A still view does not move until its picture is shown, so its first picture can take frames;
+    // a turning view and a view being turned draw every picture at once.
+    if (!rendered_ && IsStaticImage) {
+        if (!RenderSlice()) return;
+    } else {
+        // The four views share four textures: the one that renders last owns the picture.
+        ChildCamera->Render();
+    }
     rendered_ = true;
     renderedAngles_ = angles;
+}
+
+bool ComCarCreateRT::RenderSlice() {
+    const int height = RenderTexture->height();
+    if (!slices_) slices_ = std::make_shared<engine::RenderTexture>(RenderTexture->width(), height);
+    const std::shared_ptr<engine::RenderTexture> shared = ChildCamera->targetTexture;
+    ChildCamera->targetTexture = slices_;
+    ChildCamera->RenderRows(nextRow_, nextRow_ + RowsPerFrame);
+    ChildCamera->targetTexture = shared;
+    nextRow_ += RowsPerFrame;
+    if (nextRow_ < height) return false;
+    // Handed over whole, so a picture another view shows in the same texture never looks torn.
+    RenderTexture->color().raw() = slices_->color().raw();
+    RenderTexture->depthBuffer() = slices_->depthBuffer();
+    slices_.reset();
+    return true;
 }
 
 void ComCarCreateRT::OnDestroy() {

@@ -33,6 +33,9 @@ public:
     static constexpr int RtCount = 4;
     static constexpr int RtSize = 256;
     static constexpr int SmallTexSize = 256;
+    // A still view's first picture is drawn this many rows a frame into a buffer of its own and handed to
+    // the shared texture whole (a whole picture costs several milliseconds).
+    static constexpr int RowsPerFrame = 16;
 
     static engine::Event<bool> ShowHideAc;
     static int CurRtIndex;
@@ -59,6 +62,8 @@ public:
     void OnShowHideEvent(bool pEnable);
     // The render texture's picture, for a raw image.
     std::shared_ptr<engine::Texture2D> Picture() const;
+    // The first picture is in the render texture (at once for a view without a camera or texture).
+    bool PictureReady() const;
 
     void Update() override;
     void LateUpdate() override;
@@ -69,6 +74,10 @@ public:
 private:
     // Renders when the car is built and whenever the angle changed since the last picture.
     void RenderIfChanged();
+    // One slice of the first still picture; true when the picture is whole and handed over.
+    bool RenderSlice();
+    std::shared_ptr<engine::RenderTexture> slices_;
+    int nextRow_ = 0;
     bool subscribed_ = false;
     bool rendered_ = false;
     glm::vec2 renderedAngles_{0.0f};

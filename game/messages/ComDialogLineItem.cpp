@@ -219,7 +219,8 @@ engine::Routine ComDialogLineItem::ShowCar(bool pStill) {
     if (car) CarRt.Reset(ComCarCreateRT::Create(car, message->BgIndex, pStill));
     m_Shown = engine::Format("[car picture {0}]", car ? car->Type : std::string("?"));
     co_await ShowInputEffect();
-    while (self && CarRt && !(CarRt->CarHandler && CarRt->CarHandler->Inited())) co_await engine::NextFrame();
+    while (self && CarRt && !(CarRt->CarHandler && CarRt->CarHandler->Inited() && CarRt->PictureReady()))
+        co_await engine::NextFrame();
     if (!self) co_return;
     AdjustDialogImage();
     ShowSpeakerFrame(true);

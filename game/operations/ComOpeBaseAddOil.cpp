@@ -80,20 +80,12 @@ bool ComOpeBaseAddOil::SetUpCap() {
         engine::Transform* parent = MiniGameCanvas ? MiniGameCanvas->transform()->parent() : ToolUiParent();
         OpeUiHandler = engine::Instantiate(prefab, parent)->GetComponent<GameOpeUiHandler>();
     }
-    ShowRing(false, false);
+    OpeRingTurn::ShowRing(OpeUiHandler.Get(), false, false);
     if (OpeUiHandler) {
         OpeUiHandler->SetTipUiEnable(false);
         OpeUiHandler->SetUiPressed(false);
     }
     return true;
-}
-
-void ComOpeBaseAddOil::ShowRing(bool pShow, bool pClockwise) {
-    if (!OpeUiHandler || !OpeUiHandler->CoverProgressBar) return;
-    GameProgressBar* ring = OpeUiHandler->CoverProgressBar.Get();
-    ring->SetProgress(0.0f);
-    if (ring->ProgressFillImage) ring->ProgressFillImage->SetFillClockwise(pClockwise);
-    ring->SetBarVisible(pShow);
 }
 
 void ComOpeBaseAddOil::OnDestroy() {
@@ -111,7 +103,7 @@ void ComOpeBaseAddOil::ShowTool() {
     ApproachEngineBay([this] {
         FlyTo(CameraExTrans.Get(), [this] {
             CurStep = 0;
-            ShowRing(true, false);
+            OpeRingTurn::ShowRing(OpeUiHandler.Get(), true, false);
             if (OpeUiHandler) OpeUiHandler->SetTipUiEnable(true);
             ProcessShowed();
         });
@@ -135,21 +127,13 @@ void ComOpeBaseAddOil::ProcessDrag(int pState, const engine::PointerEventData& p
     }
     const float turn = m_Turn.Move(pData.position, UiCam.Get(), OpeUiHandler->CoverProgressBar->transform());
     const bool unscrewing = CurStep == 0;
-    if (unscrewing ? turn <= 0 : turn >= 0) return;
-    const float angle = std::abs(turn);
+    const float f = OpeRingTurn::Screw(OilCoverTrans.Get(), turn, unscrewing, DragRotateAngle, CoverMaxAngle,
+                                       OilCoverPos.y, CapRise());
+    if (f < 0) return;
     EffectAudio->Play();
     engine::Tween::Kill(gameObject());
     engine::Tween::DelayedCall(gameObject(), kTwistPause, [this] { EffectAudio->Pause(); });
-    DragRotateAngle = std::clamp(DragRotateAngle + angle, 0.0f, CoverMaxAngle);
-    const float f = DragRotateAngle / CoverMaxAngle;
     OpeUiHandler->CoverProgressBar->SetProgress(f);
-    glm::vec3 p = OilCoverTrans->localPosition();
-    const float seated = OilCoverPos.y, raised = OilCoverPos.y + CapRise();
-    p.y = unscrewing ? glm::mix(seated, raised, f) : glm::mix(raised, seated, f);
-    OilCoverTrans->SetLocalPosition(p);
-    const float spin = unscrewing ? -angle : angle;
-    OilCoverTrans->SetLocalRotation(OilCoverTrans->localRotation() *
-                                    glm::angleAxis(glm::radians(spin), glm::vec3(0, 1, 0)));
     if (f < 1.0f) return;
     if (unscrewing) {
         UnscrewDone();
@@ -162,7 +146,7 @@ void ComOpeBaseAddOil::ProcessDrag(int pState, const engine::PointerEventData& p
 
 void ComOpeBaseAddOil::UnscrewDone() {
     DragRotateAngle = 0;
-    ShowRing(false, false);
+    OpeRingTurn::ShowRing(OpeUiHandler.Get(), false, false);
     OpeUiHandler->SetTipUiEnable(false);
     EnablePress = false;
     CurStep = 1;
@@ -203,7 +187,7 @@ void ComOpeBaseAddOil::ProcessOilFinish() {
                         if (!OpeUiHandler) return;
                         if (OpeUiHandler->CoverProgressBar)
                             OpeUiHandler->CoverProgressBar->transform()->SetLocalPosition({0, -470, 0});
-                        ShowRing(true, true);
+                        OpeRingTurn::ShowRing(OpeUiHandler.Get(), true, true);
                         OpeUiHandler->SetTipUiEnable(true);
                         if (OpeUiHandler->TipRotateAxis) OpeUiHandler->TipRotateAxis->rotateAxis = {0, 0, -1};
                     });
@@ -218,7 +202,7 @@ void ComOpeBaseAddOil::ProcessOilFinish() {
 
 void ComOpeBaseAddOil::ProcessMiniGameSuccess() {
     if (OpeUiHandler) OpeUiHandler->SetTipUiEnable(false);
-    ShowRing(false, true);
+    OpeRingTurn::ShowRing(OpeUiHandler.Get(), false, true);
     JubEvents::OpeToolFinishedAc.Raise(SelfCar, SelfOpe);
     ++CurStep;
     ShowFinishedEffect();

@@ -51,7 +51,6 @@ protected:
     virtual void ProcessMiniGameSuccess();
     // Sets up the cap, ring and camera; false (with m_Missing) when the car lacks them.
     bool SetUpCap();
-    void ShowRing(bool pShow, bool pClockwise);
 
     std::string m_Missing;
     engine::Ref<engine::GameObject> m_Anchor;

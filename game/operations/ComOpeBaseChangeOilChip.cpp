@@ -54,20 +54,12 @@ void ComOpeBaseChangeOilChip::InitAssets() {
         engine::Transform* parent = MiniGameCanvas ? MiniGameCanvas->transform()->parent() : ToolUiParent();
         OpeUiHandler = engine::Instantiate(prefab, parent)->GetComponent<GameOpeUiHandler>();
     }
-    ShowRing(false, false);
+    OpeRingTurn::ShowRing(OpeUiHandler.Get(), false, false);
     if (OpeUiHandler) {
         OpeUiHandler->SetTipUiEnable(false);
         OpeUiHandler->SetUiPressed(false);
     }
     RecordCoverPos = bay->OilChipModels[0]->localPosition();
-}
-
-void ComOpeBaseChangeOilChip::ShowRing(bool pShow, bool pClockwise) {
-    if (!OpeUiHandler || !OpeUiHandler->CoverProgressBar) return;
-    GameProgressBar* ring = OpeUiHandler->CoverProgressBar.Get();
-    ring->SetProgress(0.0f);
-    if (ring->ProgressFillImage) ring->ProgressFillImage->SetFillClockwise(pClockwise);
-    ring->SetBarVisible(pShow);
 }
 
 void ComOpeBaseChangeOilChip::OnDestroy() {
@@ -86,7 +78,7 @@ void ComOpeBaseChangeOilChip::ShowTool() {
         FlyTo(CameraExTrans.Get(), [this] {
             if (CurProgressBar) CurProgressBar->SetBarVisible(true);
             CurStep = 0;
-            ShowRing(true, false);
+            OpeRingTurn::ShowRing(OpeUiHandler.Get(), true, false);
             if (OpeUiHandler) OpeUiHandler->SetTipUiEnable(true);
             ProcessShowed();
         });
@@ -105,23 +97,16 @@ void ComOpeBaseChangeOilChip::ProcessDrag(int pState, const engine::PointerEvent
     }
     const float turn = m_Turn.Move(pData.position, UiCam.Get(), OpeUiHandler->CoverProgressBar->transform());
     const bool out = CurStep == 0;
-    if (out ? turn <= 0 : turn >= 0) return;
-    const float angle = std::abs(turn);
     GameOpeEngineHandler* bay = Bay(CurCarHandler.Get());
     engine::Transform* filter = bay->OilChipModels[out ? 0 : 1].Get();
-    DragRotateAngle = std::clamp(DragRotateAngle + angle, 0.0f, CoverMaxAngle);
-    const float t = DragRotateAngle / CoverMaxAngle;
-    glm::vec3 p = filter->localPosition();
-    p.y = RecordCoverPos.y + (out ? t : 1.0f - t) * CoverY;
-    filter->SetLocalPosition(p);
-    filter->SetLocalRotation(filter->localRotation() *
-                             glm::angleAxis(glm::radians(out ? -angle : angle), glm::vec3(0, 1, 0)));
+    const float t = OpeRingTurn::Screw(filter, turn, out, DragRotateAngle, CoverMaxAngle, RecordCoverPos.y, CoverY);
+    if (t < 0) return;
     OpeUiHandler->CoverProgressBar->SetProgress(t);
     if (CurProgressBar) CurProgressBar->SetProgress(out ? t * 0.5f : 0.5f + t * 0.5f);
     if (t < 1.0f) return;
     if (out) {
         DragRotateAngle = 0;
-        ShowRing(false, false);
+        OpeRingTurn::ShowRing(OpeUiHandler.Get(), false, false);
         OpeUiHandler->SetTipUiEnable(false);
         CurStep = 1;
         SwapFilters();
@@ -147,7 +132,7 @@ void ComOpeBaseChangeOilChip::SwapFilters() {
                     if (!OpeUiHandler) return;
                     if (OpeUiHandler->CoverProgressBar)
                         OpeUiHandler->CoverProgressBar->transform()->SetLocalPosition({0, -470, 0});
-                    ShowRing(true, true);
+                    OpeRingTurn::ShowRing(OpeUiHandler.Get(), true, true);
                     OpeUiHandler->SetTipUiEnable(true);
                     if (OpeUiHandler->TipRotateAxis) OpeUiHandler->TipRotateAxis->rotateAxis = {0, 0, -1};
                 });

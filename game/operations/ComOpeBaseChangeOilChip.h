@@ -41,7 +41,6 @@ public:
 
 private:
     void SwapFilters();
-    void ShowRing(bool pShow, bool pClockwise);
 
     OpeRingTurn m_Turn;
     std::string m_Missing;

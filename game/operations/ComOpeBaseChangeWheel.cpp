@@ -199,11 +199,7 @@ void ComOpeBaseChangeWheel::DropNail(engine::Transform* pNail) {
 }
 
 std::string ComOpeBaseChangeWheel::NewWheelPath() const {
-    if (!SelfCar) return DefaultWheelPath;
-    // A car without an installed wheel hub keeps the default part's wheel rather than losing its wheel.
-    auto part = SelfCar->CurPartDic.get(WheelHubKey);
-    if (!part) part = SelfCar->DefaultPartDic.get(WheelHubKey);
-    return part ? SelfCar->GetModelPrefab(*part) : DefaultWheelPath;
+    return GameCarHandler::NewWheelPrefab(SelfCar.get());
 }
 
 void ComOpeBaseChangeWheel::SwapWheel() {

@@ -16,8 +16,6 @@ class ComOpeBaseChangeWheel : public ComOpeBase {
 public:
     static constexpr const char* DrillSound = "_Sounds/drill";
     static constexpr const char* NailGroupPart = "Car_Nail_";
-    static constexpr const char* DefaultWheelPath = "_Refit/Refit_6_000";
-    static constexpr const char* WheelHubKey = "6";
     static constexpr const char* FtueFinishEvent = "F_Message_01_Repair_changewheel_finish";
     static constexpr int FtueStep = 30002;
 

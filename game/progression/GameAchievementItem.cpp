@@ -22,7 +22,6 @@
 #include "game/state/GameData.h"
 
 namespace {
-constexpr const char* kProgressFormat = "{0} / {1}";
 constexpr float kMoveLastDelay = 0.375f;
 // Pictures drawn for the achievement lines ("组id").
 constexpr int kIconGroups = 12;
@@ -44,10 +43,7 @@ void GameAchievementItem::InitUI() {
     if (!SelfGld) return;
     const GameAchievementGLD& row = *SelfGld;
     m_AchiProgress = GameTaskControl::GetAchievementNum(row.Type);
-    const float x = row.NeedCount > 0 ? static_cast<float>(m_AchiProgress) / static_cast<float>(row.NeedCount) : 1.0f;
-    if (FilledImg) FilledImg->SetFillAmount(x);
-    if (ProgressTxt)
-        ProgressTxt->SetText(engine::Format(kProgressFormat, std::clamp(m_AchiProgress, 0, std::max(0, row.NeedCount)), row.NeedCount));
+    const float x = TaskUi::ShowProgress(FilledImg.Get(), ProgressTxt.Get(), m_AchiProgress, row.NeedCount);
     if (DesTxt) DesTxt->SetText(row.Des);
     if (TitleTxt) TitleTxt->SetText(row.Name);
     const size_t k = x >= 1.0f ? 1 : 0;

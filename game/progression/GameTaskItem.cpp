@@ -22,7 +22,6 @@
 #include "game/state/GameData.h"
 
 namespace {
-constexpr const char* kProgressFormat = "{0} / {1}";
 constexpr float kMoveLastDelay = 0.375f;
 }  // namespace
 
@@ -43,10 +42,7 @@ void GameTaskItem::InitUI() {
     m_TaskProgress = GameTaskControl::GetDailyTaskCount(row.Type);
     if (row.Type == GameTaskType::SellCarCount && State() > 1 && engine::Prefs::HasKey(GameTaskControl::FtueTaskKey))
         m_TaskProgress = std::max(m_TaskProgress, row.NeedCount);
-    const float x = row.NeedCount > 0 ? static_cast<float>(m_TaskProgress) / static_cast<float>(row.NeedCount) : 1.0f;
-    if (FilledImg) FilledImg->SetFillAmount(x);
-    if (ProgressTxt)
-        ProgressTxt->SetText(engine::Format(kProgressFormat, std::clamp(m_TaskProgress, 0, std::max(0, row.NeedCount)), row.NeedCount));
+    const float x = TaskUi::ShowProgress(FilledImg.Get(), ProgressTxt.Get(), m_TaskProgress, row.NeedCount);
     if (DesTxt) DesTxt->SetText(row.Des);
     if (RewardGemTxt) RewardGemTxt->SetText(JubKeys::GetStringStr(row.RewardGemNum));
     if (RewardPopTxt) RewardPopTxt->SetText(JubKeys::GetStringStr(row.RewardPopNum));

@@ -1,5 +1,8 @@
 #include "game/progression/TaskUi.h"
 
+#include <algorithm>
+
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -60,6 +63,13 @@ void SetStateColors(std::vector<engine::Color>& icon1, std::vector<engine::Color
     icon2 = {grey, green};
     text = {dark, green};
     progress = {engine::Color(0.85f, 0.82f, 0.77f, 1.0f), engine::Color(0.78f, 0.9f, 0.76f, 1.0f)};
+}
+
+float ShowProgress(engine::Image* filled, engine::Text* text, int progress, int need) {
+    const float x = need > 0 ? static_cast<float>(progress) / static_cast<float>(need) : 1.0f;
+    if (filled) filled->SetFillAmount(x);
+    if (text) text->SetText(engine::Format("{0} / {1}", std::clamp(progress, 0, std::max(0, need)), need));
+    return x;
 }
 
 void Tint(engine::Graphic* graphic, const std::vector<engine::Color>& colors, size_t k) {

@@ -44,5 +44,7 @@ void SetStateColors(std::vector<engine::Color>& icon1, std::vector<engine::Color
 // Colour k of the pair; nothing when either is missing.
 void Tint(engine::Graphic* graphic, const std::vector<engine::Color>& colors, size_t k);
 void ShowOnly(const std::vector<engine::Ref<engine::GameObject>>& states, int state);
+// The bar filled to progress / need and its "n / N" (n kept within 0..N); the share, 1 when nothing is needed.
+float ShowProgress(engine::Image* filled, engine::Text* text, int progress, int need);
 
 }  // namespace TaskUi

@@ -1,12 +1,18 @@
 #include "game/repair/CarMaterialWarmUp.h"
 
+#include <iterator>
+
 #include "engine/core/Format.h"
 #include "engine/core/Resources.h"
 
+#include "game/frame/GameCarScreenImage.h"
+#include "game/lot/GameCarPortBdTag.h"
+#include "game/messages/ComCarCreateRT.h"
 #include "game/repair/CarBodyShape.h"
 #include "game/repair/CarMaterials.h"
 #include "game/repair/CarModelMeshes.h"
 #include "game/repair/CarTemplates.h"
+#include "game/repair/GameCarHandler.h"
 #include "game/repair/RefitTemplates.h"
 #include "game/state/GameConfig.h"
 
@@ -42,6 +48,14 @@ bool CarMaterialWarmUp::Step() {
         // The models read their curves and colours from the tuning asset; read it now, not under a car.
         GameConfig::Instance();
         sharedMade_ = true;
+        return false;
+    }
+    // Models shown small (lot tags, market stands and icons, chat pictures) start their decal buffers as
+    // copies of these.
+    constexpr int kSmallSizes[] = {GameCarPortBdTag::CarTexSize, GameCarScreenImage::ModelTexSize,
+                                   ComCarCreateRT::SmallTexSize};
+    if (smallMade_ < std::size(kSmallSizes)) {
+        GameCarHandler::SmallDecalBase(CarTemplates::BodyBaseTexture(), kSmallSizes[smallMade_++]);
         return false;
     }
     if (materials_.empty()) {

@@ -15,8 +15,9 @@ class CarMaterialWarmUp : public engine::RuntimeModule {
 public:
     // The share of a loading frame given to it.
     static constexpr double SliceMs = 0.5;
-    // A worn model's paint buffers and parts take about 4 MB; twice that is faulted in, 1 MB a frame.
-    static constexpr size_t ReserveBytes = 8u << 20;
+    // A worn model's paint buffers and parts take about 4 MB, and a scene can build several (the buy scene's
+    // three and the bought car's icon model): 16 MB is faulted in, 1 MB a frame.
+    static constexpr size_t ReserveBytes = 16u << 20;
     static constexpr size_t ReserveStepBytes = 1u << 20;
 
     static void Install(engine::Runtime& rt, std::function<bool()> when);
@@ -32,6 +33,7 @@ private:
     bool done_ = false;
     bool held_ = false;
     bool sharedMade_ = false;
+    size_t smallMade_ = 0;
     int refitPictures_ = 0;
     size_t meshesMade_ = 0;
     engine::HeapReserve reserve_{ReserveBytes};

@@ -26,7 +26,7 @@ using engine::Color32;
 using Kit = CarModelKit;
 
 // The uncoloured body: the paint colour multiplies it.
-std::shared_ptr<engine::Texture2D> BodyBaseTexture() {
+std::shared_ptr<engine::Texture2D> BaseTexture() {
     static std::shared_ptr<engine::Texture2D> t = [] {
         auto tex = CarMaterials::Picture(
             "CarBody_Base", CarMaterials::LayerSize, engine::TextureFormat::RGBA32, [](int x, int y) {
@@ -42,7 +42,7 @@ std::shared_ptr<engine::Texture2D> BodyBaseTexture() {
 std::shared_ptr<engine::Material> BodyMaterial(const CarModelRow& row) {
     auto m = std::make_shared<engine::Material>("Standard");
     m->name = engine::Format("Car_{0}_Paint", row.type);
-    m->SetMainTexture(BodyBaseTexture());
+    m->SetMainTexture(BaseTexture());
     m->SetTexture("_MetallicGlossMap", engine::Resources::Load<engine::Texture2D>(engine::Format(
                                            CarMaterials::CarTexPath, CarMaterials::MetalTexName(row.type))));
     return m;
@@ -257,7 +257,9 @@ engine::GameObject* CarTemplates::BuildDentRig(const CarModelRow& row) {
     return root;
 }
 
-void CarTemplates::MakeSharedPictures() { BodyBaseTexture(); }
+void CarTemplates::MakeSharedPictures() { BaseTexture(); }
+
+std::shared_ptr<engine::Texture2D> CarTemplates::BodyBaseTexture() { return BaseTexture(); }
 
 void CarTemplates::Register() {
     static bool registered = false;

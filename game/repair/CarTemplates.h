@@ -3,9 +3,14 @@
 // compartment "_Car/Car_{0}_Engine" of fuel cars, the damage rig "_Car/Car_{0}_Rust_001", together with
 // the paint materials and the refit part models they use.
 
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
+
+namespace engine {
+class Texture2D;
+}
 
 struct CarModelRow;
 
@@ -23,6 +28,7 @@ public:
     static void Register();
     // The uncoloured body picture every model multiplies by its paint, made ahead of the first model.
     static void MakeSharedPictures();
+    static std::shared_ptr<engine::Texture2D> BodyBaseTexture();
 
     static engine::GameObject* BuildCar(const CarModelRow& row);
     static engine::GameObject* BuildEngine(const CarModelRow& row);

@@ -1,6 +1,7 @@
 #include "game/repair/GameCarHandler.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/Format.h"
@@ -288,6 +289,17 @@ std::shared_ptr<engine::Texture2D> GameCarHandler::CreateTexAddColor(const engin
     out->name = pTex.name;
     const engine::Color32 c = pColor.ToColor32();
     auto mul = [](uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); };
+    if (pTex.format() == engine::TextureFormat::RGBA32 && pTex.raw().size() == out->raw().size()) {
+        // A table per channel over the raw bytes: the same products, without a call per texel.
+        std::array<std::array<uint8_t, 256>, 4> table{};
+        const uint8_t tint[4] = {c.r, c.g, c.b, c.a};
+        for (size_t k = 0; k < 4; ++k)
+            for (int v = 0; v < 256; ++v) table[k][static_cast<size_t>(v)] = mul(static_cast<uint8_t>(v), tint[k]);
+        const std::vector<uint8_t>& in = pTex.raw();
+        std::vector<uint8_t>& px = out->raw();
+        for (size_t i = 0; i < in.size(); ++i) px[i] = table[i & 3][in[i]];
+        return out;
+    }
     for (int y = 0; y < pTex.height(); ++y)
         for (int x = 0; x < pTex.width(); ++x) {
             const engine::Color32 s = pTex.GetPixel32(x, y);

@@ -45,6 +45,7 @@ public:
     static constexpr const char* RustPrefabPath = "_Car/Car_{0}_Rust_{1:D3}";
     static constexpr const char* BreakPrefabPath = "_Refit/CreateRoot_Break";
     static constexpr const char* WornWheelPath = "_Refit/Refit_{0}_{1:D3}";
+    static constexpr const char* DefaultWheelPath = "_Refit/Refit_6_000";
     static constexpr const char* EngineCreatePath = "Car_Engine_Compartment_002/EngineCreateRoot";
     static constexpr const char* CloseHoodSound = "_Sounds/Closehood";
     static constexpr const char* MissingModelLog = "模型预设不存在！";
@@ -152,8 +153,18 @@ public:
                          const std::vector<engine::Ref<ComPaintHandler>>& pToHandlers);
     void SetModelAsPaintable(ComPaintHandler* tHandler, int pMatIndex, bool pNewCheck);
     void SetModelAsDecalPaint(ComPaintHandler* tHandler, int pMatIndex);
+    // The full-size picture `pSource` resampled to `pSize` square, made once and shared (none when it is
+    // that size already or not RGBA).
+    static std::shared_ptr<engine::Texture2D> SmallDecalBase(const std::shared_ptr<engine::Texture2D>& pSource,
+                                                             int pSize);
     engine::PaintableMesh* GetModelPaintable(ComPaintHandler* pHandler);
     void ForceFinishedAll();
+    // The wheel a wheel change fits: the installed wheel hub, else the type's default one, else the
+    // plain wheel, so a car whose record lacks its hub still loses the worn wheel.
+    static std::string NewWheelPrefab(const CarData* pCar);
+    // Once the model is built: the texel maps the painting tools and their coverage counters look up on
+    // their first stroke, one part and size a frame (they are kept on the type's shared meshes).
+    engine::Routine PreparePaintMaps();
 
     // ---- Lists by part, in the order the design walks them ----
     std::array<engine::Ref<engine::GameObject>*, 4> WheelHubRoots();
@@ -168,6 +179,7 @@ private:
     void InitCarPart();
     void CollectOperations();
     void PaintSurfaces();
+    void UseSmallDecalBase(ComPaintHandler& pHandler, int pMatIndex, int pSize);
     void PrepareScratch();
     void PrepareRust();
     void PaintDirt();

@@ -2,6 +2,8 @@
 // unfinished operations and the repaired look at once.
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
@@ -9,9 +11,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/paint/MaterialCloner.h"
+#include "engine/paint/PaintBlit.h"
 #include "engine/paint/PaintableMesh.h"
 #include "engine/paint/PaintableTexture.h"
 #include "engine/paint/ReplacePainter.h"
+#include "engine/paint/TexelMap.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
@@ -318,8 +322,42 @@ void GameCarHandler::SetModelAsDecalPaint(ComPaintHandler* tHandler, int pMatInd
     t->property = "_MainTex";
     t->group = 60;
     t->fixedSize = m_UseSmallTex ? SmallTexSize : 0;
+    if (m_UseSmallTex) UseSmallDecalBase(*tHandler, pMatIndex, SmallTexSize);
     t->Activate();
     tHandler->MainP3dTex = t;
+}
+
+void GameCarHandler::UseSmallDecalBase(ComPaintHandler& pHandler, int pMatIndex, int pSize) {
+    // The buffer would start as a resample of the full-size colour (half a millisecond a part, three
+    // parts a car); the same resample made once per picture and size starts it as a copy instead.
+    auto* r = pHandler.gameObject()->GetComponent<engine::Renderer>();
+    for (auto* cloner : pHandler.gameObject()->GetComponents<engine::MaterialCloner>()) cloner->Apply();
+    if (!r || pMatIndex < 0 || static_cast<size_t>(pMatIndex) >= r->sharedMaterials().size()) return;
+    const auto& material = r->sharedMaterials()[static_cast<size_t>(pMatIndex)];
+    if (!material) return;
+    if (auto small = SmallDecalBase(material->GetTexture("_MainTex"), pSize)) material->SetTexture("_MainTex", small);
+}
+
+std::shared_ptr<engine::Texture2D> GameCarHandler::SmallDecalBase(const std::shared_ptr<engine::Texture2D>& pSource,
+                                                                 int pSize) {
+    struct Made {
+        std::weak_ptr<engine::Texture2D> source;
+        int size = 0;
+        std::shared_ptr<engine::Texture2D> small;
+    };
+    static std::vector<Made> made;
+    if (!pSource || pSize <= 0 || pSource->format() != engine::TextureFormat::RGBA32 ||
+        (pSource->width() == pSize && pSource->height() == pSize))
+        return nullptr;
+    std::erase_if(made, [](const Made& m) { return m.source.expired(); });
+    for (const Made& m : made)
+        if (m.size == pSize && m.source.lock() == pSource) return m.small;
+    // Made as the buffer itself would be, so the copy of it is the very texture the resample gives.
+    auto small = std::make_shared<engine::Texture2D>(pSize, pSize, engine::TextureFormat::RGBA32);
+    small->name = pSource->name;
+    engine::PaintBlit::Resample(*pSource, engine::Color::white(), *small);
+    made.push_back({pSource, pSize, small});
+    return small;
 }
 
 void GameCarHandler::PaintTexAsStart(const std::shared_ptr<engine::Material>& pToMat,
@@ -413,6 +451,44 @@ void GameCarHandler::ApplyDents() {
         PaintHandlerBumper->TargetSmr->SetBlendShapeWeight(0, kDentWeight);
 }
 
+engine::Routine GameCarHandler::PreparePaintMaps() {
+    while (!m_Inited) co_await engine::NextFrame();
+    std::vector<engine::Ref<ComPaintHandler>> parts = BodyHandlers();
+    for (auto* w : WheelHandlers())
+        if (*w) parts.push_back(*w);
+    std::set<std::pair<const engine::Mesh*, std::pair<int, int>>> made;
+    for (const auto& part : parts) {
+        if (!part) continue;
+        // The counters read the part's own mesh, the strokes the paintable mesh's.
+        std::vector<std::shared_ptr<engine::Mesh>> meshes;
+        if (part->TargetMeshFilter && part->TargetMeshFilter->sharedMesh)
+            meshes.push_back(part->TargetMeshFilter->sharedMesh);
+        else if (part->TargetSmr && part->TargetSmr->sharedMesh)
+            meshes.push_back(part->TargetSmr->sharedMesh);
+        if (part->SelfPaintable)
+            if (auto mesh = part->SelfPaintable->PaintMesh()) meshes.push_back(std::move(mesh));
+        for (engine::PaintableTexture* t : {part->MainP3dTex.Get(), part->MetalP3dTex.Get(),
+                                            part->NormalP3dTex.Get(), part->CheckP3dTex.Get()}) {
+            if (!t) continue;
+            const auto& tex = t->current();
+            for (const auto& mesh : meshes) {
+                if (!tex || !made.insert({mesh.get(), {tex->width(), tex->height()}}).second) continue;
+                engine::TexelMap::For(*mesh, tex->width(), tex->height());
+                co_await engine::NextFrame();
+                if (!part) break;
+            }
+            if (!part) break;
+        }
+    }
+}
+
+std::string GameCarHandler::NewWheelPrefab(const CarData* pCar) {
+    if (!pCar) return DefaultWheelPath;
+    auto part = pCar->CurPartDic.get(kWheelHubGroup);
+    if (!part) part = pCar->DefaultPartDic.get(kWheelHubGroup);
+    return part ? pCar->GetModelPrefab(*part) : DefaultWheelPath;
+}
+
 void GameCarHandler::ForceFinishedAll() {
     if (!SelfData) return;
     bool wheels = false, body = false;
@@ -454,10 +530,7 @@ void GameCarHandler::ForceFinishedAll() {
         for (auto* w : WheelHandlers()) clean(w->Get());
     if (body)
         for (const auto& h : BodyHandlers()) clean(h.Get());
-    if (wheelChange && wheelChange->Index >= 0 && wheelChange->Index <= 3) {
-        const auto hub = SelfData->CurPartDic.get(kWheelHubGroup);
-        engine::GameObject* root = WheelHubRoots()[static_cast<size_t>(wheelChange->Index)]->Get();
-        if (hub) AddModel(SelfData->GetModelPrefab(*hub), root);
-    }
+    if (wheelChange && wheelChange->Index >= 0 && wheelChange->Index <= 3)
+        AddModel(NewWheelPrefab(SelfData.get()), WheelHubRoots()[static_cast<size_t>(wheelChange->Index)]->Get());
     if (EngineRootModel && EngineHandler) EngineHandler->ForceSetAsGood();
 }

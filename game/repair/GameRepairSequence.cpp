@@ -161,6 +161,8 @@ engine::Routine GameRepairRoomManager::ProcessStartRepair() {
     if (inBay) CarHandler_Repair->InitEngine();
     co_await engine::NextFrame();
     if (GameRepairListPanel::Instance) GameRepairListPanel::Instance->InitRepairList(*car);
+    // Made while the car drives in and the popups show, not in the frame of the first tool.
+    if (CarHandler_Repair) engine::StartRoutine(CarHandler_Repair.Get(), CarHandler_Repair->PreparePaintMaps());
     co_await DriveIn();
     SetCamDragEnable(true, true);
     SetEventSystem(true);

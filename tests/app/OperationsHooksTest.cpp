@@ -3,46 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
-#include "app/DemoScene.h"
-#include "app/Frontend.h"
-#include "app/FrontendHooks.h"
-#include "app/Session.h"
-#include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
-#include "engine/testing/Harness.h"
+#include "tests/app/GameScriptSupport.h"
 
 using namespace brevalto::app;
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-};
-
-Outcome GameScript(const std::string& script) {
-    EnsureGameHooks();
-    Hooks::Clear();
-    InstallGameHooks();
-    engine::testing::TempDir dir;
-    FrontendOptions o;
-    o.script = "-";
-    o.fast = true;
-    o.seed = 1;
-    o.dataDir = dir.path();
-    std::istringstream in(script);
-    std::ostringstream out;
-    engine::RunStaticResets();
-    engine::logging::SetEcho(false);
-    const int status = RunSession(o, in, out);
-    engine::logging::SetEcho(true);
-    Hooks::Clear();
-    InstallDemo();
-    return {status, out.str()};
-}
+using brevalto::app::testing::GameScript;
+using brevalto::app::testing::Outcome;
 
 TEST(OperationsHooksTest, TurnAndHoldRefuseWhatTheyCannotDoWithOneLine) {
     const struct {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
@@ -147,6 +150,52 @@ TEST_F(RasterizerTest, TwoRendersOverTwoBackgroundsAgreeExactlyOnTheObject) {
         }
     EXPECT_GT(same, 2000);
     EXPECT_EQ(same + differ, 256 * 256);
+}
+
+TEST_F(RasterizerTest, ARenderInRowSlicesMatchesAWholeRenderPixelForPixel) {
+    // A picture drawn a slice per frame must not show seams: slices of uneven sizes, triangles crossing
+    // them, a textured quad and a lit box in front of a backdrop.
+    Camera* cam = AddCamera(96);
+    AddBox("Backdrop", {0, 1, 4}, {12, 8, 0.2f}, Color(kBlue));
+    auto lit = std::make_shared<Material>();
+    lit->SetColor(Color(0.7f, 0.5f, 0.2f));
+    AddBox("Car", {0.2f, 0.9f, 0.5f}, {1.7f, 0.9f, 1.1f}, Color::white())->SetSharedMaterial(lit);
+    auto* quad = GameObject::Create("Sign");
+    quad->transform()->SetPosition({-1, 1.6f, 0});
+    quad->AddComponent<MeshFilter>()->sharedMesh = Primitives::Quad(1, 1);
+    auto tex = std::make_shared<Texture2D>(3, 2);
+    tex->SetPixel32(0, 0, kRed);
+    tex->SetPixel32(2, 1, kGreen);
+    auto mat = std::make_shared<Material>("Unlit/Texture");
+    mat->SetMainTexture(tex);
+    quad->AddComponent<MeshRenderer>()->SetSharedMaterial(mat);
+    cam->transform()->LookAt({0, 1, 0});
+    cam->Render();
+    const std::vector<uint8_t> whole = cam->targetTexture->color().raw();
+
+    cam->targetTexture->ClearColor(kRed);
+    cam->backgroundColor = Color(0.1f, 0.1f, 0.1f);
+    cam->Render();
+    cam->backgroundColor = Color(kGreen);
+    for (int row = 0; row < 96; row += 7) cam->RenderRows(row, row + 7);
+    EXPECT_EQ(cam->targetTexture->color().raw(), whole);
+
+    // Rows outside the slice keep what they had; the slice is what a whole render would give it.
+    cam->backgroundColor = Color(kRed);
+    cam->transform()->SetPosition({0.5f, 1, -5});
+    cam->RenderRows(10, 20);
+    const std::vector<uint8_t> sliced = cam->targetTexture->color().raw();
+    cam->Render();
+    const std::vector<uint8_t>& moved = cam->targetTexture->color().raw();
+    const size_t row = 96 * 4;
+    for (size_t y = 0; y < 96; ++y) {
+        const auto& expected = (y >= 10 && y < 20) ? moved : whole;
+        EXPECT_TRUE(std::equal(sliced.begin() + static_cast<std::ptrdiff_t>(y * row),
+                               sliced.begin() + static_cast<std::ptrdiff_t>((y + 1) * row),
+                               expected.begin() + static_cast<std::ptrdiff_t>(y * row)))
+            << "row " << y;
+    }
+    EXPECT_NE(moved, whole);
 }
 
 TEST_F(RasterizerTest, ScreenshotsComposeCamerasByDepthThenTheOverlay) {

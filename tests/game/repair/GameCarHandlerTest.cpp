@@ -176,6 +176,43 @@ TEST(GameCarHandlerTest, ForceFinishedAllLeavesACleanCar) {
     EXPECT_NEAR(h->EngineHandler->OilChipModels[1]->localPosition().z, 0.1838f, 1e-5f);
 }
 
+TEST(GameCarHandlerTest, ASkippedWheelChangeFitsANewWheelWhateverTheRecordHolds) {
+    // The record's installed hub, else the type's default hub, else the plain wheel: the worn wheel of
+    // the remaining change never stays on a skipped car.
+    struct Case {
+        const char* name;
+        bool installed, byDefault;
+    };
+    for (const Case c : {Case{"installed hub", true, true}, Case{"default hub only", false, true},
+                         Case{"no hub", false, false}}) {
+        SCOPED_TRACE(c.name);
+        CarApp app;
+        auto car = CarApp::MakeCar(kSaloon, {{OpeType::ChangeWheel, false, 2}});
+        const auto defaultHub = car->DefaultPartDic.get("6");
+        ASSERT_TRUE(defaultHub);
+        std::shared_ptr<PartData> other;
+        for (const auto& [id, part] : GameData::Instance().PartDataAllDic)
+            if (part && part->Group == defaultHub->Group && part->OrderInt() != defaultHub->OrderInt() &&
+                part->OrderInt() != 0)
+                other = part;
+        ASSERT_TRUE(other);
+        if (c.installed) car->CurPartDic.set("6", other);
+        else car->CurPartDic.erase("6");
+        if (!c.byDefault) car->DefaultPartDic.erase("6");
+        GameCarHandler* h = app.Spawn(car);
+        app.Build(h);
+        engine::Transform* hub = h->CreateRoot_WheelHub_3->transform();
+        const engine::Transform* worn = hub->childCount() > 0 ? hub->GetChild(0) : nullptr;
+        h->ForceFinishedAll();
+        app.harness().Step();
+        ASSERT_EQ(hub->childCount(), 1);
+        EXPECT_NE(hub->GetChild(0), worn);
+        const int order = c.installed ? other->OrderInt() : c.byDefault ? defaultHub->OrderInt() : 0;
+        EXPECT_EQ(hub->GetChild(0)->name(), engine::Format("Refit_6_{0:D3}", order));
+        EXPECT_TRUE(car->AllOpeList[0]->IsFinished);
+    }
+}
+
 // A component that starts building a car in its first Update, so the frame of InitCar is a real frame.
 class StartsCar : public engine::Component {
 public:
