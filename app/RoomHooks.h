@@ -16,5 +16,7 @@ void InstallRefitHooks();
 void InstallMessagesHooks();
 void InstallProgressionHooks();
 void InstallTutorialHooks();
+// The debug switch, the cheat panel, the demo car show and the test scenes.
+void InstallDevtoolsHooks();
 
 }  // namespace brevalto::app

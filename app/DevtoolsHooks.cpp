@@ -1,0 +1,95 @@
+// The developer tools in the terminal: the debug switch, the cheat panel's toggles, the crash countdown,
+// the demo car show and the test scenes.
+#include <string>
+#include <vector>
+
+#include "app/FrontendHooks.h"
+#include "app/RoomHooks.h"
+#include "app/Session.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Toggle.h"
+#include "game/devtools/GameStartPopup.h"
+#include "game/devtools/TestScenes.h"
+#include "game/frame/GameManager.h"
+#include "game/frame/GlobalSettingData.h"
+#include "game/frame/framework/JubDialogManager.h"
+#include "game/state/GameData.h"
+
+namespace brevalto::app {
+namespace {
+
+struct NamedScene {
+    const char* name;
+    SceneId scene;
+};
+constexpr NamedScene kScenes[] = {
+    {"carshow", SceneId::CarsShow},       {"lot", SceneId::CarsSell},
+    {"paint", TestScenes::PaintScene},    {"brush", TestScenes::BrushScene},
+    {"emoji", TestScenes::EmojiScene},
+};
+
+void DescribeCheatPanel(Screen& s) {
+    auto* panel = engine::FindObjectOfType<GameStartPopup>();
+    if (!panel) return;
+    std::string line = "cheat panel: tutorial step " + std::to_string(GameData::CurFtueStep.Get()) + ", End tutorial ";
+    line += panel->FtueToggle && panel->FtueToggle->isOn() ? "on" : "off";
+    if (panel->DebugRoot && panel->DebugRoot->activeInHierarchy()) {
+        std::string on;
+        for (size_t i = 0; i < panel->OpeToggles.size(); ++i)
+            if (panel->OpeToggles[i] && panel->OpeToggles[i]->isOn())
+                on += (on.empty() ? "" : " ") + panel->OpeToggles[i]->gameObject()->name();
+        line += ", operations on: " + (on.empty() ? std::string("none") : on);
+    }
+    s.lines.push_back(line + "  (fill a field with `type NAME TEXT`)");
+}
+
+bool DebugSwitch(Session& s, const std::vector<std::string>& a, std::string& error) {
+    auto* settings = JubFramework::GlobalSettingData::Instance();
+    if (a.size() != 1 || (a[0] != "on" && a[0] != "off") || !settings) {
+        error = settings ? "usage: dev debug on|off" : "the global settings are missing";
+        return false;
+    }
+    settings->isDebugMode = a[0] == "on";
+    s.Frames(1);
+    return true;
+}
+
+bool OpenCheats(Session& s, const std::vector<std::string>& a, std::string& error) {
+    if (!a.empty() || !JubDialogManager::Instance) {
+        error = a.empty() ? "the main scene has not loaded yet" : "usage: dev cheats";
+        return false;
+    }
+    JubDialogManager::CreateNewDialog(GameStartPopup::PrefabPath);
+    s.Frames(1);
+    return true;
+}
+
+bool EnterScene(Session& s, const std::vector<std::string>& a, std::string& error) {
+    for (const auto& named : kScenes) {
+        if (a.size() != 1 || a[0] != named.name) continue;
+        if (!GameManager::Instance || GameManager::InLoading) {
+            error = "a scene is loading; try again when it has loaded";
+            return false;
+        }
+        GameManager::EnterScene(named.scene);
+        s.Frames(1);
+        return true;
+    }
+    error = "usage: dev scene carshow|lot|paint|brush|emoji";
+    return false;
+}
+
+}  // namespace
+
+void InstallDevtoolsHooks() {
+    Hooks::AddDescriber(DescribeCheatPanel);
+    Hooks::AddDevCommand("debug",
+                         "debug on|off  -- the settings' debug switch (first line of a script: debug buttons decide "
+                         "as they wake)",
+                         DebugSwitch);
+    Hooks::AddDevCommand("cheats", "cheats  -- open the cheat panel as the debug button does", OpenCheats);
+    Hooks::AddDevCommand("scene", "scene carshow|lot|paint|brush|emoji  -- enter the demo car show, the lot or a test scene",
+                         EnterScene);
+}
+
+}  // namespace brevalto::app

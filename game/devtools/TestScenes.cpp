@@ -1,0 +1,7 @@
+#include "game/devtools/TestScenes.h"
+
+namespace TestScenes {
+
+void Register() {}
+
+}  // namespace TestScenes
