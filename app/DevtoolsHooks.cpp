@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/Toggle.h"
 #include "game/devtools/GameStartPopup.h"
+#include "game/devtools/JubResetButton.h"
 #include "game/devtools/TestScenes.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/GlobalSettingData.h"
@@ -41,6 +42,11 @@ void DescribeCheatPanel(Screen& s) {
         line += ", operations on: " + (on.empty() ? std::string("none") : on);
     }
     s.lines.push_back(line + "  (fill a field with `type NAME TEXT`)");
+}
+
+void DescribeReset(Screen& s) {
+    if (engine::FindObjectOfType<JubResetGuard>())
+        s.lines.push_back("saved data wiped, buttons off: quit and start again for a first run");
 }
 
 bool DebugSwitch(Session& s, const std::vector<std::string>& a, std::string& error) {
@@ -83,6 +89,7 @@ bool EnterScene(Session& s, const std::vector<std::string>& a, std::string& erro
 
 void InstallDevtoolsHooks() {
     Hooks::AddDescriber(DescribeCheatPanel);
+    Hooks::AddDescriber(DescribeReset);
     Hooks::AddDevCommand("debug",
                          "debug on|off  -- the settings' debug switch (first line of a script: debug buttons decide "
                          "as they wake)",

@@ -46,8 +46,8 @@ engine::ui::Node JubCrashButton::Build(const std::string& pName) {
     namespace ui = engine::ui;
     ui::Node button = ui::Image(pName).Size(230, 52).Color("#7B241C");
     button.Add(FrameUi::Caption(GameLocalization::Get("txt_btn_debug_crash")));
-    // The countdown runs under the button, over the panel, where the tester keeps looking.
-    ui::Node count = ui::Text("CountText", "", 22).Size(460, 40).Pos(0, -48).Color(engine::Color::white());
+    // The countdown shows beside the button, where the tester keeps looking.
+    ui::Node count = ui::Text("CountText", "", 18).Size(236, 52).Pos(244, 0).Color("#C0392B").Wrap();
     count.Get<engine::Text>()->raycastTarget = false;
     button.Add(count);
     button.With<JubCrashButton>([&](JubCrashButton& b) {
