@@ -8,12 +8,15 @@
 #include "app/Session.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Toggle.h"
+#include "game/devtools/GameCarsShowManager.h"
 #include "game/devtools/GameStartPopup.h"
 #include "game/devtools/JubResetButton.h"
 #include "game/devtools/TestScenes.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/GlobalSettingData.h"
 #include "game/frame/framework/JubDialogManager.h"
+#include "game/repair/GameCarHandler.h"
+#include "game/state/CarData.h"
 #include "game/state/GameData.h"
 
 namespace brevalto::app {
@@ -47,6 +50,19 @@ void DescribeCheatPanel(Screen& s) {
 void DescribeReset(Screen& s) {
     if (engine::FindObjectOfType<JubResetGuard>())
         s.lines.push_back("saved data wiped, buttons off: quit and start again for a first run");
+}
+
+void DescribeCarShow(Screen& s) {
+    GameCarsShowManager* show = GameCarsShowManager::Instance.Get();
+    if (!show) return;
+    std::string line = "car show:";
+    for (size_t i = 0; i < show->Cars.size(); ++i) {
+        const CarData& car = *show->Cars[i];
+        const bool ready = i < show->Handlers.size() && show->Handlers[i] && show->Handlers[i]->Inited();
+        line += " " + car.Type + " " + std::to_string(car.CarStar ? car.CarStar->Star : 0) + " stars, " +
+                std::to_string(car.CurPartDic.size()) + " parts" + (ready ? "" : " (setting up)") + ";";
+    }
+    s.lines.push_back(line + " BackBtn returns to the lot");
 }
 
 bool DebugSwitch(Session& s, const std::vector<std::string>& a, std::string& error) {
@@ -90,6 +106,7 @@ bool EnterScene(Session& s, const std::vector<std::string>& a, std::string& erro
 void InstallDevtoolsHooks() {
     Hooks::AddDescriber(DescribeCheatPanel);
     Hooks::AddDescriber(DescribeReset);
+    Hooks::AddDescriber(DescribeCarShow);
     Hooks::AddDevCommand("debug",
                          "debug on|off  -- the settings' debug switch (first line of a script: debug buttons decide "
                          "as they wake)",

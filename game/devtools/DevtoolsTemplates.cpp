@@ -1,5 +1,6 @@
 #include "game/devtools/DevtoolsTemplates.h"
 
+#include "game/devtools/GameCarsShowManager.h"
 #include "game/devtools/GameStartPopup.h"
 #include "game/devtools/TestScenes.h"
 
@@ -7,6 +8,7 @@ namespace DevtoolsTemplates {
 
 void Register() {
     GameStartPopup::RegisterTemplate();
+    GameCarsShowManager::RegisterScene();
     TestScenes::Register();
 }
 
