@@ -11,6 +11,14 @@
 #include "game/devtools/GameCarsShowManager.h"
 #include "game/devtools/GameStartPopup.h"
 #include "game/devtools/JubResetButton.h"
+#include "game/devtools/TestPainters.h"
+#include "game/devtools/TestSceneManager.h"
+#include "game/devtools/TestShow.h"
+#include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
 #include "game/devtools/TestScenes.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/GlobalSettingData.h"
@@ -65,6 +73,36 @@ void DescribeCarShow(Screen& s) {
     s.lines.push_back(line + " BackBtn returns to the lot");
 }
 
+// Where a thing of a test scene shows on screen, as `hold X Y SECONDS` wants it; adds it as a tap target.
+std::string PlaceOf(Screen& s, engine::Camera* cam, const engine::GameObject* go) {
+    if (!cam || !go) return "?";
+    const glm::vec3 p = cam->WorldToScreenPoint(go->transform()->position());
+    s.targets.push_back({go->name(), {p.x, p.y}});
+    return engine::Format("{0} at {1:F0} {2:F0}", go->name(), p.x, p.y);
+}
+
+void DescribeTestScenes(Screen& s) {
+    if (auto* manager = engine::FindObjectOfType<TestSceneManager>()) {
+        std::string shown = "none";
+        for (auto* tool : {manager->PaintTool_Bubble.Get(), manager->PaintTool_Water.Get(), manager->PaintTool_Rust.Get(),
+                           manager->PaintTool_Scratch.Get()})
+            if (tool && tool->activeSelf()) shown = tool->name();
+        const engine::GameObject* car = manager->CarModel ? manager->CarModel->gameObject() : nullptr;
+        s.lines.push_back("paint test: " + shown + " shown; hold " + PlaceOf(s, manager->MainCam.Get(), car) +
+                          " to paint (BubbleBtn WaterBtn RustBtn ScratchBtn switch tools)");
+    }
+    if (auto* paint = engine::FindObjectOfType<TestPaint>()) {
+        const float done = paint->CurPaintData ? paint->CurPaintData->GetFinishedPercent() : 0.0f;
+        s.lines.push_back(engine::Format("brush test: hold {0} to clear it ({1:F0}% done)",
+                                         PlaceOf(s, paint->MainCam.Get(), paint->gameObject()), done * 100.0f));
+    }
+    if (auto* fill = engine::FindObjectOfType<TestFillPain>())
+        s.lines.push_back("brush test: hold " + PlaceOf(s, fill->MainCam.Get(), fill->Model.Get()) +
+                          " to paint it; PaintBtn stamps the wall");
+    if (auto* show = engine::FindObjectOfType<TestShow>())
+        s.lines.push_back("emoji test: " + (show->inputEmoji ? show->inputEmoji->text() : std::string()));
+}
+
 bool DebugSwitch(Session& s, const std::vector<std::string>& a, std::string& error) {
     auto* settings = JubFramework::GlobalSettingData::Instance();
     if (a.size() != 1 || (a[0] != "on" && a[0] != "off") || !settings) {
@@ -107,6 +145,7 @@ void InstallDevtoolsHooks() {
     Hooks::AddDescriber(DescribeCheatPanel);
     Hooks::AddDescriber(DescribeReset);
     Hooks::AddDescriber(DescribeCarShow);
+    Hooks::AddDescriber(DescribeTestScenes);
     Hooks::AddDevCommand("debug",
                          "debug on|off  -- the settings' debug switch (first line of a script: debug buttons decide "
                          "as they wake)",
