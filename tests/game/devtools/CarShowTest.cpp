@@ -55,6 +55,12 @@ TEST_F(CarShow, TwoCarsOfTheFirstStageHoldTheLoadingScreenUntilBothAreSetUp) {
     EXPECT_FLOAT_EQ(show.Handlers[0]->transform()->localPosition().z, -2.0f);
     EXPECT_FLOAT_EQ(show.Handlers[1]->transform()->localPosition().z, 2.0f);
 
+    // The scene's debug button opens the cheat panel over it.
+    ASSERT_TRUE(ui_.Tap("DemoDebugBtn")) << ui_.last();
+    ASSERT_TRUE(WaitShown());
+    Tap("OkBtn");
+    ASSERT_TRUE(h_.StepUntil([this] { return Panel() == nullptr; }, 3.0));
+
     // Leaving: the back button goes to the lot and the scene goes with its cars.
     ASSERT_TRUE(ui_.Tap("BackBtn")) << ui_.last();
     ASSERT_TRUE(h_.StepUntil([] { return !GameManager::InLoading && GameCarsSellManager::Instance; }, 15.0));

@@ -4,11 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/devtools/GameDebugSceneEnter.h"
+#include "game/devtools/GameStartPopItem.h"
 #include "game/devtools/GameStartPopup.h"
+#include "game/frame/GameEvents.h"
+#include "game/market/GameBuySceneManager.h"
 #include "game/devtools/JubCrashButton.h"
 #include "game/devtools/JubResetButton.h"
 #include "game/messages/ComDialogPopup.h"
@@ -173,6 +178,40 @@ TEST_F(CheatPanelOnTheLot, AnUnknownCarIsLoggedAndGoesNowhere) {
     EXPECT_FALSE(GameManager::InLoading);
     EXPECT_NE(Panel(), nullptr);
     EXPECT_EQ(GameStartPopup::LastGoCarId.Get(), "");
+}
+
+TEST_F(CheatPanelOnTheLot, CarGradeGoesToTheBuySceneOnlyWhileItListens) {
+    Type("CarSpaceTxt", "1");
+    Type("ChangeCarSpaceTxt", "4");
+    Tap("CarSpace1");  // no buy scene: nothing listens, nothing happens
+    std::vector<std::pair<int, int>> raised;
+    const int owner = 0;
+    GameBuySceneManager::SetCarStarAc.Add(&owner, [&raised](int index, int grade) { raised.emplace_back(index, grade); });
+    Tap("CarSpace1");
+    Type("CarSpaceTxt", "x");
+    Tap("CarSpace1");
+    GameBuySceneManager::SetCarStarAc.Remove(&owner);
+    EXPECT_EQ(raised, (std::vector<std::pair<int, int>>{{1, 4}, {0, 4}}));
+}
+
+TEST_F(CheatPanelOnTheLot, AddAllMessagesTakesTheTableGroups) {
+    Tap("CleanMessage");
+    Tap("AddAllMessage");
+    std::vector<std::string> added;
+    for (const auto& m : GameData::Instance().MessageItemList)
+        if (m) added.push_back(m->DialogGroup);
+    EXPECT_FALSE(added.empty());
+    for (const std::string& group : added) EXPECT_TRUE(GameData::Instance().DialogGroupDic.contains(group)) << group;
+}
+
+TEST_F(CheatPanelOnTheLot, ALevelItemRaisesItsOwnObject) {
+    engine::GameObject* clicked = nullptr;
+    const int owner = 0;
+    GameEvents::ClickLevelItem.Add(&owner, [&clicked](engine::GameObject* go) { clicked = go; });
+    auto* item = engine::GameObject::Create("LevelItem")->AddComponent<GameStartPopItem>();
+    item->OnButtonClick();
+    GameEvents::ClickLevelItem.Remove(&owner);
+    EXPECT_EQ(clicked, item->gameObject());
 }
 
 class WithoutDebugSwitch : public DevtoolsFlow {
