@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/devtools/DebugSwitch.h"
 #include "game/frame/FrameUi.h"
+#include "game/frame/GameManager.h"
 #include "game/frame/GameLocalization.h"
 
 void JubCrashButton::Start() {
@@ -23,7 +24,9 @@ void JubCrashButton::OnBtnClickEvent() {
         ++m_Count;
         if (m_Count > TapCount && !m_CountingDown) {
             m_CountingDown = true;
-            engine::StartRoutine(this, Countdown());
+            // On the main controller, so that closing the panel does not call the crash off.
+            engine::Component* owner = GameManager::Instance ? static_cast<engine::Component*>(GameManager::Instance.Get()) : this;
+            engine::StartRoutine(owner, Countdown(CountText));
         }
     } else {
         m_Count = 0;
@@ -31,12 +34,12 @@ void JubCrashButton::OnBtnClickEvent() {
     m_TimeCount = now + DurationCount;
 }
 
-engine::Routine JubCrashButton::Countdown() {
+engine::Routine JubCrashButton::Countdown(engine::Ref<engine::Text> pText) {
     if (auto* events = engine::EventSystem::current()) events->SetEnabled(false);
     const ForcedCrashKind kind =
         ForcedCrash::Kinds[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(ForcedCrash::Kinds.size())))];
     for (int i = CountdownSeconds; i >= 1; --i) {
-        if (CountText) CountText->SetText(engine::Format(CountdownFormat, ForcedCrash::Name(kind), i));
+        if (pText) pText->SetText(engine::Format(CountdownFormat, ForcedCrash::Name(kind), i));
         co_await engine::Seconds(1);
     }
     if (!ForcedCrash::InEditor()) ForcedCrash::Crash(kind);

@@ -37,7 +37,8 @@ protected:
     void OnBtnClickEvent() override;
 
 private:
-    engine::Routine Countdown();
+    // Touches nothing of the button but its text, which may go before the crash.
+    static engine::Routine Countdown(engine::Ref<engine::Text> pText);
 
     bool m_CountingDown = false;
 };

@@ -129,6 +129,14 @@ TEST_F(SavedGame, EightQuickTapsCountDownAndCrashWithTheSavesIntact) {
     EXPECT_EQ(OwnedCars(), 1u);
 }
 
+TEST_F(SavedGame, ClosingThePanelDoesNotCallTheCrashOff) {
+    TapCrash(0.3f);
+    ui_.Back();
+    ASSERT_TRUE(h_.StepUntil([this] { return Panel() == nullptr; }, 3.0));
+    h_.Advance(5.0);
+    EXPECT_EQ(h_.runtime().platformCalls().crashes, 1);
+}
+
 class SavedGameInEditor : public SavedGame {
 protected:
     SavedGameInEditor() {
