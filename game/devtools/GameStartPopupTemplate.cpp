@@ -45,7 +45,13 @@ ui::Node Field(const std::string& name, const std::string& placeholderKey) {
 }
 
 ui::Node Toggle(const std::string& name, const std::string& label) {
-    return ui::Toggle(name, label, false).Size(kCellWidth, kCellHeight).FontSize(kFontSize);
+    ui::Node toggle = ui::Toggle(name, label, false).Size(kCellWidth, kCellHeight).FontSize(kFontSize);
+    // Long operation names shrink to fit beside the box.
+    auto* text = toggle.Child("Label").Get<engine::Text>();
+    text->SetResizeTextForBestFit(true);
+    text->SetResizeTextRange(12, kFontSize);
+    text->SetVerticalOverflow(engine::VerticalWrapMode::Truncate);
+    return toggle;
 }
 
 // A line of cells at a row: each node goes to the next column.
@@ -55,6 +61,11 @@ void PlaceRow(ui::Node& parent, float row, std::initializer_list<ui::Node> cells
         cell.Pos(ColumnX(column++), RowY(row));
         parent.Add(cell);
     }
+}
+
+void Place(ui::Node& parent, float row, int column, ui::Node cell) {
+    cell.Pos(ColumnX(column), RowY(row));
+    parent.Add(cell);
 }
 
 // The operation names of a group, for its toggle.
@@ -92,7 +103,8 @@ void GameStartPopup::RegisterTemplate() {
         };
 
         ui::Node title = ui::Text("Title", GameLocalization::Get("txt_cheat_title"), 30).Size(kCellWidth, kCellHeight).Color("#222222");
-        PlaceRow(content, 0, {title, ui::Node("Spacer"), button("OkBtn", "txt_btn_cheat_ok")});
+        Place(content, 0, 0, title);
+        Place(content, 0, 2, button("OkBtn", "txt_btn_cheat_ok"));
         ui::Node gold = Field("AddGoldText", "txt_cheat_gold");
         ui::Node popularity = Field("AddPopularityText", "txt_cheat_popularity");
         ui::Node refit = Field("AddRefitText", "txt_cheat_refit");
@@ -120,8 +132,8 @@ void GameStartPopup::RegisterTemplate() {
         ui::Node sum = text("AddSumText", 3 * kRowStep);
         ui::Node time = text("GameTimeText", 3 * kRowStep);
         sum.Size(2 * kCellWidth, 3 * kRowStep);
-        PlaceRow(content, 12, {sum, ui::Node("Spacer"), time});
-        sum.Pos((ColumnX(0) + ColumnX(1)) / 2, RowY(12));
+        Place(content, 12, 2, time);
+        content.Add(sum.Pos((ColumnX(0) + ColumnX(1)) / 2, RowY(12)));
         PlaceRow(content, 14, {JubResetButton::Build("ResetBtn"), JubCrashButton::Build("CrashBtn")});
 
         // The scene jump needs a loaded gameplay scene to come back to.
