@@ -6,20 +6,20 @@
 #include "app/FrontendHooks.h"
 #include "app/RoomHooks.h"
 #include "app/Session.h"
+#include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/devtools/GameCarsShowManager.h"
 #include "game/devtools/GameStartPopup.h"
 #include "game/devtools/JubResetButton.h"
 #include "game/devtools/TestPainters.h"
 #include "game/devtools/TestSceneManager.h"
-#include "game/devtools/TestShow.h"
-#include "engine/core/Format.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Text.h"
 #include "game/devtools/TestScenes.h"
+#include "game/devtools/TestShow.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/GlobalSettingData.h"
 #include "game/frame/framework/JubDialogManager.h"
@@ -35,15 +35,15 @@ struct NamedScene {
     SceneId scene;
 };
 constexpr NamedScene kScenes[] = {
-    {"carshow", SceneId::CarsShow},       {"lot", SceneId::CarsSell},
-    {"paint", TestScenes::PaintScene},    {"brush", TestScenes::BrushScene},
-    {"emoji", TestScenes::EmojiScene},
+    {"carshow", SceneId::CarsShow},    {"lot", SceneId::CarsSell},        {"paint", TestScenes::PaintScene},
+    {"brush", TestScenes::BrushScene}, {"emoji", TestScenes::EmojiScene},
 };
 
 void DescribeCheatPanel(Screen& s) {
     auto* panel = engine::FindObjectOfType<GameStartPopup>();
     if (!panel) return;
-    std::string line = "cheat panel: tutorial step " + std::to_string(GameData::CurFtueStep.Get()) + ", End tutorial ";
+    std::string line =
+        "cheat panel: tutorial step " + std::to_string(GameData::CurFtueStep.Get()) + ", End tutorial ";
     line += panel->FtueToggle && panel->FtueToggle->isOn() ? "on" : "off";
     if (panel->DebugRoot && panel->DebugRoot->activeInHierarchy()) {
         std::string on;
@@ -84,8 +84,8 @@ std::string PlaceOf(Screen& s, engine::Camera* cam, const engine::GameObject* go
 void DescribeTestScenes(Screen& s) {
     if (auto* manager = engine::FindObjectOfType<TestSceneManager>()) {
         std::string shown = "none";
-        for (auto* tool : {manager->PaintTool_Bubble.Get(), manager->PaintTool_Water.Get(), manager->PaintTool_Rust.Get(),
-                           manager->PaintTool_Scratch.Get()})
+        for (auto* tool : {manager->PaintTool_Bubble.Get(), manager->PaintTool_Water.Get(),
+                           manager->PaintTool_Rust.Get(), manager->PaintTool_Scratch.Get()})
             if (tool && tool->activeSelf()) shown = tool->name();
         const engine::GameObject* car = manager->CarModel ? manager->CarModel->gameObject() : nullptr;
         s.lines.push_back("paint test: " + shown + " shown; hold " + PlaceOf(s, manager->MainCam.Get(), car) +
@@ -94,7 +94,8 @@ void DescribeTestScenes(Screen& s) {
     if (auto* paint = engine::FindObjectOfType<TestPaint>()) {
         const float done = paint->CurPaintData ? paint->CurPaintData->GetFinishedPercent() : 0.0f;
         s.lines.push_back(engine::Format("brush test: hold {0} to clear it ({1:F0}% done)",
-                                         PlaceOf(s, paint->MainCam.Get(), paint->gameObject()), done * 100.0f));
+                                         PlaceOf(s, paint->MainCam.Get(), paint->gameObject()),
+                                         done * 100.0f));
     }
     if (auto* fill = engine::FindObjectOfType<TestFillPain>())
         s.lines.push_back("brush test: hold " + PlaceOf(s, fill->MainCam.Get(), fill->Model.Get()) +
@@ -146,13 +147,15 @@ void InstallDevtoolsHooks() {
     Hooks::AddDescriber(DescribeReset);
     Hooks::AddDescriber(DescribeCarShow);
     Hooks::AddDescriber(DescribeTestScenes);
-    Hooks::AddDevCommand("debug",
-                         "debug on|off  -- the settings' debug switch (first line of a script: debug buttons decide "
-                         "as they wake)",
-                         DebugSwitch);
+    Hooks::AddDevCommand(
+        "debug",
+        "debug on|off  -- the settings' debug switch (first line of a script: debug buttons decide "
+        "as they wake)",
+        DebugSwitch);
     Hooks::AddDevCommand("cheats", "cheats  -- open the cheat panel as the debug button does", OpenCheats);
-    Hooks::AddDevCommand("scene", "scene carshow|lot|paint|brush|emoji  -- enter the demo car show, the lot or a test scene",
-                         EnterScene);
+    Hooks::AddDevCommand(
+        "scene", "scene carshow|lot|paint|brush|emoji  -- enter the demo car show, the lot or a test scene",
+        EnterScene);
 }
 
 }  // namespace brevalto::app

@@ -1,5 +1,6 @@
 #pragma once
-// Registers the developer tools' templates and scenes: the cheat panel, the demo car show and the test scenes.
+// Registers the developer tools' templates and scenes: the cheat panel, the demo car show and the test
+// scenes.
 
 namespace DevtoolsTemplates {
 

@@ -24,7 +24,8 @@ const char* Name(ForcedCrashKind pKind) {
 }
 
 bool InEditor() {
-    return engine::Runtime::HasCurrent() && engine::Runtime::Current().device().platform == engine::Platform::Editor;
+    return engine::Runtime::HasCurrent() &&
+           engine::Runtime::Current().device().platform == engine::Platform::Editor;
 }
 
 void Crash(ForcedCrashKind pKind) {

@@ -9,9 +9,9 @@ enum class ForcedCrashKind { Abort, AccessViolation, FatalError, PureVirtualFunc
 
 namespace ForcedCrash {
 
-inline constexpr std::array<ForcedCrashKind, 4> Kinds{ForcedCrashKind::Abort, ForcedCrashKind::AccessViolation,
-                                                      ForcedCrashKind::FatalError,
-                                                      ForcedCrashKind::PureVirtualFunction};
+inline constexpr std::array<ForcedCrashKind, 4> Kinds{
+    ForcedCrashKind::Abort, ForcedCrashKind::AccessViolation, ForcedCrashKind::FatalError,
+    ForcedCrashKind::PureVirtualFunction};
 
 const char* Name(ForcedCrashKind pKind);
 // True inside the engine's editor, where a forced crash is not made.

@@ -27,7 +27,8 @@
 engine::Ref<GameCarsShowManager> GameCarsShowManager::Instance;
 
 namespace {
-const bool kResetRegistered = (engine::RegisterStaticReset([] { GameCarsShowManager::Instance.Reset(); }), true);
+const bool kResetRegistered =
+    (engine::RegisterStaticReset([] { GameCarsShowManager::Instance.Reset(); }), true);
 
 // Below the main UI like the other gameplay scenes; the main UI slides away here.
 constexpr int kSortingOrder = -10;
@@ -36,7 +37,7 @@ constexpr int kSortingOrder = -10;
 void GameCarsShowManager::Awake() {
     if (!GameManager::Instance) {
         engine::Runtime::Current().scenes().LoadSceneAsync(static_cast<int>(SceneId::Init),
-                                                          engine::LoadSceneMode::Single);
+                                                           engine::LoadSceneMode::Single);
         engine::Destroy(this);
         return;
     }
@@ -88,11 +89,13 @@ engine::Routine GameCarsShowManager::StartGame() {
     co_await engine::NextFrame();
 
     for (size_t i = 0; i < Cars.size(); ++i) {
-        auto prefab = engine::Resources::Load<engine::Template>(engine::Format(GameCarHandler::CarPrefabPath, type));
+        auto prefab =
+            engine::Resources::Load<engine::Template>(engine::Format(GameCarHandler::CarPrefabPath, type));
         engine::GameObject* model = prefab ? engine::Instantiate(prefab, transform()) : nullptr;
         GameCarHandler* handler = model ? model->GetComponentInChildren<GameCarHandler>(true) : nullptr;
         if (!handler) {
-            engine::LogError(GameCarHandler::MissingModelLog + engine::Format(GameCarHandler::CarPrefabPath, type));
+            engine::LogError(GameCarHandler::MissingModelLog +
+                             engine::Format(GameCarHandler::CarPrefabPath, type));
             break;
         }
         engine::Ref<GameCarHandler> ref(handler);
@@ -100,7 +103,8 @@ engine::Routine GameCarsShowManager::StartGame() {
         handler->InitCar(Cars[i], false, 64);
         while (ref && !ref->Inited()) co_await engine::NextFrame();
         if (ref)
-            ref->transform()->SetLocalPosition(glm::vec3(0.0f, 0.0f, 1.0f) * (4.0f * static_cast<float>(i) - 2.0f));
+            ref->transform()->SetLocalPosition(glm::vec3(0.0f, 0.0f, 1.0f) *
+                                               (4.0f * static_cast<float>(i) - 2.0f));
         co_await engine::NextFrame();
     }
     GameManager::WaitSceneInit = false;
@@ -121,9 +125,13 @@ void GameCarsShowManager::RegisterScene() {
         cam->depth = 40.0f;
         cam->backgroundColor = engine::Color(0.18f, 0.2f, 0.26f, 1.0f);
 
-        engine::Camera* uiCam = JubDialogManager::Instance ? JubDialogManager::Instance->UiCamera.Get() : nullptr;
+        engine::Camera* uiCam =
+            JubDialogManager::Instance ? JubDialogManager::Instance->UiCamera.Get() : nullptr;
         ui::Node canvas = ui::Canvas("CarsShowCanvas", uiCam, kSortingOrder);
-        ui::Node back = FrameUi::LabelledButton("BackBtn", "txt_btn_debug_back").Size(220, 90).Anchor({0.0f, 1.0f}).Pos(130, -80);
+        ui::Node back = FrameUi::LabelledButton("BackBtn", "txt_btn_debug_back")
+                            .Size(220, 90)
+                            .Anchor({0.0f, 1.0f})
+                            .Pos(130, -80);
         back.Get<JubCommButtonView>()->WireClick(manager, [manager] { manager->ClickChildBtn("BackBtn"); });
         canvas.Add(back).Add(JubDebugBtn::Build("DemoDebugBtn").Anchor({1.0f, 1.0f}).Pos(-100, -80));
         manager->ShowUi = canvas.go();

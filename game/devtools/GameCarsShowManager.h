@@ -27,7 +27,8 @@ public:
         int first;
         int end;
     };
-    static constexpr PartRange PartRanges[] = {{10007, 10013}, {20001, 20013}, {40001, 40024}, {110001, 110007}};
+    static constexpr PartRange PartRanges[] = {
+        {10007, 10013}, {20001, 20013}, {40001, 40024}, {110001, 110007}};
 
     static engine::Ref<GameCarsShowManager> Instance;
 

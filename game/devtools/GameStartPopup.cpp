@@ -70,14 +70,15 @@ std::string GameStartPopup::SumText(const char* pCoinLabel) {
     const float popularity = JubKeys::GetCurrency(JubKeys::GetAllEarnCurrencyKey("Popularity"));
     const float coins = AddCoinSum.Get();
     const float gems = AddGemSum.Get();
-    return std::string(pCoinLabel) + JubKeys::GetStringStr(coins) + "\n作弊增加经验:" + JubKeys::GetStringStr(gems) +
-           "\n\n游戏增加的金币：" + JubKeys::GetStringStr(earned - coins) + "\n游戏增加的经验：" +
+    return std::string(pCoinLabel) + JubKeys::GetStringStr(coins) +
+           "\n作弊增加经验:" + JubKeys::GetStringStr(gems) + "\n\n游戏增加的金币：" +
+           JubKeys::GetStringStr(earned - coins) + "\n游戏增加的经验：" +
            JubKeys::GetStringStr(popularity - gems);
 }
 
 std::string GameStartPopup::TimeText() {
-    return engine::Format("RV:{0} \n", GameData::WatchedRvCount.Get()) + Clock("总时长:", GameData::TotalTime.Get()) +
-           Clock("现时长:", GameData::PlayedTime);
+    return engine::Format("RV:{0} \n", GameData::WatchedRvCount.Get()) +
+           Clock("总时长:", GameData::TotalTime.Get()) + Clock("现时长:", GameData::PlayedTime);
 }
 
 void GameStartPopup::InitUis() {
@@ -88,8 +89,10 @@ void GameStartPopup::InitUis() {
     SetField(CarIdText, LastGoCarId.Get());
     for (size_t i = 0; i < OpeToggles.size(); ++i)
         if (OpeToggles[i]) OpeToggles[i]->SetIsOnWithoutNotify(GetCarOpeToggleEnable(static_cast<int>(i)));
-    if (TotalEarnText) TotalEarnText->SetText(TotalText(JubKeys::GetCurrency(JubKeys::GetAllEarnCurrencyKey("Gold"))));
-    if (TotalCostText) TotalCostText->SetText(TotalText(JubKeys::GetCurrency(JubKeys::GetAllCostCurrencyKey("Gold"))));
+    if (TotalEarnText)
+        TotalEarnText->SetText(TotalText(JubKeys::GetCurrency(JubKeys::GetAllEarnCurrencyKey("Gold"))));
+    if (TotalCostText)
+        TotalCostText->SetText(TotalText(JubKeys::GetCurrency(JubKeys::GetAllCostCurrencyKey("Gold"))));
     if (AddSumText) AddSumText->SetText(SumText("作弊增加金币："));
     if (GameTimeText) GameTimeText->SetText(TimeText());
 }
@@ -97,7 +100,8 @@ void GameStartPopup::InitUis() {
 void GameStartPopup::AddCurency(const std::string& pType, float pValue) {
     if (pType == "Gold") AddCoinSum.Set(AddCoinSum.Get() + pValue);
     if (pType == "Popularity") AddGemSum.Set(AddGemSum.Get() + pValue);
-    if (AddSumText && AddSumText->gameObject()->activeInHierarchy()) AddSumText->SetText(SumText("作弊增加的金币："));
+    if (AddSumText && AddSumText->gameObject()->activeInHierarchy())
+        AddSumText->SetText(SumText("作弊增加的金币："));
 }
 
 void GameStartPopup::AddRefit(int pAmount) {
@@ -118,7 +122,8 @@ void GameStartPopup::ClearTotal(const std::string& pKey, engine::Text* pText) {
 void GameStartPopup::SetCarSpace() {
     const int index = engine::ParseInt(FieldText(CarSpaceTxt));
     const int grade = engine::ParseInt(FieldText(ChangeCarSpaceTxt));
-    if (GameBuySceneManager::SetCarStarAc.HasHandlers()) GameBuySceneManager::SetCarStarAc.Raise(index, grade);
+    if (GameBuySceneManager::SetCarStarAc.HasHandlers())
+        GameBuySceneManager::SetCarStarAc.Raise(index, grade);
 }
 
 void GameStartPopup::ClickChildBtn(const std::string& pName) {
@@ -136,7 +141,8 @@ void GameStartPopup::ClickChildBtn(const std::string& pName) {
         LastAddMessage.Set(FieldText(AddDialogText));
         ComDialogPopup::AddMessage(FieldText(AddDialogText));
     } else if (pName == "AddAllMessage") {
-        for (const std::string& group : GameData::Instance().DialogGroupDic.keys()) ComDialogPopup::AddMessage(group);
+        for (const std::string& group : GameData::Instance().DialogGroupDic.keys())
+            ComDialogPopup::AddMessage(group);
     } else if (pName == "RmMessage") {
         LastRmMessage.Set(FieldText(RmDialogText));
         ComDialogPopup::RmMessage(FieldText(RmDialogText));

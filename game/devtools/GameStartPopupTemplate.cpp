@@ -39,7 +39,9 @@ float RowY(float row) {
 }
 
 ui::Node Field(const std::string& name, const std::string& placeholderKey) {
-    ui::Node field = ui::InputField(name, GameLocalization::Get(placeholderKey)).Size(kCellWidth, kCellHeight).FontSize(kFontSize);
+    ui::Node field = ui::InputField(name, GameLocalization::Get(placeholderKey))
+                         .Size(kCellWidth, kCellHeight)
+                         .FontSize(kFontSize);
     field.Child("Placeholder").FontSize(kFontSize);
     return field;
 }
@@ -102,7 +104,9 @@ void GameStartPopup::RegisterTemplate() {
             return t;
         };
 
-        ui::Node title = ui::Text("Title", GameLocalization::Get("txt_cheat_title"), 30).Size(kCellWidth, kCellHeight).Color("#222222");
+        ui::Node title = ui::Text("Title", GameLocalization::Get("txt_cheat_title"), 30)
+                             .Size(kCellWidth, kCellHeight)
+                             .Color("#222222");
         Place(content, 0, 0, title);
         Place(content, 0, 2, button("OkBtn", "txt_btn_cheat_ok"));
         ui::Node gold = Field("AddGoldText", "txt_cheat_gold");
@@ -113,10 +117,12 @@ void GameStartPopup::RegisterTemplate() {
         PlaceRow(content, 3, {refit, button("AddRefit", "txt_btn_cheat_addrefit")});
         ui::Node addDialog = Field("AddDialogText", "txt_cheat_dialog");
         ui::Node rmDialog = Field("RmDialogText", "txt_cheat_dialog");
-        PlaceRow(content, 4, {addDialog, button("AddMessage", "txt_btn_cheat_addmessage"),
-                              button("AddAllMessage", "txt_btn_cheat_addallmessage")});
-        PlaceRow(content, 5, {rmDialog, button("RmMessage", "txt_btn_cheat_rmmessage"),
-                              button("CleanMessage", "txt_btn_cheat_cleanmessage")});
+        PlaceRow(content, 4,
+                 {addDialog, button("AddMessage", "txt_btn_cheat_addmessage"),
+                  button("AddAllMessage", "txt_btn_cheat_addallmessage")});
+        PlaceRow(content, 5,
+                 {rmDialog, button("RmMessage", "txt_btn_cheat_rmmessage"),
+                  button("CleanMessage", "txt_btn_cheat_cleanmessage")});
         ui::Node ftue = Field("ChangeFtueText", "txt_cheat_ftue");
         ui::Node ftueToggle = Toggle("FtueToggle", GameLocalization::Get("txt_cheat_ftue_toggle"));
         PlaceRow(content, 6, {ftue, button("ChangeFtue", "txt_btn_cheat_changeftue"), ftueToggle});
@@ -140,8 +146,9 @@ void GameStartPopup::RegisterTemplate() {
         ui::Node debugRoot = ui::Panel("DebugRoot").Size(kWidth, kHeight);
         content.Add(debugRoot);
         ui::Node carId = Field("CarIdText", "txt_cheat_carid");
-        PlaceRow(debugRoot, 15, {carId, button("GoRepairBtn", "txt_btn_cheat_gorepair"),
-                                 button("GoRefitBtn", "txt_btn_cheat_gorefit")});
+        PlaceRow(debugRoot, 15,
+                 {carId, button("GoRepairBtn", "txt_btn_cheat_gorepair"),
+                  button("GoRefitBtn", "txt_btn_cheat_gorefit")});
         ui::Node opeToggles = ui::Panel("OpeToggles").Size(kWidth, 4 * kRowStep).Pos(0, RowY(17.5f));
         debugRoot.Add(opeToggles);
         int index = 0;
@@ -152,13 +159,16 @@ void GameStartPopup::RegisterTemplate() {
             popup->OpeToggles.emplace_back(toggle.Get<engine::Toggle>());
             ++index;
         }
-        PlaceRow(debugRoot, 20,
-                 {GameDebugSceneEnter::Build("GoCarShowBtn", "txt_btn_debug_carshow", SceneId::CarsShow),
-                  GameDebugSceneEnter::Build("GoPaintTestBtn", "txt_btn_debug_painttest", TestScenes::PaintScene),
-                  GameDebugSceneEnter::Build("GoEmojiTestBtn", "txt_btn_debug_emojitest", TestScenes::EmojiScene)});
+        PlaceRow(
+            debugRoot, 20,
+            {GameDebugSceneEnter::Build("GoCarShowBtn", "txt_btn_debug_carshow", SceneId::CarsShow),
+             GameDebugSceneEnter::Build("GoPaintTestBtn", "txt_btn_debug_painttest", TestScenes::PaintScene),
+             GameDebugSceneEnter::Build("GoEmojiTestBtn", "txt_btn_debug_emojitest",
+                                        TestScenes::EmojiScene)});
         PlaceRow(debugRoot, 21,
                  {GameDebugSceneEnter::Build("GoLotBtn", "txt_btn_debug_lot", SceneId::CarsSell),
-                  GameDebugSceneEnter::Build("GoBrushTestBtn", "txt_btn_debug_brushtest", TestScenes::BrushScene)});
+                  GameDebugSceneEnter::Build("GoBrushTestBtn", "txt_btn_debug_brushtest",
+                                             TestScenes::BrushScene)});
 
         popup->DebugRoot.Reset(debugRoot.go());
         popup->AddRefitText.Reset(refit.Get<engine::InputField>());

@@ -9,8 +9,8 @@
 #include "engine/ui/Text.h"
 #include "game/devtools/DebugSwitch.h"
 #include "game/frame/FrameUi.h"
-#include "game/frame/GameManager.h"
 #include "game/frame/GameLocalization.h"
+#include "game/frame/GameManager.h"
 
 void JubCrashButton::Start() {
     gameObject()->SetActive(DebugSwitch::On());
@@ -25,7 +25,8 @@ void JubCrashButton::OnBtnClickEvent() {
         if (m_Count > TapCount && !m_CountingDown) {
             m_CountingDown = true;
             // On the main controller, so that closing the panel does not call the crash off.
-            engine::Component* owner = GameManager::Instance ? static_cast<engine::Component*>(GameManager::Instance.Get()) : this;
+            engine::Component* owner =
+                GameManager::Instance ? static_cast<engine::Component*>(GameManager::Instance.Get()) : this;
             engine::StartRoutine(owner, Countdown(CountText));
         }
     } else {
@@ -36,8 +37,8 @@ void JubCrashButton::OnBtnClickEvent() {
 
 engine::Routine JubCrashButton::Countdown(engine::Ref<engine::Text> pText) {
     if (auto* events = engine::EventSystem::current()) events->SetEnabled(false);
-    const ForcedCrashKind kind =
-        ForcedCrash::Kinds[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(ForcedCrash::Kinds.size())))];
+    const ForcedCrashKind kind = ForcedCrash::Kinds[static_cast<size_t>(
+        engine::Random::Range(0, static_cast<int>(ForcedCrash::Kinds.size())))];
     for (int i = CountdownSeconds; i >= 1; --i) {
         if (pText) pText->SetText(engine::Format(CountdownFormat, ForcedCrash::Name(kind), i));
         co_await engine::Seconds(1);

@@ -40,8 +40,10 @@ bool PaintData::PaintColor(glm::vec2 pPos, bool& pPainted) {
     const int bh = BrushTex ? BrushTex->height() : 0;
     const int w = FromTex ? FromTex->width() : 0;
     const int h = FromTex ? FromTex->height() : 0;
-    const int x0 = static_cast<int>(std::lround(pPos.x * static_cast<float>(w) - static_cast<float>(bw) * 0.5f));
-    const int y0 = static_cast<int>(std::lround(pPos.y * static_cast<float>(h) - static_cast<float>(bh) * 0.5f));
+    const int x0 =
+        static_cast<int>(std::lround(pPos.x * static_cast<float>(w) - static_cast<float>(bw) * 0.5f));
+    const int y0 =
+        static_cast<int>(std::lround(pPos.y * static_cast<float>(h) - static_cast<float>(bh) * 0.5f));
     for (int i = 0; i < bh; ++i) {
         for (int j = 0; j < bw; ++j) {
             const int x = x0 + j;
@@ -52,15 +54,18 @@ bool PaintData::PaintColor(glm::vec2 pPos, bool& pPainted) {
             engine::Color32& pixel = ColorArray[p];
             if (CurType == PaintType::Clear) {
                 if (pixel.a > m_ErasePercent) pPainted = true;
-                pixel.a = static_cast<std::uint8_t>(std::clamp(static_cast<float>(pixel.a) - PaintSpeed * b, 0.0f, 255.0f));
+                pixel.a = static_cast<std::uint8_t>(
+                    std::clamp(static_cast<float>(pixel.a) - PaintSpeed * b, 0.0f, 255.0f));
             } else {
                 PaintPercent[p] = std::clamp(PaintPercent[p] + PaintSpeed * b / 255.0f, 0.0f, 1.0f);
                 const engine::Color32& to = ToColors[p];
                 const float t = PaintPercent[p];
                 auto lerp = [t](std::uint8_t a, std::uint8_t c) {
-                    return static_cast<std::uint8_t>(static_cast<float>(a) + (static_cast<float>(c) - static_cast<float>(a)) * t);
+                    return static_cast<std::uint8_t>(static_cast<float>(a) +
+                                                     (static_cast<float>(c) - static_cast<float>(a)) * t);
                 };
-                pixel = engine::Color32{lerp(pixel.r, to.r), lerp(pixel.g, to.g), lerp(pixel.b, to.b), lerp(pixel.a, to.a)};
+                pixel = engine::Color32{lerp(pixel.r, to.r), lerp(pixel.g, to.g), lerp(pixel.b, to.b),
+                                        lerp(pixel.a, to.a)};
                 if (b != 0) pPainted = true;
             }
         }

@@ -21,7 +21,8 @@ namespace TestPainting {
 bool PointerHit(engine::Camera* cam, engine::RaycastHit& hit, float maxDistance, int layerMask) {
     if (!cam || !engine::Input::GetMouseButton(0)) return false;
     const glm::vec2 pointer = engine::Input::mousePosition();
-    return engine::Physics::Raycast(cam->ScreenPointToRay({pointer.x, pointer.y, 0.0f}), hit, maxDistance, layerMask);
+    return engine::Physics::Raycast(cam->ScreenPointToRay({pointer.x, pointer.y, 0.0f}), hit, maxDistance,
+                                    layerMask);
 }
 
 void PaintAt(engine::Component* painter, const glm::vec3& point, const glm::vec3& normal) {

@@ -9,8 +9,8 @@
 #include "engine/paint/DecalPainter.h"
 #include "engine/paint/PaintableTexture.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/RaycastHit.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -31,7 +31,8 @@ void TestSceneManager::ClickBtn(const std::string& pName) {
                           {"WaterBtn", &PaintTool_Water},
                           {"RustBtn", &PaintTool_Rust},
                           {"ScratchBtn", &PaintTool_Scratch}};
-    const bool known = std::any_of(std::begin(tools), std::end(tools), [&](const Tool& t) { return pName == t.button; });
+    const bool known =
+        std::any_of(std::begin(tools), std::end(tools), [&](const Tool& t) { return pName == t.button; });
     if (!known) return;
     for (const Tool& t : tools)
         if (*t.tool) (*t.tool)->SetActive(pName == t.button);
@@ -100,7 +101,8 @@ engine::Routine TestSceneManager::PrepareGame() {
         if (PaintTool_Water) {
             std::vector<engine::DecalPainter*> painters =
                 PaintTool_Water->GetComponentsInChildren<engine::DecalPainter>(true);
-            std::stable_sort(painters.begin(), painters.end(), [](const auto* a, const auto* b) { return a->group < b->group; });
+            std::stable_sort(painters.begin(), painters.end(),
+                             [](const auto* a, const auto* b) { return a->group < b->group; });
             for (size_t i = 0; i < painters.size() && i < copies.size(); ++i) {
                 painters[i]->blend = engine::PaintBlend::ReplaceWithTexture;
                 painters[i]->tint = engine::Color::white();
@@ -117,7 +119,8 @@ engine::Routine TestSceneManager::PrepareGame() {
 
 void TestSceneManager::Update() {
     engine::RaycastHit hit;
-    if (!TestPainting::PointerHit(MainCam.Get(), hit, engine::Physics::kInfinity, engine::Physics::kDefaultRaycastLayers))
+    if (!TestPainting::PointerHit(MainCam.Get(), hit, engine::Physics::kInfinity,
+                                  engine::Physics::kDefaultRaycastLayers))
         return;
     engine::LogError("XXXXX " + (hit.collider ? hit.collider->gameObject()->name() : std::string()));
     for (const auto& painter : TestDecals)

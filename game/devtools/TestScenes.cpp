@@ -54,7 +54,8 @@ class TestSceneRoot : public engine::Component {
 public:
     void Awake() override {
         if (GameManager::Instance) return;
-        engine::Runtime::Current().scenes().LoadSceneAsync(static_cast<int>(SceneId::Init), engine::LoadSceneMode::Single);
+        engine::Runtime::Current().scenes().LoadSceneAsync(static_cast<int>(SceneId::Init),
+                                                           engine::LoadSceneMode::Single);
         engine::Destroy(gameObject());
     }
     void Start() override {
@@ -86,7 +87,10 @@ SceneParts BaseScene(const char* name, glm::vec3 eye, glm::vec3 look) {
 
     engine::Camera* uiCam = JubDialogManager::Instance ? JubDialogManager::Instance->UiCamera.Get() : nullptr;
     ui::Node canvas = ui::Canvas(std::string(name) + "Canvas", uiCam, kSortingOrder);
-    ui::Node back = FrameUi::LabelledButton("BackBtn", "txt_btn_debug_back").Size(200, 80).Anchor({0.0f, 1.0f}).Pos(120, -70);
+    ui::Node back = FrameUi::LabelledButton("BackBtn", "txt_btn_debug_back")
+                        .Size(200, 80)
+                        .Anchor({0.0f, 1.0f})
+                        .Pos(120, -70);
     back.Get<JubCommButtonView>()->WireClick(root, [] { GameManager::EnterScene(SceneId::CarsSell); });
     canvas.Add(back).Add(JubDebugBtn::Build("TestDebugBtn").Anchor({1.0f, 1.0f}).Pos(-100, -70));
     return {root, cam, canvas};
@@ -112,8 +116,9 @@ std::shared_ptr<engine::Texture2D> RoundBrush(int size) {
     return tex;
 }
 
-engine::GameObject* MeshObject(const char* name, engine::Transform* parent, std::shared_ptr<engine::Mesh> mesh,
-                               std::shared_ptr<engine::Texture2D> texture, glm::vec3 position) {
+engine::GameObject* MeshObject(const char* name, engine::Transform* parent,
+                               std::shared_ptr<engine::Mesh> mesh, std::shared_ptr<engine::Texture2D> texture,
+                               glm::vec3 position) {
     auto* go = engine::GameObject::Create(name, parent);
     go->transform()->SetLocalPosition(position);
     go->AddComponent<engine::MeshFilter>()->sharedMesh = mesh;
@@ -126,7 +131,8 @@ engine::GameObject* MeshObject(const char* name, engine::Transform* parent, std:
 
 engine::GameObject* Tool(const char* name, engine::Transform* parent, engine::Color tint, bool active) {
     auto* tool = engine::GameObject::Create(name, parent);
-    auto* painter = engine::GameObject::Create("Decal", tool->transform())->AddComponent<engine::DecalPainter>();
+    auto* painter =
+        engine::GameObject::Create("Decal", tool->transform())->AddComponent<engine::DecalPainter>();
     painter->radius = 0.25f;
     painter->tint = tint;
     tool->SetActive(active);
@@ -143,7 +149,8 @@ void BuildPaintScene() {
     manager->MainCam.Reset(parts.camera);
     auto* carRoot = engine::GameObject::Create("CarModel", parts.root->transform());
     manager->CarModel.Reset(carRoot->transform());
-    if (GameUsedCarItem* item = GameUsedCarItem::Create(carRoot->transform(), GameCarViewer::WornCar(kCarType, false), false, kTexSize)) {
+    if (GameUsedCarItem* item = GameUsedCarItem::Create(
+            carRoot->transform(), GameCarViewer::WornCar(kCarType, false), false, kTexSize)) {
         if (GameCarHandler* handler = item->GetComponentInChildren<GameCarHandler>(true)) {
             manager->BodyRender.Reset(RendererOf(handler->ModBody));
             manager->HoodRender.Reset(RendererOf(handler->ModHood));
@@ -155,7 +162,8 @@ void BuildPaintScene() {
     manager->PaintTool_Bubble.Reset(Tool("PaintTool_Bubble", tools, engine::Color::white(), true));
     manager->PaintTool_Water.Reset(Tool("PaintTool_Water", tools, engine::Color(0.6f, 0.8f, 1.0f), false));
     manager->PaintTool_Rust.Reset(Tool("PaintTool_Rust", tools, engine::Color(0.55f, 0.3f, 0.1f), false));
-    manager->PaintTool_Scratch.Reset(Tool("PaintTool_Scratch", tools, engine::Color(0.8f, 0.8f, 0.8f), false));
+    manager->PaintTool_Scratch.Reset(
+        Tool("PaintTool_Scratch", tools, engine::Color(0.8f, 0.8f, 0.8f), false));
     manager->TestPaintTool.Reset(Tool("TestPaintTool", tools, engine::Color(0.9f, 0.2f, 0.2f), true));
 
     float x = -270;
@@ -210,9 +218,11 @@ void BuildBrushScene() {
     }
     auto* change = parts.root->AddComponent<TestPaintChange>();
     change->PaintDecalRoot.Reset(decalRoot->transform());
-    ui::Node paintBtn = FrameUi::GameButton("PaintBtn", "Paint").Size(200, 80).Anchor({0.5f, 0.0f}).Pos(-110, kButtonRowY);
+    ui::Node paintBtn =
+        FrameUi::GameButton("PaintBtn", "Paint").Size(200, 80).Anchor({0.5f, 0.0f}).Pos(-110, kButtonRowY);
     paintBtn.Get<JubCommButtonView>()->WireClick(change, [change] { change->EnablePaint(); });
-    ui::Node cleanBtn = FrameUi::GameButton("CleanBtn", "Clean").Size(200, 80).Anchor({0.5f, 0.0f}).Pos(110, kButtonRowY);
+    ui::Node cleanBtn =
+        FrameUi::GameButton("CleanBtn", "Clean").Size(200, 80).Anchor({0.5f, 0.0f}).Pos(110, kButtonRowY);
     cleanBtn.Get<JubCommButtonView>()->WireClick(change, [change] { change->EnableClean(); });
     parts.canvas.Add(paintBtn).Add(cleanBtn);
 }

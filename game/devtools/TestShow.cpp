@@ -42,7 +42,8 @@ void TestShow::ReadEmojiXml() {
     if (!manager || !EmojiXmlText || !Parse(doc, EmojiXmlText->text, "ReadEmojiXml")) return;
     for (pugi::xml_node entry : doc.child("root").children()) {
         if (entry.type() != pugi::node_element) continue;
-        manager->ParseEmojiInfo(Joined(entry, {"emojiFileNames", "rectX", "rectY", "rectWidth", "rectHeight", "textTag"}));
+        manager->ParseEmojiInfo(
+            Joined(entry, {"emojiFileNames", "rectX", "rectY", "rectWidth", "rectHeight", "textTag"}));
     }
 }
 
@@ -54,6 +55,7 @@ void TestShow::ReadIconXml() {
     if (!manager || !text || !Parse(doc, *text, "ReadIconXml")) return;
     for (pugi::xml_node entry : doc.child("root").children()) {
         if (entry.type() != pugi::node_element) continue;
-        manager->ParseNormalIcon(Joined(entry, {"textTag", "rectX", "rectY", "rectWidth", "rectHeight"}) + "|0");
+        manager->ParseNormalIcon(Joined(entry, {"textTag", "rectX", "rectY", "rectWidth", "rectHeight"}) +
+                                 "|0");
     }
 }

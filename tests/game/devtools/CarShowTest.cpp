@@ -23,7 +23,8 @@ protected:
     void Enter() {
         GameManager::EnterScene(SceneId::CarsShow);
         ASSERT_TRUE(h_.StepUntil(
-            [] { return GameCarsShowManager::Instance && !GameCarsShowManager::Instance->Cars.empty(); }, 10.0));
+            [] { return GameCarsShowManager::Instance && !GameCarsShowManager::Instance->Cars.empty(); },
+            10.0));
     }
 };
 
@@ -80,7 +81,8 @@ TEST_F(CarShow, ADemoCarTakesRefitPartsFromTheTableAndSkipsMissingOnes) {
         for (const auto& [group, part] : car->CurPartDic) {
             const int id = std::stoi(part->Id);
             bool drawn = false;
-            for (const auto& range : GameCarsShowManager::PartRanges) drawn = drawn || (id >= range.first && id < range.end);
+            for (const auto& range : GameCarsShowManager::PartRanges)
+                drawn = drawn || (id >= range.first && id < range.end);
             const auto factory = car->DefaultPartDic.get(group);
             EXPECT_TRUE(drawn || (factory && factory->Id == part->Id)) << part->Id;
         }

@@ -12,10 +12,10 @@
 #include "game/devtools/GameDebugSceneEnter.h"
 #include "game/devtools/GameStartPopItem.h"
 #include "game/devtools/GameStartPopup.h"
-#include "game/frame/GameEvents.h"
-#include "game/market/GameBuySceneManager.h"
 #include "game/devtools/JubCrashButton.h"
 #include "game/devtools/JubResetButton.h"
+#include "game/frame/GameEvents.h"
+#include "game/market/GameBuySceneManager.h"
 #include "game/messages/ComDialogPopup.h"
 #include "game/repair/GameRepairRoomManager.h"
 #include "game/state/CarData.h"
@@ -53,7 +53,9 @@ protected:
         EnterLot();
         OpenPanel();
     }
-    std::string Line(const char* text) { return Panel() ? engine::UiQuery::LabelOf(engine::UiQuery::Find(text)) : ""; }
+    std::string Line(const char* text) {
+        return Panel() ? engine::UiQuery::LabelOf(engine::UiQuery::Find(text)) : "";
+    }
 };
 
 TEST_F(CheatPanelOnTheLot, GoldAddedTwiceCountsAsCheatAndNotAsPlay) {
@@ -87,7 +89,8 @@ TEST_F(CheatPanelOnTheLot, RefitPartsMoveByTheAmountWithinTheirLimits) {
         Tap("AddRefit");
         EXPECT_EQ(GameData::GetPartAmount(some), c.expected) << c.typed;
         for (const std::string& id : GameData::Instance().PartDataAllDic.keys())
-            ASSERT_TRUE(GameData::GetPartAmount(id) >= 0 && GameData::GetPartAmount(id) <= GameStartPopup::MaxPartAmount);
+            ASSERT_TRUE(GameData::GetPartAmount(id) >= 0 &&
+                        GameData::GetPartAmount(id) <= GameStartPopup::MaxPartAmount);
     }
 }
 
@@ -165,7 +168,8 @@ TEST_F(CheatPanelOnTheLot, JumpWithAnElectricCarDropsTheEngineBayToggle) {
     ASSERT_EQ(GameData::CurCar->AllOpeList.size(), 2u);
     for (const auto& ope : GameData::CurCar->AllOpeList) EXPECT_FALSE(OpeData::IsInNacelle(ope->Type));
     // Every popup closes and the repair room loads with the car.
-    ASSERT_TRUE(h_.StepUntil([] { return !GameManager::InLoading && GameRepairRoomManager::Instance; }, 15.0));
+    ASSERT_TRUE(
+        h_.StepUntil([] { return !GameManager::InLoading && GameRepairRoomManager::Instance; }, 15.0));
     EXPECT_EQ(Panel(), nullptr);
     EXPECT_EQ(GameRepairRoomManager::CurSceneType, 0);
 }
@@ -186,7 +190,8 @@ TEST_F(CheatPanelOnTheLot, CarGradeGoesToTheBuySceneOnlyWhileItListens) {
     Tap("CarSpace1");  // no buy scene: nothing listens, nothing happens
     std::vector<std::pair<int, int>> raised;
     const int owner = 0;
-    GameBuySceneManager::SetCarStarAc.Add(&owner, [&raised](int index, int grade) { raised.emplace_back(index, grade); });
+    GameBuySceneManager::SetCarStarAc.Add(
+        &owner, [&raised](int index, int grade) { raised.emplace_back(index, grade); });
     Tap("CarSpace1");
     Type("CarSpaceTxt", "x");
     Tap("CarSpace1");
@@ -201,7 +206,8 @@ TEST_F(CheatPanelOnTheLot, AddAllMessagesTakesTheTableGroups) {
     for (const auto& m : GameData::Instance().MessageItemList)
         if (m) added.push_back(m->DialogGroup);
     EXPECT_FALSE(added.empty());
-    for (const std::string& group : added) EXPECT_TRUE(GameData::Instance().DialogGroupDic.contains(group)) << group;
+    for (const std::string& group : added)
+        EXPECT_TRUE(GameData::Instance().DialogGroupDic.contains(group)) << group;
 }
 
 TEST_F(CheatPanelOnTheLot, ALevelItemRaisesItsOwnObject) {

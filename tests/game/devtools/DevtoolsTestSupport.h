@@ -36,17 +36,18 @@ class DevtoolsFlow : public ::testing::Test {
 protected:
     explicit DevtoolsFlow(Tester t = {})
         : tester_(std::move(t)),
-          h_({}, [this](engine::Runtime& rt) {
-              if (!stored_) {
-                  GameData::CurFtueStep.Set(tester_.step);
-                  JubKeys::SetCurrency(JubKeys::GoldKey, tester_.gold);
-                  stored_ = true;
-              }
-              if (auto* settings = JubFramework::GlobalSettingData::Instance())
-                  settings->isDebugMode = tester_.debug;
-              if (tester_.before) tester_.before(rt);
-              GameScenes::Boot(rt);
-          }),
+          h_({},
+             [this](engine::Runtime& rt) {
+                 if (!stored_) {
+                     GameData::CurFtueStep.Set(tester_.step);
+                     JubKeys::SetCurrency(JubKeys::GoldKey, tester_.gold);
+                     stored_ = true;
+                 }
+                 if (auto* settings = JubFramework::GlobalSettingData::Instance())
+                     settings->isDebugMode = tester_.debug;
+                 if (tester_.before) tester_.before(rt);
+                 GameScenes::Boot(rt);
+             }),
           ui_(h_) {}
 
     // Waits for the start button (past a panel opened at start), taps it and waits for the lot.
@@ -54,7 +55,8 @@ protected:
         ASSERT_TRUE(h_.StepUntil([this] { return ui_.IsTappable(GameLoadingPopup::StartBtn); }, 20.0));
         GameData::Instance().SetDailyLoginTime(engine::Clock::Today());
         ASSERT_TRUE(ui_.Tap(GameLoadingPopup::StartBtn)) << ui_.last();
-        ASSERT_TRUE(h_.StepUntil([] { return !GameManager::InLoading && GameCarsSellManager::Instance; }, 10.0));
+        ASSERT_TRUE(
+            h_.StepUntil([] { return !GameManager::InLoading && GameCarsSellManager::Instance; }, 10.0));
         h_.Step(2);
     }
 

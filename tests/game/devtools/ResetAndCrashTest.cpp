@@ -32,7 +32,8 @@ protected:
         GameData::Instance().BuyCar(car);
         GameData::Instance().SaveCarRecord();
         engine::Prefs::Save();
-        for (const char* name : {"icon.png", "shot.gif", "old.set"}) ASSERT_TRUE(engine::Files::WriteAtomic(Path(name), "x"));
+        for (const char* name : {"icon.png", "shot.gif", "old.set"})
+            ASSERT_TRUE(engine::Files::WriteAtomic(Path(name), "x"));
         ASSERT_TRUE(engine::Files::MakeDirs(Path("cache")));
         ASSERT_TRUE(engine::Files::WriteAtomic(Path("cache/kept.png"), "x"));
         OpenPanel();
@@ -139,9 +140,7 @@ TEST_F(SavedGame, ClosingThePanelDoesNotCallTheCrashOff) {
 
 class SavedGameInEditor : public SavedGame {
 protected:
-    SavedGameInEditor() {
-        h_.runtime().device().platform = engine::Platform::Editor;
-    }
+    SavedGameInEditor() { h_.runtime().device().platform = engine::Platform::Editor; }
 };
 
 TEST_F(SavedGameInEditor, TheCountdownEndsWithoutACrash) {

@@ -37,7 +37,8 @@ PaintData Painter(PaintType type, float speed) {
     PaintData data;
     data.CurType = type;
     data.PaintSpeed = speed;
-    data.InitData(material, Filled(10, 10, engine::Color32(255, 255, 255, 255)), Filled(100, 100, engine::Color32(0, 0, 255, 255)));
+    data.InitData(material, Filled(10, 10, engine::Color32(255, 255, 255, 255)),
+                  Filled(100, 100, engine::Color32(0, 0, 255, 255)));
     return data;
 }
 
@@ -99,7 +100,8 @@ TEST(PaintDataTest, PaintingMovesPixelsTowardsTheTargetStepByStep) {
 TEST(ComFileSyncToolTest, ReadsItsListAndIsAbsentWithoutTheResource) {
     EXPECT_EQ(ComFileSyncTool::Instance(), nullptr);
     ComFileSyncTool tool;
-    ASSERT_TRUE(tool.ReadJson(R"({"EnableSync":true,"FileItems":[{"Note":"sheet","Url":"u","LocalFilePath":"_GLD/a.csv","SkipDownload":true}]})"));
+    ASSERT_TRUE(tool.ReadJson(
+        R"({"EnableSync":true,"FileItems":[{"Note":"sheet","Url":"u","LocalFilePath":"_GLD/a.csv","SkipDownload":true}]})"));
     EXPECT_TRUE(tool.EnableSync);
     ASSERT_EQ(tool.FileItems.size(), 1u);
     EXPECT_TRUE(tool.FileItems[0].FoldOut);
@@ -121,7 +123,8 @@ protected:
     }
     void Leave() {
         ASSERT_TRUE(ui_.Tap("BackBtn")) << ui_.last();
-        ASSERT_TRUE(h_.StepUntil([] { return !GameManager::InLoading && GameCarsSellManager::Instance; }, 15.0));
+        ASSERT_TRUE(
+            h_.StepUntil([] { return !GameManager::InLoading && GameCarsSellManager::Instance; }, 15.0));
     }
     // Holds a finger on the screen point of a world position, as the scene's camera shows it.
     void HoldOn(engine::Camera* cam, const glm::vec3& world, float seconds = 0.3f) {
@@ -142,9 +145,10 @@ TEST_F(TestScene, PaintSceneSwitchesItsToolsAndLeavesCleanly) {
     for (const char* button : {"WaterBtn", "RustBtn", "ScratchBtn", "BubbleBtn"}) {
         ASSERT_TRUE(ui_.Tap(button)) << ui_.last();
         h_.Advance(0.15);
-        const std::string shown = std::string("PaintTool_") + std::string(button).substr(0, std::string(button).size() - 3);
-        for (auto* tool : {manager->PaintTool_Bubble.Get(), manager->PaintTool_Water.Get(), manager->PaintTool_Rust.Get(),
-                           manager->PaintTool_Scratch.Get()})
+        const std::string shown =
+            std::string("PaintTool_") + std::string(button).substr(0, std::string(button).size() - 3);
+        for (auto* tool : {manager->PaintTool_Bubble.Get(), manager->PaintTool_Water.Get(),
+                           manager->PaintTool_Rust.Get(), manager->PaintTool_Scratch.Get()})
             EXPECT_EQ(tool->activeSelf(), tool->name() == shown) << button << " " << tool->name();
     }
     manager->ClickBtn("OtherBtn");
