@@ -18,5 +18,7 @@ void InstallProgressionHooks();
 // The parts shop and its dissolve popups; called by InstallProgressionHooks.
 void InstallLotteryHooks();
 void InstallTutorialHooks();
+// The debug switch, the cheat panel, the demo car show and the test scenes.
+void InstallDevtoolsHooks();
 
 }  // namespace brevalto::app

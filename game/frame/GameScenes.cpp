@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/devtools/ComFPSCounter.h"
+#include "game/devtools/DevtoolsTemplates.h"
 #include "game/frame/FrameUi.h"
 #include "game/frame/GameBtnAnimControl.h"
 #include "game/frame/GameInitSceneManager.h"
@@ -280,6 +281,7 @@ void GameScenes::RegisterAll() {
     MessagesTemplates::Register();
     ProgressionTemplates::Register();
     ComFPSCounter::RegisterTemplate();
+    DevtoolsTemplates::Register();
 }
 
 void GameScenes::Boot(engine::Runtime& rt) {

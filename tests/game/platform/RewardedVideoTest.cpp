@@ -48,7 +48,10 @@ class DebugMode : public RewardedVideo {
 protected:
     DebugMode() : RewardedVideo([](engine::Runtime&) { Settings().isDebugMode = true; }) {}
     void SetUp() override {
-        // Debug mode opens the cheat panel at start; the start button still takes the player in.
+        // Debug mode opens the cheat panel at start and holds the start until it is closed.
+        ASSERT_TRUE(h_.StepUntil([this] { return ui_.IsTappable("OkBtn"); }, 10.0));
+        h_.Advance(0.5);
+        ASSERT_TRUE(ui_.Tap("OkBtn")) << ui_.last();
         PlayToFirstScene();
         h_.Advance(0.5);
     }

@@ -1,0 +1,7 @@
+#include "game/devtools/GameStartPopItem.h"
+
+#include "game/frame/GameEvents.h"
+
+void GameStartPopItem::OnBtnClickEvent() {
+    GameEvents::ClickLevelItem.Raise(gameObject());
+}
