@@ -46,7 +46,12 @@ protected:
 
 class DebugMode : public RewardedVideo {
 protected:
-    DebugMode() : RewardedVideo([](engine::Runtime&) { Settings().isDebugMode = true; }) {}
+    // A player still in the tutorial: the cheat panel opens only then.
+    DebugMode()
+        : RewardedVideo([](engine::Runtime&) {
+              Settings().isDebugMode = true;
+              GameData::CurFtueStep.Set(99999);
+          }) {}
     void SetUp() override {
         // Debug mode opens the cheat panel at start and holds the start until it is closed.
         ASSERT_TRUE(h_.StepUntil([this] { return ui_.IsTappable("OkBtn"); }, 10.0));
