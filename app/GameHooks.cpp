@@ -110,6 +110,7 @@ void InstallGameHooks() {
     InstallMessagesHooks();
     InstallProgressionHooks();
     InstallTutorialHooks();
+    InstallStoreHooks();
 }
 
 }  // namespace brevalto::app

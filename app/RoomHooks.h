@@ -16,5 +16,6 @@ void InstallRefitHooks();
 void InstallMessagesHooks();
 void InstallProgressionHooks();
 void InstallTutorialHooks();
+void InstallStoreHooks();
 
 }  // namespace brevalto::app

@@ -1,6 +1,7 @@
 #include "game/progression/ProgressionTemplates.h"
 
 #include "game/progression/GameDailyReWardPopup.h"
+#include "game/progression/GameStorePopup.h"
 #include "game/progression/GameTaskSystemPopup.h"
 
 namespace ProgressionTemplates {
@@ -8,6 +9,7 @@ namespace ProgressionTemplates {
 void Register() {
     GameTaskSystemPopup::RegisterTemplate();
     GameDailyReWardPopup::RegisterTemplate();
+    GameStorePopup::RegisterTemplate();
 }
 
 }  // namespace ProgressionTemplates

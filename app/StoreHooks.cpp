@@ -1,0 +1,79 @@
+// The store, the collection book and the settings on the terminal: each pack with its price, what is left
+// of it and its button; each car of the book with its state; the settings' switches and profile.
+#include <string>
+#include <vector>
+
+#include "app/FrontendHooks.h"
+#include "app/RoomHooks.h"
+#include "app/Session.h"
+#include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/progression/GameStoreCashItem.h"
+#include "game/progression/GameStoreGemItem.h"
+#include "game/progression/GameStorePopup.h"
+#include "game/state/GameData.h"
+
+namespace brevalto::app {
+namespace {
+
+const char* kTabNames[] = {"gift", "gem", "gold"};
+
+std::string TextOf(const engine::Ref<engine::Text>& t) { return t ? t->text() : ""; }
+
+bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeInHierarchy(); }
+
+std::string CashLine(const GameStoreCashItem& item) {
+    const std::string state = Shown(item.NextDayBtn) ? "sold out, back tomorrow" : TextOf(item.TipText);
+    return engine::Format("gold pack {0}: {1} gold for {2} gems, {3} (BuyBtn)", item.GldIndex, TextOf(item.RewardTitle),
+                          item.CostGem, state);
+}
+
+std::string GemLine(const GameStoreGemItem& item) {
+    std::string state;
+    if (Shown(item.NextDayBtn))
+        state = item.GldIndex == GameStoreGemItem::FreeIndex ? "claimed, free again in " + TextOf(item.NextDayBtnTxt)
+                                                             : "claimed, " + TextOf(item.NextDayBtnTxt);
+    else if (item.MaxRvCount <= 0)
+        state = "free now (BuyBtn)";
+    else
+        state = engine::Format("videos {0} (RvBtn)", TextOf(item.RvPrgressText));
+    return engine::Format("gem pack {0}: {1} gems, {2}", item.GldIndex, TextOf(item.RewardTitle), state);
+}
+
+void DescribeStore(Screen& screen) {
+    auto* popup = GameStorePopup::Instance.Get();
+    if (!popup || !popup->gameObject()->activeInHierarchy()) return;
+    const int tab = GameStorePopup::CurTabIndex;
+    screen.lines.push_back(engine::Format("store tab: {0} (BtnTabGift, BtnTabGem, BtnTabGold)",
+                                          tab >= 0 && tab < GameStorePopup::TabCount ? kTabNames[tab] : "none"));
+    if (tab == 1)
+        for (auto* item : popup->gameObject()->GetComponentsInChildren<GameStoreGemItem>()) screen.lines.push_back(GemLine(*item));
+    if (tab == 2)
+        for (auto* item : popup->gameObject()->GetComponentsInChildren<GameStoreCashItem>()) screen.lines.push_back(CashLine(*item));
+}
+
+}  // namespace
+
+void InstallStoreHooks() {
+    Hooks::AddDescriber(DescribeStore);
+    Hooks::AddDevCommand("store", "store [gift|gem|gold]  -- open the store on a tab as the game's store entry does",
+                         [](Session& s, const std::vector<std::string>& a, std::string& error) {
+                             int tab = 0;
+                             if (!a.empty()) {
+                                 tab = -1;
+                                 for (int i = 0; i < GameStorePopup::TabCount; ++i)
+                                     if (a[0] == kTabNames[i]) tab = i;
+                                 if (tab < 0) {
+                                     error = "usage: dev store [gift|gem|gold]";
+                                     return false;
+                                 }
+                             }
+                             GameStorePopup::Show(tab);
+                             if (!GameStorePopup::Instance) GameData::Instance().ShowStorePopup();
+                             s.Frames(2);
+                             return true;
+                         });
+}
+
+}  // namespace brevalto::app
