@@ -9,6 +9,8 @@
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/progression/GamePictorialItem.h"
+#include "game/progression/GamePictorialPopup.h"
 #include "game/progression/GameStoreCashItem.h"
 #include "game/progression/GameStoreGemItem.h"
 #include "game/progression/GameStorePopup.h"
@@ -53,10 +55,27 @@ void DescribeStore(Screen& screen) {
         for (auto* item : popup->gameObject()->GetComponentsInChildren<GameStoreCashItem>()) screen.lines.push_back(CashLine(*item));
 }
 
+void DescribeBook(Screen& screen) {
+    auto* popup = GamePictorialPopup::Instance.Get();
+    if (!popup || !popup->gameObject()->activeInHierarchy()) return;
+    screen.lines.push_back("book filter: " + popup->CurFamily() + " (BtnAll, BtnD, BtnC, BtnB, BtnA, BtnS)");
+    for (auto& item : popup->GamePictorialItemList) {
+        if (!item || !item->gameObject()->activeSelf()) continue;
+        std::string state = "nothing to show";
+        if (item->BtnState.size() > 1 && Shown(item->BtnState[1]))
+            state = TextOf(item->RewardTxt) + " gems to claim (" + item->gameObject()->name() + "/GetBtn)";
+        else if (!item->BtnState.empty() && Shown(item->BtnState[0]))
+            state = TextOf(item->stateTxt);
+        screen.lines.push_back(engine::Format("book car {0} {1} ({2}): {3}", item->SelfCarType, TextOf(item->NameText),
+                                              item->LevelType(), state));
+    }
+}
+
 }  // namespace
 
 void InstallStoreHooks() {
     Hooks::AddDescriber(DescribeStore);
+    Hooks::AddDescriber(DescribeBook);
     Hooks::AddDevCommand("store", "store [gift|gem|gold]  -- open the store on a tab as the game's store entry does",
                          [](Session& s, const std::vector<std::string>& a, std::string& error) {
                              int tab = 0;

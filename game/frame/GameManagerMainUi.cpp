@@ -53,6 +53,7 @@ constexpr PopupRow kPopupRows[] = {
     {"SaleBtn", "_Popup/GameCarSalePopup", nullptr},
     {"DailyBtn", kDailyPopup, nullptr},
     {"MapBtn", "_Popup/GameCurListPopup", nullptr},
+    {"PictorialBtn", "_Popup/GamePictorialPopup", nullptr},
 };
 
 struct SceneRow {

@@ -109,6 +109,7 @@ constexpr MainButton kMainButtons[] = {
     {"RecycleCarBtn", {-160, -560}, Shown::Always},  {"ToCarMarketBtn", {-20, -560}, Shown::Always},
     {"SellCarBtn", {120, -560}, Shown::Always},      {"ToCarShowRoomBtn", {260, -560}, Shown::Always},
     {"RepairRoomBtn", {260, -440}, Shown::Always},
+    {"PictorialBtn", {-160, 310}, Shown::Always},
 };
 constexpr glm::vec2 kMainButtonSize{130.0f, 100.0f};
 

@@ -1,6 +1,7 @@
 #include "game/progression/ProgressionTemplates.h"
 
 #include "game/progression/GameDailyReWardPopup.h"
+#include "game/progression/GamePictorialPopup.h"
 #include "game/progression/GameStorePopup.h"
 #include "game/progression/GameTaskSystemPopup.h"
 
@@ -10,6 +11,7 @@ void Register() {
     GameTaskSystemPopup::RegisterTemplate();
     GameDailyReWardPopup::RegisterTemplate();
     GameStorePopup::RegisterTemplate();
+    GamePictorialPopup::RegisterTemplate();
 }
 
 }  // namespace ProgressionTemplates
