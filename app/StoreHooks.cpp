@@ -9,6 +9,8 @@
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/frame/GameEditAvatarTool.h"
+#include "game/frame/GameSettingPopup.h"
 #include "game/progression/GamePictorialItem.h"
 #include "game/progression/GamePictorialPopup.h"
 #include "game/progression/GameStoreCashItem.h"
@@ -71,9 +73,32 @@ void DescribeBook(Screen& screen) {
     }
 }
 
+const char* OnOff(bool on) { return on ? "on" : "off"; }
+
+void DescribeSettings(Screen& screen) {
+    auto* popup = GameSettingPopup::Instance.Get();
+    if (!popup || !popup->gameObject()->activeInHierarchy()) return;
+    screen.lines.push_back(engine::Format("settings: {0} {1}, channel {2}", TextOf(popup->NameText),
+                                          TextOf(popup->VersionText), TextOf(popup->ChanelText)));
+    screen.lines.push_back(engine::Format("switches: music {0} (MusicBtn), sound {1} (SoundBtn), vibration {2} (ShakeBtn)",
+                                          OnOff(GameData::EnableBgMusic.Get()), OnOff(GameData::EnableEffectMusic.Get()),
+                                          OnOff(GameData::EnableShake.Get())));
+    screen.lines.push_back(engine::Format("player: {0} (type NameInput NAME), avatar {1} (AvatarBtn)",
+                                          GameData::PlayerName.Get(), GameData::PlayerAvatar.Get()));
+    for (auto* tool : popup->gameObject()->GetComponentsInChildren<GameEditAvatarTool>()) {
+        if (!Shown(tool->AvatarPanel)) continue;
+        std::string choices;
+        for (const char* avatar : GameEditAvatarTool::Avatars) choices += std::string(choices.empty() ? "" : ", ") + "Avatar_" + avatar;
+        screen.lines.push_back("avatar choices: " + choices + " (AvatarClose)");
+    }
+    for (auto& panel : popup->ChildPanels)
+        if (Shown(panel)) screen.lines.push_back("settings panel open: " + panel->name() + " (back closes it)");
+}
+
 }  // namespace
 
 void InstallStoreHooks() {
+    Hooks::AddDescriber(DescribeSettings);
     Hooks::AddDescriber(DescribeStore);
     Hooks::AddDescriber(DescribeBook);
     Hooks::AddDevCommand("store", "store [gift|gem|gold]  -- open the store on a tab as the game's store entry does",

@@ -15,10 +15,12 @@
 #include "game/devtools/ComFPSCounter.h"
 #include "game/frame/FrameUi.h"
 #include "game/frame/GameBtnAnimControl.h"
+#include "game/frame/GameEndPopup.h"
 #include "game/frame/GameInitSceneManager.h"
 #include "game/frame/GameLoadingPopup.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/GameOperationControl.h"
+#include "game/frame/GameSettingPopup.h"
 #include "game/frame/GameSprites.h"
 #include "game/frame/GlobalSettingData.h"
 #include "game/frame/SceneId.h"
@@ -255,6 +257,8 @@ void GameScenes::RegisterAll() {
     MessagesTemplates::Register();
     ProgressionTemplates::Register();
     ComFPSCounter::RegisterTemplate();
+    GameSettingPopup::RegisterTemplate();
+    GameEndPopup::RegisterTemplate();
 }
 
 void GameScenes::Boot(engine::Runtime& rt) {
