@@ -174,7 +174,6 @@ TEST_F(Store, TheFreeGemPackPaysTenAndCountsDownThirtyMinutes) {
 }
 
 TEST_F(Store, AVideoPackPaysOnItsLastWatchedVideoAndWaitsForTomorrow) {
-    auto& sdk = engine::PublisherSdk::Get();
     Open("BtnMainStoreGem");
     auto* pack = Pack<GameStoreGemItem>(2);
     ASSERT_TRUE(pack);
@@ -183,7 +182,8 @@ TEST_F(Store, AVideoPackPaysOnItsLastWatchedVideoAndWaitsForTomorrow) {
     EXPECT_EQ(pack->RvPrgressText->text(), "0/2");
     const float before = Gem();
     auto watch = [&](engine::VideoOutcome outcome) {
-        sdk.settings.videoOutcome = outcome;
+        // The SDK of the current run: a restart makes a new one.
+        engine::PublisherSdk::Get().settings.videoOutcome = outcome;
         ASSERT_TRUE(h_.StepUntil([&] { return ui_.IsTappable(RvPath(2)); }, 5.0));
         ASSERT_TRUE(ui_.Tap(RvPath(2))) << ui_.last();
         h_.Advance(4.0);
