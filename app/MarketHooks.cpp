@@ -1,12 +1,15 @@
 // The market on the terminal: the buy scene's three cars as 3D targets with their screen points (tap car1,
 // car2, car3 press there through the scene's touch surface, whose ray cast picks the car), the selected
-// car's widget with its lit stars, the inspection report, the stage cards with their badges and the sale
-// order's timer.
+// car's widget with its lit stars, the inspection report, the car a tutorial hand points at, the stage
+// cards with their badges and the sale order's timer; `dev market` enters the buy scene.
 #include <string>
+#include <vector>
 
 #include "app/FrontendHooks.h"
 #include "app/RoomHooks.h"
+#include "app/Session.h"
 #include "engine/core/Format.h"
+#include "engine/core/Parse.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
@@ -15,19 +18,26 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/frame/GameLocalization.h"
+#include "game/frame/GameManager.h"
 #include "game/frame/GameOperationControl.h"
+#include "game/frame/framework/JubDialogManager.h"
 #include "game/frame/framework/JubKeys.h"
 #include "game/market/CarSale.h"
 #include "game/market/GameBuySceneManager.h"
 #include "game/market/GameCarMsgItem.h"
 #include "game/market/GameCurViewItem.h"
 #include "game/market/GameCurViewPopup.h"
+#include "game/progression/GameDialogPopup.h"
+#include "game/progression/GameFtueHandPopup.h"
 #include "game/repair/GameUsedCarItem.h"
 #include "game/state/CurGLD.h"
 #include "game/state/GameData.h"
 
 namespace brevalto::app {
 namespace {
+
+// A hand this close to a car's tip point is the one the tutorial put over it.
+constexpr float kHandOnCarRadius = 80;
 
 // The middle of a car's body, where a finger would press it.
 constexpr glm::vec3 kCarBodyCentre{0.5f, 1.0f, 0.0f};
@@ -78,6 +88,33 @@ bool overviewNow(const GameBuySceneManager* scene) { return scene->HandTip && sc
 
 std::string Stars(int lit) { return engine::Format("stars {0}/5", lit); }
 
+bool OnScreen(glm::vec2 p) {
+    const auto& device = engine::Runtime::Current().device();
+    return p.x >= 0.0f && p.y >= 0.0f && p.x <= static_cast<float>(device.screenWidth) &&
+           p.y <= static_cast<float>(device.screenHeight);
+}
+
+// A tutorial hand placed over a car (its tip lifted a little above the car's point).
+void DescribeHandOnCar(GameBuySceneManager& scene, Screen& s) {
+    JubDialogManager* dm = JubDialogManager::Instance.Get();
+    if (!dm || !dm->UiCamera) return;
+    std::vector<glm::vec2> tips;
+    for (auto* hand : engine::FindObjectsOfType<GameFtueHandPopup>())
+        if (hand->TipRoot && !hand->TargetUi) tips.emplace_back(dm->UiCamera->WorldToScreenPoint(hand->TipRoot->position()));
+    for (auto* narrator : engine::FindObjectsOfType<GameDialogPopup>())
+        if (narrator->TipRoot && narrator->TipRoot->gameObject()->activeInHierarchy())
+            tips.emplace_back(dm->UiCamera->WorldToScreenPoint(narrator->TipRoot->position()));
+    for (const glm::vec2 tip : tips) {
+        for (size_t i = 0; i < scene.GameUsedCarItems.size(); ++i) {
+            const glm::vec2 car(dm->UiCamera->WorldToScreenPoint(scene.CarTipPosition(static_cast<int>(i))));
+            if (glm::distance(car, tip) > kHandOnCarRadius) continue;
+            s.lines.push_back(engine::Format("the hand points at car{0}{1}", i + 1,
+                                             OnScreen(CarScreenPoint(scene, i)) ? "" : " (beyond the screen's edge)"));
+            break;
+        }
+    }
+}
+
 void DescribeBuyScene(Screen& s) {
     auto* scene = GameBuySceneManager::Instance.Get();
     if (!scene) return;
@@ -94,6 +131,7 @@ void DescribeBuyScene(Screen& s) {
         const glm::vec2 p = CarScreenPoint(*scene, i);
         std::string line = engine::Format("car{0} @ {1} {2}: price {3}", i + 1, static_cast<int>(p.x), static_cast<int>(p.y),
                                           JubKeys::GetStringStr(car->BuyPrice));
+        if (!OnScreen(p)) line += " (off screen)";
         if (car->IsECD) {
             line += ", inspected, " + Stars(car->CarStar ? car->CarStar->Star : 0);
             line += car->IsBroken ? ", broken: " + car->BrokenName
@@ -122,6 +160,7 @@ void DescribeBuyScene(Screen& s) {
                                ? std::string()
                                : ", good price mark"));
     }
+    DescribeHandOnCar(*scene, s);
     if (scene->ECDIng) s.lines.push_back("inspection running");
     if (scene->Buying) s.lines.push_back("purchase running");
 }
@@ -155,10 +194,26 @@ void DescribeSale(Screen& s) {
                                      std::max(0, left.Minutes()), std::max(0, left.Seconds())));
 }
 
+// Enters the buy scene on a stage as a stage card does, without its deposit; at a tutorial step the
+// scene picks the visit's own stage.
+bool EnterMarket(Session& s, const std::vector<std::string>& a, std::string& error) {
+    const int stage = a.empty() ? GameBuySceneManager::CurLevel : engine::ParseInt(a[0]);
+    if (a.size() > 1 || !GameData::Instance().AllCurGLDOder.get(stage)) {
+        error = "usage: dev market [STAGE]  (STAGE a stage index of the campaign)";
+        return false;
+    }
+    GameBuySceneManager::CurLevel = stage;
+    GameManager::EnterScene(SceneId::BuyScene);
+    s.Frames(1);
+    return true;
+}
+
 }  // namespace
 
 void InstallMarketHooks() {
     Hooks::AddDescriber(DescribeBuyScene);
+    Hooks::AddDevCommand("market", "market [STAGE]  -- enter the buy scene on a stage, as its card does (no deposit)",
+                         EnterMarket);
     Hooks::AddDescriber(DescribeCarousel);
     Hooks::AddDescriber(DescribeSale);
 }

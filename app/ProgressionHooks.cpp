@@ -1,7 +1,8 @@
 // Progression on the terminal: the task screen's rows with their progress and state, the login
-// calendar's days, and the `clock` command that moves the device clock as a player changing the phone's
+// calendar's days, what the tutorial's hands point at, and the `clock` command that moves the device clock as a player changing the phone's
 // time would.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "app/FrontendHooks.h"
@@ -10,13 +11,20 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Format.h"
 #include "engine/core/Parse.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UiQuery.h"
 #include "engine/ui/Text.h"
+#include "game/frame/framework/JubCommButtonView.h"
 #include "game/frame/framework/JubDialogManager.h"
 #include "game/messages/ComRewardHandler.h"
 #include "game/progression/GameAchievementItem.h"
 #include "game/progression/GameDailyReWardPopup.h"
 #include "game/progression/GameDailyRewardItem.h"
+#include "game/progression/GameDialogPopup.h"
+#include "game/progression/GameFtueHandPopup.h"
 #include "game/progression/GameTaskControl.h"
 #include "game/progression/GameTaskDailyGroupItem.h"
 #include "game/progression/GameTaskItem.h"
@@ -26,6 +34,9 @@
 
 namespace brevalto::app {
 namespace {
+
+// A hand farther than this from every button points at a spot of the view (a car).
+constexpr float kPointedRadius = 110;
 
 const char* kTaskStates[] = {"running", "claimable", "claimed", "claimed twice"};
 
@@ -102,9 +113,56 @@ bool MoveClock(Session& s, const std::vector<std::string>& a, std::string& error
     return true;
 }
 
+// What a tutorial hand points at: its target's shown button, else the nearest shown button of the game
+// under the spotlight, else the spot itself.
+std::string PointedAt(engine::GameObject* target, glm::vec2 at) {
+    if (target && target->activeInHierarchy()) {
+        auto* button = target->GetComponent<JubCommButtonView>();
+        if (!button) button = target->GetComponentInChildren<JubCommButtonView>();
+        if (button) return button->buttonName;
+    }
+    std::string best;
+    float bestDistance = kPointedRadius;
+    for (auto* button : engine::FindObjectsOfType<JubCommButtonView>()) {
+        if (!button->gameObject()->activeInHierarchy() || button->GetComponentInParent<GameFtueHandPopup>() ||
+            button->GetComponentInParent<GameDialogPopup>())
+            continue;
+        const auto centre = engine::UiQuery::ScreenCenter(button->gameObject());
+        if (!centre) continue;
+        const float d = glm::distance(*centre, at);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = button->buttonName;
+        }
+    }
+    return best.empty() ? engine::Format("the spot {0} {1}", std::lround(at.x), std::lround(at.y)) : best;
+}
+
+glm::vec2 ScreenPointOf(const engine::Transform& t) {
+    JubDialogManager* dm = JubDialogManager::Instance.Get();
+    if (!dm || !dm->UiCamera) return glm::vec2(-1.0f);
+    return glm::vec2(dm->UiCamera->WorldToScreenPoint(t.position()));
+}
+
+void DescribeFtueHands(Screen& screen) {
+    for (auto* hand : engine::FindObjectsOfType<GameFtueHandPopup>()) {
+        if (!hand->TipRoot) continue;
+        const glm::vec2 at = ScreenPointOf(*hand->TipRoot);
+        screen.lines.push_back(engine::Format("hand: tap {0}, it points at {1}", GameFtueHandPopup::TipBtn,
+                                              PointedAt(hand->TargetUi.Get(), at)));
+    }
+    for (auto* narrator : engine::FindObjectsOfType<GameDialogPopup>()) {
+        if (!narrator->TipRoot || !narrator->TipRoot->gameObject()->activeInHierarchy()) continue;
+        const glm::vec2 at = ScreenPointOf(*narrator->TipRoot);
+        screen.lines.push_back(
+            engine::Format("narrator's hand: tap {0}, it points at {1}", GameDialogPopup::HandBtn, PointedAt(nullptr, at)));
+    }
+}
+
 }  // namespace
 
 void InstallProgressionHooks() {
+    Hooks::AddDescriber(DescribeFtueHands);
     Hooks::AddDescriber(DescribeTasks);
     Hooks::AddDescriber(DescribeDaily);
     Hooks::AddCommand("clock", "clock +SECONDS | -SECONDS | DATE  -- move the device clock at once", MoveClock);

@@ -4,7 +4,9 @@
 #include "game/market/GameBuySceneManager.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
+#include <vector>
 
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
@@ -66,26 +68,49 @@ constexpr const char* kBrokenNames[] = {"水泡车", "大事故翻新车", "调�
 constexpr int kLastTutorialStarStep = 90000;
 constexpr int kMarketTemplates = 3;
 constexpr float kDeposit = 0.1f;
-constexpr const char* kFtueHandPopup = "_Popup/GameFtueHandPopup";
+constexpr glm::vec3 kGoToHandOffset{180.0f, 0.0f, 0.0f};
+constexpr float kFtueSpot = 220;
 constexpr const char* kCarSellGroup = "R_Car_sell";
 const std::vector<std::string> kCarUi = {"CarUiParent"};
 const std::vector<std::string> kBuyUi = {"BuyUiParent"};
 const std::vector<std::string> kBothUi = {"CarUiParent", "BuyUiParent"};
 
+struct FtueCarRow {
+    int star;   // 0 draws it by weight
+    int color;  // 0 keeps the colour Init chose
+    int price;  // 0 prices it at the stage price +-20%
+    std::vector<OpeType> faults;
+    bool broken;
+};
+
 struct TutorialVisit {
     int step;
     int stage;
     int nextStep;
+    std::array<FtueCarRow, GameBuySceneManager::CarCount> cars;
 };
-// The scripted visits buy on these stages and move the tutorial on.
-constexpr TutorialVisit kTutorialVisits[] = {{GameBuySceneManager::CheckFtueStep1, 1, 20000},
-                                             {GameBuySceneManager::CheckFtueStep2, 2, 60000},
-                                             {GameBuySceneManager::CheckFtueStep3, 4, 87000}};
+
+const std::vector<OpeType> kWash = {OpeType::Bubble, OpeType::Water};
+const std::vector<OpeType> kPaint = {OpeType::Rust, OpeType::Scratch};
+const std::vector<OpeType> kDentAndPaint = {OpeType::SheetMetal, OpeType::Rust, OpeType::Scratch};
+
+// The scripted visits buy on these stages from these cars and move the tutorial on.
+const TutorialVisit kTutorialVisits[] = {
+    {GameBuySceneManager::CheckFtueStep1, 1, 20000, {{{2, 1, 10800, kWash, false}, {0, 3, 9250, kPaint, true}, {3, 2, 10200, kWash, false}}}},
+    {GameBuySceneManager::CheckFtueStep2, 2, 60000, {{{3, 1, 14200, kPaint, false}, {1, 2, 10500, kWash, false}, {4, 3, 12600, kPaint, false}}}},
+    {GameBuySceneManager::CheckFtueStep3, 4, 87000, {{{5, 0, 0, kWash, false}, {5, 1, 0, kDentAndPaint, false}, {5, 0, 0, kWash, false}}}},
+};
 
 const TutorialVisit* TutorialVisitAt(int step) {
     for (const auto& v : kTutorialVisits)
         if (v.step == step) return &v;
     return nullptr;
+}
+
+// The normal price rule: the stage price +-20%, truncated.
+int StagePrice(const CurGLD* stage) {
+    const int p = engine::Random::Range(-20, 21);
+    return static_cast<int>((static_cast<float>(p) * 0.01f + 1.0f) * static_cast<float>(stage ? stage->CurPrice : 0));
 }
 
 std::shared_ptr<CurGLD> StageRow() {
@@ -255,8 +280,7 @@ void GameBuySceneManager::Start() {
     CurCarDatas.clear();
     if (GameData::CurFtueStep.Get() <= CheckFtueStep3 - 1 && CurLevel == 4 && !ComDialogPopup::CurMessage)
         GameData::CurFtueStep.Set(CheckFtueStep3);
-    ProcessTutorialVisit(GameData::CurFtueStep.Get());
-    GenerateCars(W);
+    if (!GenerateFtueCars(GameData::CurFtueStep.Get())) GenerateCars(W);
 
     if (auto stage = Stage()) JubAnalysisManager::SendEventByDic("Enter_buy_car_scene", {{"car_name", CarName(stage->CarTypeID)}});
     engine::StartRoutine(this, ProcessStartGame());
@@ -307,12 +331,40 @@ void GameBuySceneManager::ShowDiscountTag() {
     tag->SetLocalScale(glm::vec3(shown ? 1.0f : 0.0f));
 }
 
-// The scripted tutorial visits come later; until then their steps keep their stages and the next step.
-void GameBuySceneManager::ProcessTutorialVisit(int step) {
+bool GameBuySceneManager::GenerateFtueCars(int step) {
     const TutorialVisit* visit = TutorialVisitAt(step);
-    if (!visit) return;
+    if (!visit) return false;
     CurLevel = visit->stage;
-    engine::LogError(engine::Format("GameBuySceneManager -> 新手收车 {0} 尚未制作，按常规生成车辆", step));
+    if (step == CheckFtueStep3) {
+        JubAnalysisManager::SendEventByDic("RG_ready_status_01", {{"SoldCar_Quantity", std::to_string(GameData::CarSellCount.Get())}});
+        JubAnalysisManager::SendEventByDic("RG_ready_status_02",
+                                           {{"Player_Level", std::to_string(GameCurPopularityLevel::CarPopularityLevel())}});
+    }
+    auto stage = Stage();
+    for (const FtueCarRow& row : visit->cars) {
+        auto car = std::make_shared<CarData>();
+        car->Type = stage ? stage->CarTypeID : std::string();
+        car->Init(false);
+        car->CarStar = GetRandomCarStar(row.star);
+        if (row.color > 0) car->ColorIndex = row.color;
+        car->BuyPrice = row.price > 0 ? row.price : StagePrice(stage.get());
+        for (OpeType type : row.faults) {
+            auto ope = std::make_shared<OpeData>();
+            ope->Type = type;
+            car->AllOpeList.push_back(ope);
+        }
+        // A broken tutorial car keeps the record's default kind.
+        car->IsBroken = row.broken;
+        car->RandomOpePos();
+        CurCarDatas.push_back(car);
+    }
+    return true;
+}
+
+void GameBuySceneManager::StartFtueAt(int step) {
+    if (step == CheckFtueStep1) engine::StartRoutine(this, StartFtue1());
+    else if (step == CheckFtueStep2) engine::StartRoutine(this, StartFtue2());
+    else if (step == CheckFtueStep3) engine::StartRoutine(this, StartFtue3());
 }
 
 void GameBuySceneManager::GenerateCars(int W) {
@@ -327,9 +379,7 @@ void GameBuySceneManager::GenerateCars(int W) {
         car->Type = stage ? stage->CarTypeID : std::string();
         car->Init(true);
         car->CarStar = GetRandomCarStar(CarStarKey());
-        const int p = engine::Random::Range(-20, 21);
-        const float price = (static_cast<float>(p) * 0.01f + 1.0f) * static_cast<float>(stage ? stage->CurPrice : 0);
-        car->BuyPrice = static_cast<int>(price);
+        car->BuyPrice = StagePrice(stage.get());
         if (!underOrder) {
             if (i == W) {
                 car->IsBroken = true;
@@ -416,8 +466,7 @@ engine::Routine GameBuySceneManager::ProcessStartGame() {
     GameManager::WaitSceneInit = false;
     while (GameManager::InLoading) co_await engine::NextFrame();
     if (OpePanel) OpePanel->gameObject()->SetActive(true);
-    if (TutorialVisitAt(GameData::CurFtueStep.Get()))
-        engine::LogError("GameBuySceneManager -> 新手引导流程尚未制作，玩家自行选车");
+    StartFtueAt(GameData::CurFtueStep.Get());
     GameCurViewItem::SetNew(CurLevel, false);
 }
 
@@ -534,15 +583,8 @@ engine::Routine GameBuySceneManager::SelectCarContine() {
         popup->PurchaseWaiting = true;
     }
     if (IsTutorialPurchase()) {
-        if (GameManager::Instance && GameManager::Instance->CurEventSystem)
-            GameManager::Instance->CurEventSystem->SetEnabled(false);
-        co_await engine::Seconds(1.0);
-        if (GameManager::Instance && GameManager::Instance->CurEventSystem)
-            GameManager::Instance->CurEventSystem->SetEnabled(true);
-        engine::GameObject* hand = JubDialogManager::CreateNewDialog(kFtueHandPopup);
-        engine::Ref<JubPopupBase> handPopup(hand ? hand->GetComponent<JubPopupBase>() : nullptr);
-        if (!handPopup) engine::LogError("GameBuySceneManager -> 新手手势弹窗尚未制作，直接前往整备");
-        while (handPopup) co_await engine::NextFrame();
+        co_await FtueBlock(1.0);
+        if (popup) co_await FtueHandOn(popup->BtnStates[1].Get(), kGoToHandOffset, kFtueSpot);
         if (popup) popup->ClickChildBtn(GameGotoRepairPopup::GoToBtn);
     }
     while (popup) co_await engine::NextFrame();

@@ -32,6 +32,7 @@ class CarStar;
 class CurGLD;
 class GameCarMsgItem;
 class GameCarSpaceItem;
+class GameDialogPopup;
 class GameOperationControl;
 class GameUsedCarItem;
 class JubAdsBtnRv;
@@ -173,6 +174,20 @@ public:
     // Cuts shown by the running report (its knife strokes).
     int CutCount() const { return cuts_; }
 
+    // ---- Tutorial visits (steps 10000, 50000, 86000) ----
+    static constexpr const char* FtuePlace1 = "Ftue_小雨提示收车_第一次";
+    static constexpr const char* FtuePlace2 = "Ftue_小雨提示收车_第二次";
+    static constexpr const char* FtuePlace3 = "Ftue_小雨提示收车_第三次";
+    engine::Routine StartFtue1();
+    engine::Routine StartFtue2();
+    engine::Routine StartFtue3();
+    // The car's place on the UI, where a hand points at it.
+    glm::vec3 CarTipPosition(int pIndex) const;
+    engine::Ref<GameDialogPopup> FtueDialog;
+    engine::Ref<engine::GameObject> FtueHand;
+    std::string FtuePlace;
+    glm::vec3 FtueTipPos{0.0f};
+
     void Awake() override;
     void Start() override;
     void FixedUpdate() override;
@@ -181,7 +196,30 @@ public:
 private:
     std::shared_ptr<CurGLD> Stage() const;
     void ShowDiscountTag();
-    void ProcessTutorialVisit(int step);
+    // The fixed cars of a tutorial visit; false at any other step.
+    bool GenerateFtueCars(int step);
+    void StartFtueAt(int step);
+    // Steps of the tutorial visits.
+    void SendFtueGuide(const char* pPlace);
+    GameDialogPopup* OpenFtueDialog(const std::string& pLine, bool pHold);
+    engine::Routine WaitFtueHold();
+    engine::Routine FtueHandTip(glm::vec3 pTipPos, glm::vec3 pHandOffset, float pRadius);
+    engine::Routine ReleaseFtueDialog();
+    engine::Routine FtueHandAtCar(int pIndex);
+    engine::Routine FtueHandOn(engine::GameObject* pTarget, glm::vec3 pHandOffset, float pRadius);
+    engine::Routine FtueSelect(int pIndex, double pWait);
+    engine::Routine FtueInspect(bool pFirst);
+    engine::Routine FtueBlock(double pSeconds);
+    glm::vec3 FtueBuyBtnPosition() const;
+    struct FtuePoint {
+        glm::vec3 offset;
+        float radius;
+        const char* shown = nullptr;
+        const char* tapped = nullptr;
+    };
+    // A held line; once it is read, the hand points at pAt() until tapped; then the line is released.
+    engine::Routine FtueSayAndPoint(std::string pLine, std::function<glm::vec3()> pAt, FtuePoint pPoint);
+    engine::Routine FtueLookAtMiddleCar(std::string pLine);
     engine::Routine ProcessStartGame();
     engine::Routine SelectCarContine();
     engine::Routine ECDCarContine(bool pIsRv);

@@ -148,7 +148,9 @@ void BuildBuyScene() {
     ui::Node brokenDes = ui::Text("BrokenCarDes", "", 44).Size(600, 80).Pos(0, -80).Color("#E76A59");
     ui::Node notice = ui::Panel("BrokenNotice").Size(300, 200).Pos(0, 80)
                           .Add(ui::Image("Image").Size(160, 160).Color("#E76A59").RaycastTarget(false));
-    ui::Node broken = ui::Panel("ECDState1").Stretch().Add(notice).Add(brokenDes);
+    // Its second child leads on to the other cars (the tutorial points at it).
+    ui::Node brokenNext = FrameUi::LabelledButton("BrokenNextBtn", "txt_btn_OtherCarBtn", "OtherCarBtn").Size(220, 80).Pos(0, -330);
+    ui::Node broken = ui::Panel("ECDState1").Stretch().Add(notice).Add(brokenNext).Add(brokenDes);
     ui::Node report = ui::Image("ECDUI").Size(680, 860).Pos(0, 60).Color(engine::Color(0, 0, 0, 0.6f)).RaycastTarget(false)
                           .Add(sound).Add(broken);
     ui::Node buyUi = NamedGroup("BuyUiParent");

@@ -1,12 +1,16 @@
 #include "game/progression/GameTaskControl.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
@@ -19,6 +23,10 @@
 #include "game/platform/AdsItemData.h"
 #include "game/platform/GameKestraEvent.h"
 #include "game/platform/JubAnalysisManager.h"
+#include "game/progression/GameDialogPopup.h"
+#include "game/progression/GameFtueHandPopup.h"
+#include "game/progression/GameTaskItem.h"
+#include "game/progression/GameTaskSystemPopup.h"
 #include "game/state/GameData.h"
 
 engine::Ref<GameTaskControl> GameTaskControl::Instance;
@@ -51,6 +59,26 @@ constexpr StoredIntById kAchievementCounts{"GameAchievementTypeKey_{0}", 0};
 constexpr StoredDate kResetDate{GameTaskControl::CurDialyTimeStrSaveKey};
 constexpr const char* kDailyTaskType = "每日任务";
 constexpr const char* kAchievementTaskType = "成就任务";
+constexpr size_t kFtueTaskRow = 1;
+constexpr glm::vec3 kTaskHandOffset{60.0f, 0.0f, 0.0f};
+constexpr float kTaskSpot = 115;
+constexpr glm::vec3 kClaimHandOffset{100.0f, 0.0f, 0.0f};
+constexpr float kClaimSpot = 200;
+constexpr double kOpenBlock = 0.3;
+constexpr double kClaimBlock = 1.5;
+constexpr int kHeldLine = 1;
+constexpr int kLineAcknowledged = 2;
+constexpr const char* kFtueRole = "role_1000100";
+constexpr const char* kFtuePlace = "FTUE_每日任务提示";
+constexpr const char* kFtueLine = "忙完啦？快来领奖励吧！";
+
+engine::Routine BlockInput(double seconds) {
+    engine::EventSystem* events = GameManager::Instance ? GameManager::Instance->CurEventSystem.Get() : nullptr;
+    if (events) events->SetEnabled(false);
+    co_await engine::Seconds(seconds);
+    events = GameManager::Instance ? GameManager::Instance->CurEventSystem.Get() : nullptr;
+    if (events) events->SetEnabled(true);
+}
 
 bool SendsEvent(int state) { return state == 1 || state == 2; }
 
@@ -161,10 +189,7 @@ void GameTaskControl::OnDestroy() {
     if (Instance.Get() == this) Instance.Reset();
 }
 
-void GameTaskControl::Update() {
-    UpdateSaleBtn();
-    if (m_InFtue) RunFtue();
-}
+void GameTaskControl::Update() { UpdateSaleBtn(); }
 
 void GameTaskControl::OnRewardVideoResult(const AdsItemData&, bool rewarded) {
     if (rewarded) AddAchievementNum(GameAchievementType::RVAllCount);
@@ -227,20 +252,74 @@ void GameTaskControl::CheckFtue() {
     if (m_InFtue || engine::Prefs::HasKey(FtueTaskKey)) return;
     for (const auto& row : GameData::Instance().AllGameTaskList) {
         if (!row || row->Id != FtueTaskId) continue;
-        if (TaskClaimable(*row)) m_InFtue = true;
+        if (TaskClaimable(*row)) {
+            m_InFtue = true;
+            engine::StartRoutine(this, RunFtue());
+        }
         return;
     }
 }
 
-void GameTaskControl::RunFtue() {
-    if (engine::Prefs::HasKey(FtueTaskKey)) return;
-    const bool ready = GameData::FtueFinished() && !GameManager::InLoading &&
-                       GameManager::CurSceneIndex == static_cast<int>(SceneId::CarsSell) &&
-                       !JubDialogManager::hasPopup();
-    if (!ready) return;
+// The task the tutorial claims: the second row of the table, the second of the screen's list.
+GameTaskItem* GameTaskControl::FtueTaskItem(const GameTaskSystemPopup& screen) {
+    const auto items = screen.ShownTaskItems();
+    const auto& rows = GameData::Instance().AllGameTaskList;
+    if (rows.size() > kFtueTaskRow)
+        for (GameTaskItem* item : items)
+            if (item && item->SelfTaskGld == rows[kFtueTaskRow]) return item;
+    return items.size() > kFtueTaskRow ? items[kFtueTaskRow] : nullptr;
+}
+
+engine::Routine GameTaskControl::RunFtue() {
+    while (!FtueReady()) co_await engine::NextFrame();
+    if (engine::Prefs::HasKey(FtueTaskKey)) co_return;
+
+    auto* hand = JubDialogManager::CreatePopup<GameFtueHandPopup>(GameFtueHandPopup::PrefabPath);
+    if (hand) {
+        hand->SetConfig(GameManager::Instance ? GameManager::Instance->Btn_Task.Get() : nullptr, kTaskHandOffset,
+                        kTaskSpot);
+        engine::Ref<GameFtueHandPopup> handRef(hand);
+        while (handRef) co_await engine::NextFrame();
+    }
+
     JubAnalysisManager::SendEvent("F_Dailytasks_popup_show");
     engine::Prefs::SetInt(FtueTaskKey, 1);
     JubDialogManager::CreateNewDialog(TaskSystemPopupPath);
+    co_await BlockInput(kOpenBlock);
+
+    GameKestraEvent::SendEvent("kestra_game_guide",
+                               {{"guideid", int64_t{GameData::CurFtueStep.Get()}}, {"guidedesc", std::string(kFtuePlace)}});
+    auto* narrator = JubDialogManager::CreatePopup<GameDialogPopup>(GameDialogPopup::PrefabPath);
+    engine::Ref<GameDialogPopup> dialog(narrator);
+    if (narrator) {
+        narrator->SetConfig(kFtueRole, kFtuePlace, std::make_shared<std::vector<std::string>>(1, kFtueLine), false);
+        narrator->WaitDialog = kHeldLine;
+    }
+    engine::Ref<GameTaskItem> item(GameTaskSystemPopup::Instance ? FtueTaskItem(*GameTaskSystemPopup::Instance) : nullptr);
+    if (!item) engine::LogError("GameTaskControl -> 任务引导: 任务界面没有第二个任务");
+    while (dialog && !(dialog->CurDialog == dialog->WaitDialog && dialog->CurState == kLineAcknowledged))
+        co_await engine::NextFrame();
+    if (dialog) {
+        engine::GameObject* claim = item && item->BtnState.size() > 1 ? item->BtnState[1].Get() : nullptr;
+        const glm::vec3 at = claim ? claim->transform()->position() : glm::vec3(0.0f);
+        co_await dialog->ShowHandTip(at, kClaimHandOffset, kClaimSpot);
+    }
+    if (dialog) dialog->WaitDialog = -1;
+    JubAnalysisManager::SendEvent("F_Dailytasks_reward_ck");
+    while (dialog) co_await engine::NextFrame();
+
+    if (item) item->ClickBtn(GameTaskItem::GetBtn);
+    engine::Ref<GameTaskSystemPopup> screen = GameTaskSystemPopup::Instance;
+    if (screen) screen->handleBackEvent = false;
+    co_await BlockInput(kClaimBlock);
+    if (screen) screen->handleBackEvent = true;
+    JubAnalysisManager::SendEvent("F_Dailytasks_reward_close");
+    if (screen) screen->ClosePopup();
+}
+
+bool GameTaskControl::FtueReady() {
+    return GameData::FtueFinished() && !GameManager::InLoading &&
+           GameManager::CurSceneIndex == static_cast<int>(SceneId::CarsSell) && !JubDialogManager::hasPopup();
 }
 
 // ---- Discount sale --------------------------------------------------------------------------------

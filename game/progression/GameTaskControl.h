@@ -11,6 +11,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "game/market/CarSale.h"
 #include "game/progression/GameAchievementType.h"
 #include "game/progression/GameTaskType.h"
@@ -25,6 +26,8 @@ class Text;
 class AdsItemData;
 class GameAchievementGLD;
 class GameTaskGLD;
+class GameTaskItem;
+class GameTaskSystemPopup;
 class MessageItem;
 
 class GameTaskControl : public engine::Component {
@@ -94,5 +97,8 @@ private:
     void OnRewardVideoResult(const AdsItemData& item, bool rewarded);
     void SetSaleIcon();
     void UpdateSaleBtn();
-    void RunFtue();
+    // The task tutorial: the hand on the task button, the screen, the narrator and the guided claim.
+    engine::Routine RunFtue();
+    static bool FtueReady();
+    static GameTaskItem* FtueTaskItem(const GameTaskSystemPopup& screen);
 };

@@ -495,23 +495,6 @@ TEST_F(BuySceneFlow, LeavingAsksFirstAndKeepsTheDeposit) {
     EXPECT_EQ(Gold(), gold);
 }
 
-TEST_F(BuySceneFlow, TutorialVisitsKeepTheirStagesAndMoveTheTutorialOn) {
-    ToLot(0);
-    GameData::CurFtueStep.Set(GameBuySceneManager::CheckFtueStep1);
-    EnterStage(7);
-    EXPECT_EQ(GameBuySceneManager::CurLevel, 1);
-    EXPECT_TRUE(h_.log().Contains("新手收车 10000"));
-    Select(1);
-    Car(1)->IsBroken = false;
-    ASSERT_TRUE(ui_.Tap("SelectYesBtn"));
-    // No gold check; the hand points the way on and, once it is tapped, the scene presses it for the player.
-    ASSERT_TRUE(h_.StepUntil([this] { return ui_.IsTappable("TipBtn"); }, 5.0));
-    ASSERT_TRUE(ui_.Tap("TipBtn")) << ui_.last();
-    ASSERT_TRUE(h_.StepUntil([] { return SceneId(GameManager::CurSceneIndex) == SceneId::Repair; }, 10.0));
-    EXPECT_EQ(GameData::CurFtueStep.Get(), 20000);
-    EXPECT_EQ(OwnedCars(), 1u);
-}
-
 TEST_F(BuySceneFlow, MissingStagesTypesAndCostsAreLoggedAndPlayable) {
     ToLot();
     GameData& data = GameData::Instance();

@@ -3,10 +3,14 @@
 #include <algorithm>
 
 #include "engine/storage/Prefs.h"
+#include "engine/ui/EventSystem.h"
 #include "game/frame/framework/JubDialogManager.h"
 #include "game/platform/GameKestraEvent.h"
 #include "game/progression/GameAchievementItem.h"
+#include "game/platform/JubAnalysisManager.h"
 #include "game/progression/GameCurPopularityLevel.h"
+#include "game/progression/GameDialogPopup.h"
+#include "game/progression/GameFtueHandPopup.h"
 #include "game/progression/GameTaskControl.h"
 #include "game/progression/GameTaskDailyGroupItem.h"
 #include "game/progression/GameTaskItem.h"
@@ -134,6 +138,8 @@ TEST_F(TaskControl, TheScreenOrdersClaimsPaysAndKeepsTheRedDotUntilClosed) {
 }
 
 TEST_F(TaskControl, TheBonusShowsAllDoneAndPaysLevelTimes5000) {
+    // Past the task tutorial, which two sales would start.
+    engine::Prefs::SetInt(GameTaskControl::FtueTaskKey, 1);
     for (const auto& r : GameData::Instance().AllGameTaskList) {
         GameTaskControl::SetDailyTaskNum(r->Type, r->NeedCount);
         GameTaskControl::SetTaskState(*r, 2);
@@ -173,14 +179,56 @@ TEST_F(TaskControl, AchievementStepsReachedAreListedFirst) {
     EXPECT_EQ(items[0]->State(), 2);
 }
 
-TEST_F(TaskControl, TheSecondSaleOfTheFirstDayStartsTheTaskTutorial) {
+TEST_F(TaskControl, TheSecondSaleOfTheFirstDayLeadsToTheFirstClaim) {
     EXPECT_EQ(Task(2).NeedCount, 2);
     Count(GameTaskType::SellCarCount);
     EXPECT_FALSE(GameTaskControl::Instance->InFtue());
     Count(GameTaskType::SellCarCount);
     EXPECT_TRUE(GameTaskControl::Instance->InFtue());
+
+    // The hand on the task button; the screen opens only once it is tapped.
+    ASSERT_TRUE(h_.StepUntil([this] { return ui_.IsTappable(GameFtueHandPopup::TipBtn); }, 3.0));
+    h_.Advance(0.5);
+    auto* hand = engine::FindObjectOfType<GameFtueHandPopup>();
+    ASSERT_TRUE(hand && hand->TargetUi);
+    EXPECT_EQ(hand->TargetUi->name(), "TaskBtn");
+    EXPECT_FALSE(GameTaskSystemPopup::Instance);
+    EXPECT_FALSE(engine::Prefs::HasKey(GameTaskControl::FtueTaskKey));
+    ASSERT_TRUE(ui_.Tap(GameFtueHandPopup::TipBtn)) << ui_.last();
     ASSERT_TRUE(h_.StepUntil([] { return GameTaskSystemPopup::Instance.Get() != nullptr; }, 3.0));
     EXPECT_TRUE(engine::Prefs::HasKey(GameTaskControl::FtueTaskKey));
+
+    // The narrator's line, then its hand on the second task's claim button.
+    ASSERT_TRUE(h_.StepUntil([] {
+        auto* d = engine::FindObjectOfType<GameDialogPopup>();
+        return d && d->CurState == 1;
+    }, 5.0));
+    EXPECT_EQ(engine::FindObjectOfType<GameDialogPopup>()->VisibleLine(), "忙完啦？快来领奖励吧！");
+    ASSERT_TRUE(ui_.Tap(GameDialogPopup::BgBtn)) << ui_.last();
+    ASSERT_TRUE(h_.StepUntil([this] { return ui_.IsTappable(GameDialogPopup::HandBtn); }, 3.0));
+    GameTaskItem* item = ItemOf(GameTaskSystemPopup::Instance.Get(), 2);
+    ASSERT_TRUE(item);
+    EXPECT_LT(glm::distance(ui_.CenterOf(GameDialogPopup::HandBtn), ui_.CenterOf(GameTaskItem::GetBtn)), 140.0f);
+    const float gold = Gold();
+    const float pop = Pop();
+    ASSERT_TRUE(ui_.Tap(GameDialogPopup::HandBtn)) << ui_.last();
+
+    // The claim is made for the player, the screen held a moment and closed.
+    ASSERT_TRUE(h_.StepUntil([] { return GameTaskControl::TaskState(*GameData::Instance().AllGameTaskList[1]) == 2; }, 3.0));
+    ASSERT_TRUE(h_.StepUntil([] { return !GameTaskSystemPopup::Instance; }, 5.0));
+    h_.Advance(1.0);
+    EXPECT_EQ(Gold(), gold + static_cast<float>(Task(2).RewardGemNum));
+    EXPECT_EQ(Pop(), pop + static_cast<float>(Task(2).RewardPopNum));
+    for (const char* e : {"F_Dailytasks_popup_show", "F_Dailytasks_reward_ck", "F_Dailytasks_reward_close"})
+        EXPECT_TRUE(std::any_of(JubAnalysisManager::Sent().begin(), JubAnalysisManager::Sent().end(),
+                                [e](const auto& sent) { return sent.key == e; }))
+            << e;
+    EXPECT_TRUE(GameManager::Instance->CurEventSystem->enabled());
+
+    // Once stored, the tutorial never comes again.
+    Count(GameTaskType::SellCarCount);
+    h_.Advance(1.0);
+    EXPECT_FALSE(engine::FindObjectOfType<GameFtueHandPopup>());
 }
 
 }  // namespace
