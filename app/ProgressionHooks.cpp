@@ -162,6 +162,7 @@ void DescribeFtueHands(Screen& screen) {
 }  // namespace
 
 void InstallProgressionHooks() {
+    InstallLotteryHooks();
     Hooks::AddDescriber(DescribeFtueHands);
     Hooks::AddDescriber(DescribeTasks);
     Hooks::AddDescriber(DescribeDaily);

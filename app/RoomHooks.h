@@ -15,6 +15,8 @@ void InstallShowroomHooks();
 void InstallRefitHooks();
 void InstallMessagesHooks();
 void InstallProgressionHooks();
+// The parts shop and its dissolve popups; called by InstallProgressionHooks.
+void InstallLotteryHooks();
 void InstallTutorialHooks();
 void InstallStoreHooks();
 

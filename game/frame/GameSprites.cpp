@@ -25,6 +25,20 @@ struct IconRow {
 // Pictures named by path in the code, one row each (the currency icons come from the table below).
 const std::vector<IconRow>& Table() {
     static const std::vector<IconRow> rows = {
+        // Part grades by letter, E to SSS.
+        {"_carlevel/ico_carLevel_E_s", Shape::Star, "#8FB8E8", 40},
+        {"_carlevel/ico_carLevel_D_s", Shape::Star, "#8FB8E8", 40},
+        {"_carlevel/ico_carLevel_D+_s", Shape::Star, "#8FB8E8", 40},
+        {"_carlevel/ico_carLevel_C_s", Shape::Star, "#8FB8E8", 40},
+        {"_carlevel/ico_carLevel_C+_s", Shape::Star, "#8FB8E8", 40},
+        {"_carlevel/ico_carLevel_B_s", Shape::Star, "#F5B82E", 40},
+        {"_carlevel/ico_carLevel_B+_s", Shape::Star, "#F5B82E", 40},
+        {"_carlevel/ico_carLevel_A_s", Shape::Star, "#F5B82E", 40},
+        {"_carlevel/ico_carLevel_A+_s", Shape::Star, "#F5B82E", 40},
+        {"_carlevel/ico_carLevel_S_s", Shape::Star, "#E8508A", 40},
+        {"_carlevel/ico_carLevel_S+_s", Shape::Star, "#E8508A", 40},
+        {"_carlevel/ico_carLevel_SS_s", Shape::Star, "#E8508A", 40},
+        {"_carlevel/ico_carLevel_SSS_s", Shape::Star, "#E8508A", 40},
         {"Icons/ico_stall_reward", Shape::Triangle, "#5FB85A", 64},
         {"role/playeravatar_001", Shape::Disc, "#E8A33D", 128},
         {"role/playeravatar_002", Shape::Disc, "#4A90D9", 128},

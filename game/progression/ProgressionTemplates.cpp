@@ -1,6 +1,7 @@
 #include "game/progression/ProgressionTemplates.h"
 
 #include "game/progression/GameDailyReWardPopup.h"
+#include "game/progression/GameLotteryPopup.h"
 #include "game/progression/GamePictorialPopup.h"
 #include "game/progression/GameStorePopup.h"
 #include "game/progression/GameTaskSystemPopup.h"
@@ -12,6 +13,7 @@ void Register() {
     GameDailyReWardPopup::RegisterTemplate();
     GameStorePopup::RegisterTemplate();
     GamePictorialPopup::RegisterTemplate();
+    GameLotteryPopup::RegisterTemplate();
 }
 
 }  // namespace ProgressionTemplates
