@@ -8,6 +8,8 @@
 #include "engine/core/Format.h"
 #include "engine/core/Parse.h"
 #include "engine/core/Runtime.h"
+#include "engine/gestures/PitchYawOrbit.h"
+#include "engine/testing/UiDriver.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/framework/JubDialogManager.h"
 #include "game/frame/framework/JubKeys.h"
@@ -63,6 +65,29 @@ void DescribeShowroom(Screen& s) {
             s.lines.push_back("earnings: none until the car is refitted");
     }
     s.lines.push_back("to collect: " + JubKeys::GetStringStr(port->EarningsPrice()));
+    const auto& m = *GameCarsPortManager::Instance;
+    if (m.CarItem && m.leanPitchYaw)
+        s.lines.push_back(engine::Format("view: turned {0:F0}°, tipped {1:F0}° (spin DX DY drags the car)",
+                                         m.leanPitchYaw->yaw, m.leanPitchYaw->pitch));
+}
+
+// Drags across the showroom's touch surface, as a finger turning the car.
+bool SpinCar(Session& s, const std::vector<std::string>& args, std::string& error) {
+    const char* usage = "usage: spin DX DY  (pixels to drag; DX turns the car, DY tips the view)";
+    glm::vec2 by{0.0f};
+    if (args.size() != 2 || !engine::TryParseFloat(args[0], by.x) || !engine::TryParseFloat(args[1], by.y)) {
+        error = usage;
+        return false;
+    }
+    if (!GameCarsPortManager::Instance) {
+        error = "spin: not in the showroom";
+        return false;
+    }
+    if (!s.ui().DragFrom("OpePanel", by, 0.3f)) {
+        error = "spin: " + s.ui().last();
+        return false;
+    }
+    return true;
 }
 
 void DescribeBarn(Screen& s) {
@@ -133,6 +158,7 @@ void InstallShowroomHooks() {
         if (total > 0) s.lines.push_back("showroom earnings waiting: " + JubKeys::GetStringStr(total));
     });
     Hooks::AddDescriber(DescribeBarn);
+    Hooks::AddCommand("spin", "spin DX DY  -- drag over the car on display by DX, DY pixels", SpinCar);
     Hooks::AddDevCommand("car", "car STARS [refit] [order|daily] [TYPE]  -- give the player a car", AddCar);
     Hooks::AddDevCommand("barn", "barn  -- open the barn list",
                          [](Session& s, const std::vector<std::string>&, std::string&) {

@@ -5,11 +5,18 @@
 //   StartRoutine(this, ShowLater());
 //
 // A routine lives with its owner: it ends when the owner is destroyed or its object deactivated.
+//
+// Name a capturing lambda before awaiting with it. GCC 12 destroys a lambda made inside a co_await
+// expression twice, and its captures with it: a captured Ref or shared_ptr then gives up its share
+// twice and frees the object's life block while the object still uses it.
+//   auto ready = [handler] { return handler->Inited(); };
+//   co_await Until(ready);
 
 #include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "engine/core/Object.h"
 
@@ -135,6 +142,12 @@ inline WaitAwaiter EndOfFrame() { return MakeWait(WaitKind::EndOfFrame); }
 inline WaitAwaiter Seconds(double s) { return MakeWait(WaitKind::Seconds, s); }
 inline WaitAwaiter UnscaledSeconds(double s) { return MakeWait(WaitKind::UnscaledSeconds, s); }
 inline WaitAwaiter Until(std::function<bool()> pred) { return MakeWait(WaitKind::Until, 0.0, std::move(pred)); }
+// A temporary predicate that owns something (a lambda capturing a Ref by value) would be destroyed
+// twice when written in the co_await expression (see the top of this file): name it first.
+template <class F>
+    requires(!std::is_lvalue_reference_v<F> && !std::is_trivially_destructible_v<F> &&
+             !std::is_same_v<std::remove_cv_t<F>, std::function<bool()>>)
+WaitAwaiter Until(F&& pred) = delete;
 inline WaitAwaiter Wait(AsyncOp op) { return MakeWait(WaitKind::Async, 0.0, {}, std::move(op)); }
 inline WaitAwaiter operator co_await(AsyncOp op) { return Wait(std::move(op)); }
 

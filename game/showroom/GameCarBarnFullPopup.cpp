@@ -9,6 +9,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/frame/FrameUi.h"
 #include "game/frame/framework/JubDialogManager.h"
+#include "game/lot/GameCarsSellManager.h"
 #include "game/showroom/GameCarBarnListPopup.h"
 #include "game/showroom/ShowroomUi.h"
 
@@ -24,8 +25,9 @@ void GameCarBarnFullPopup::ClickChildBtn(const std::string& pName) {
         ClosePopup();
         JubDialogManager::CreateNewDialog(GameCarBarnListPopup::PrefabPath);
     } else if (pName == "GoSellBtn") {
-        // The lot's pulse over its sell ports comes with the lot; elsewhere this only closes.
         ClosePopup();
+        // Only the lot has sell ports to point at; elsewhere this just closes.
+        if (GameCarsSellManager::Instance) GameCarsSellManager::Instance->ShowSellTip();
     } else {
         JubPopupBase::ClickChildBtn(pName);
     }

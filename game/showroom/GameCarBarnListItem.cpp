@@ -124,7 +124,10 @@ void GameCarBarnListItem::RegisterTemplate() {
         ui::Node buyable = ui::Panel("BarnState_Buy")
                                .Stretch()
                                .Add(priceParent)
-                               .Add(wired("UnLockBtn", ShowroomUi::BuyPlaceKey).Size(160, 64).Pos(190, -40))
+                               .Add(ShowroomUi::OwnerOnlyButton("UnLockBtn", ShowroomUi::BuyPlaceKey, item,
+                                                                [item] { item->ClickBtn("UnLockBtn"); })
+                                        .Size(160, 64)
+                                        .Pos(190, -40))
                                .Add(redPoint);
         ui::Node title = ui::Text("BarnLockTitleTxt", "", 26).Size(360, 40).Pos(40, 0);
         ui::Node levelLock = ui::Panel("BarnState_Level").Stretch().Add(title);

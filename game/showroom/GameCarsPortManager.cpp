@@ -199,7 +199,6 @@ engine::Routine GameCarsPortManager::SetUpRoutine() {
     FadeLayers({ShowUiParent}, true, 1.0f, kFadeTime);
     FadeLayers({ControlUIParent}, true, 1.0f, kFadeTime);
     InitUI();
-    setUpDone_ = true;
 }
 
 // ---- The panel ---------------------------------------------------------------------------------------------
@@ -283,12 +282,6 @@ void GameCarsPortManager::SetEarningState(bool show) {
 }
 
 void GameCarsPortManager::Update() {
-    // Leaving: the model goes before the scene unloads (a car model destroyed with its scene trips over
-    // the car handler's running tweens).
-    if (setUpDone_ && GameManager::InLoading && CarItem) {
-        engine::Destroy(CarItem.Get());
-        CarItem.Reset();
-    }
     auto port = SelectedPort();
     if (!port) return;
     if (port->EarningsPrice() > 0) SetEarningState(true);
@@ -430,7 +423,9 @@ engine::Routine GameCarsPortManager::CarRoutine(std::shared_ptr<CarData> car) {
     CarItem = model;
     model->transform()->SetLocalPosition(glm::vec3(0.0f, -kBuildDepth, 0.0f));
     engine::Ref<GameCarHandler> handler(model->GetComponentInChildren<GameCarHandler>(true));
-    co_await engine::Until([handler] { return !handler || handler->Inited(); });
+    // Named: see engine/core/Routine.h on capturing lambdas inside co_await.
+    auto inited = [handler] { return !handler || handler->Inited(); };
+    co_await engine::Until(inited);
     if (!model || !CarPortTran) co_return;
     engine::Transform* t = model->transform();
     t->SetLocalEulerAngles({0.0f, 90.0f, 0.0f});

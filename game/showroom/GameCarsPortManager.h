@@ -55,10 +55,8 @@ public:
     static constexpr glm::vec2 SeatSize{40.0f, 21.0f};
     static constexpr glm::vec2 SelectedSeatSize{80.0f, 21.0f};
 
-    // Off: a car model destroyed when the showroom is left corrupts memory after the car handler's hood
-    // tween is dropped (found under the address sanitizer, see DISABLED_ShowroomModel); the panel shows the
-    // car's grade, name and stars meanwhile.
-    static inline bool ShowCarModels = false;
+    // Off: the panel alone (the car's grade, name and stars), no 3D model on the port.
+    static inline bool ShowCarModels = true;
 
     static engine::Ref<GameCarsPortManager> Instance;
     static int SelectIndex;
@@ -143,5 +141,4 @@ private:
     void DestroyCarItem();
 
     bool subscribed_ = false;
-    bool setUpDone_ = false;
 };

@@ -11,10 +11,14 @@ namespace ui = engine::ui;
 ui::Node WiredButton(const std::string& name, const std::string& labelKey, engine::Object* target,
                      std::function<void()> call) {
     ui::Node button = FrameUi::LabelledButton(name, labelKey);
-    button.With<JubCommButtonView>([&](JubCommButtonView& b) {
-        b.handleNameSignal = false;
-        b.WireClick(target, std::move(call));
-    });
+    button.With<JubCommButtonView>([&](JubCommButtonView& b) { b.WireClick(target, std::move(call)); });
+    return button;
+}
+
+ui::Node OwnerOnlyButton(const std::string& name, const std::string& labelKey, engine::Object* target,
+                         std::function<void()> call) {
+    ui::Node button = WiredButton(name, labelKey, target, std::move(call));
+    button.With<JubCommButtonView>([](JubCommButtonView& b) { b.handleNameSignal = false; });
     return button;
 }
 

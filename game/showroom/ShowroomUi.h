@@ -1,6 +1,5 @@
 #pragma once
-// Template pieces of the showroom and barn lists: buttons wired to their owner's handler (they do not
-// report on the bus, so a list button never reaches the showroom's own buttons of the same name).
+// Template pieces of the showroom and barn lists: buttons wired to their owner's handler.
 
 #include <functional>
 #include <string>
@@ -32,9 +31,13 @@ constexpr const char* CarListTitleKey = "txt_showroom_title";
 constexpr const char* BarnTitleKey = "txt_barn_title";
 constexpr const char* BarnFullTitleKey = "txt_barn_full_title";
 
-// A button with the label of `labelKey`, calling `call` on `target`.
+// A button with the label of `labelKey`, calling `call` on `target`; it also reports its name on the bus.
 engine::ui::Node WiredButton(const std::string& name, const std::string& labelKey, engine::Object* target,
                              std::function<void()> call);
+// The same, silent on the bus: for a name another screen's handler owns (the barn list's "UnLockBtn"
+// must never unlock the show port behind it).
+engine::ui::Node OwnerOnlyButton(const std::string& name, const std::string& labelKey, engine::Object* target,
+                                 std::function<void()> call);
 // A text in the current language.
 engine::ui::Node LocalText(const std::string& name, const std::string& key, int fontSize);
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Routine.h"
@@ -99,4 +102,46 @@ TEST(RoutineTest, EndsWithItsOwnerAndIgnoresTimeScaleWhenUnscaled) {
     auto* o = off->AddComponent<Runner>();
     EXPECT_FALSE(StartRoutine(o, o->Forever()).IsRunning());
     EXPECT_TRUE(h.log().Contains("owner is inactive"));
+}
+
+namespace {
+
+template <class T>
+concept UntilTakes = requires(T&& pred) { Until(static_cast<T&&>(pred)); };
+
+const auto kOwning = [keep = std::make_shared<int>(1)] { return *keep == 1; };
+const auto kPlain = [] { return true; };
+static_assert(!UntilTakes<std::remove_const_t<decltype(kOwning)>>, "an owning temporary is refused");
+static_assert(UntilTakes<decltype(kOwning)&>, "a named predicate is taken");
+static_assert(UntilTakes<std::remove_const_t<decltype(kPlain)>>, "a predicate that owns nothing is taken");
+static_assert(UntilTakes<std::function<bool()>>);
+
+class Watcher : public Component {
+public:
+    bool sawItGo = false;
+
+    Routine WaitUntilGone(Ref<GameObject> target) {
+        auto gone = [target] { return !target; };
+        co_await Until(gone);
+        sawItGo = true;
+    }
+};
+
+}  // namespace
+
+TEST(RoutineTest, APredicateHoldingAHandleGivesItsShareBackOnce) {
+    engine::testing::Harness h;
+    auto* target = GameObject::Create("target");
+    const std::shared_ptr<ObjectLife> life = target->Life();
+    auto* w = GameObject::Create("watcher")->AddComponent<Watcher>();
+    auto handle = StartRoutine(w, w->WaitUntilGone(Ref<GameObject>(target)));
+    h.Step(3);
+    EXPECT_FALSE(w->sawItGo);
+    EXPECT_GT(life.use_count(), 2) << "the waiting predicate holds a share";
+    Destroy(target);
+    h.Step(2);
+    EXPECT_TRUE(w->sawItGo);
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_EQ(life->object, nullptr);
+    EXPECT_EQ(life.use_count(), 1) << "every share given back, none twice";
 }

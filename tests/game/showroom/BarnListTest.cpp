@@ -1,5 +1,9 @@
 // The barn list, the barn-full and barn-upgrade popups and the barn's tutorial, played as a player.
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -7,8 +11,11 @@
 #include "engine/ui/Text.h"
 #include "game/frame/GameLocalization.h"
 #include "game/frame/framework/JubDialogManager.h"
+#include "game/frame/framework/JubEvents.h"
 #include "game/frame/framework/JubKeys.h"
 #include "game/frame/framework/JubTipMessage.h"
+#include "game/lot/GameCarPortBdTag.h"
+#include "game/lot/GameCarsSellManager.h"
 #include "game/repair/GameRepairRoomManager.h"
 #include "game/showroom/GameCarBarnFullPopup.h"
 #include "game/showroom/GameCarBarnListItem.h"
@@ -60,6 +67,68 @@ TEST(BarnList, TemporaryPlacesFirstThenPlacesWithTheirCarsAndTheCount) {
     full->ClickChildBtn("GoSellBtn");
     app.h().Advance(0.5);
     EXPECT_EQ(engine::FindObjectOfType<GameCarBarnFullPopup>(), nullptr);
+}
+
+bool AnySellTip() {
+    auto* lot = GameCarsSellManager::Instance.Get();
+    if (!lot) return false;
+    return std::any_of(lot->gameCarPortBdTags.begin(), lot->gameCarPortBdTags.end(),
+                       [](const auto& tag) { return tag && tag->HasTip(); });
+}
+
+TEST(BarnList, GoSellPointsAtTheLotsEmptySellPortOnTheLotAndOnlyClosesElsewhere) {
+    GameApp app;
+    ASSERT_TRUE(app.Start());
+    engine::Prefs::SetInt(GameCarBarnListPopup::FtueKey, 0);
+    for (int i = 0; i < 4; ++i) AddCar();
+    ASSERT_TRUE(GameCarsSellManager::Instance);
+    ASSERT_FALSE(AnySellTip());
+    Open<GameCarBarnFullPopup>(app, GameCarBarnFullPopup::PrefabPath);
+    ASSERT_TRUE(app.ui().Tap("GoSellBtn")) << app.ui().last();
+    app.h().Advance(0.3);
+    EXPECT_TRUE(AnySellTip()) << "a tip over an empty sell port";
+    app.h().Advance(1.0);
+    EXPECT_EQ(engine::FindObjectOfType<GameCarBarnFullPopup>(), nullptr);
+
+    ASSERT_TRUE(app.EnterShowroom());
+    Open<GameCarBarnFullPopup>(app, GameCarBarnFullPopup::PrefabPath);
+    ASSERT_TRUE(app.ui().Tap("GoSellBtn")) << app.ui().last();
+    app.h().Advance(1.0);
+    EXPECT_EQ(engine::FindObjectOfType<GameCarBarnFullPopup>(), nullptr);
+    EXPECT_TRUE(GameCarsPortManager::Instance) << "still in the showroom";
+}
+
+int OpenBarnPlaces() {
+    int open = 0;
+    for (const auto& [index, place] : GameCarBarnListPopup::AllCarBarnPortDic()) open += place->State() == 0;
+    return open;
+}
+
+TEST(BarnList, ItsButtonsReportOnTheBusButBuyingAPlaceNeverUnlocksTheShowPortBehind) {
+    GameApp app;
+    ASSERT_TRUE(app.Start());
+    engine::Prefs::SetInt(GameCarBarnListPopup::FtueKey, 0);
+    JubKeys::SetCurrency(JubKeys::GoldKey, 60000);
+    JubKeys::SetCurrency(JubKeys::PopKey, 2000);
+    std::vector<std::string> bus;
+    JubEvents::uiButtonClickEvent.Add(&bus, [&bus](const std::string& name) { bus.push_back(name); });
+    GameCarsPortManager::SelectIndex = 1;
+    ASSERT_TRUE(app.EnterShowroom());
+    ASSERT_EQ(GameCarsPortManager::SelectedPort()->State(), -1);
+    const int open = OpenBarnPlaces();
+    Open<GameCarBarnListPopup>(app, GameCarBarnListPopup::PrefabPath);
+    ASSERT_TRUE(app.ui().Tap("UnLockBtn")) << app.ui().last();
+    app.h().Advance(0.5);
+    EXPECT_EQ(OpenBarnPlaces(), open + 1) << "the barn place is bought";
+    EXPECT_EQ(GameCarsPortManager::SelectedPort()->State(), -1) << "the show port stays locked";
+    EXPECT_FALSE(app.Sent("Unlock_show_car_lot_1"));
+    EXPECT_EQ(std::count(bus.begin(), bus.end(), "UnLockBtn"), 0);
+
+    ASSERT_TRUE(app.ui().Tap("GotoCurListBtn")) << app.ui().last();
+    app.h().Advance(0.5);
+    EXPECT_EQ(std::count(bus.begin(), bus.end(), "GotoCurListBtn"), 1);
+    EXPECT_EQ(engine::FindObjectOfType<GameCarBarnListPopup>(), nullptr) << "the list closed on the way out";
+    JubEvents::uiButtonClickEvent.Remove(&bus);
 }
 
 TEST(BarnList, ABoughtPlaceStaysEmptyTheRedPointShowsOnceAndClosingClearsTheMarks) {

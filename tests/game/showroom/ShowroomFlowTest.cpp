@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/frame/framework/JubKeys.h"
 #include "game/frame/framework/JubTipMessage.h"
+#include "game/platform/JubAdsManager.h"
 #include "game/progression/GameTaskControl.h"
 #include "game/repair/GameRepairRoomManager.h"
 #include "game/showroom/GameRefitCarListItem.h"
@@ -73,6 +74,14 @@ TEST(ShowroomFlow, CollectingPaysThePortOnceAndNothingCountsNothing) {
     EXPECT_NEAR(JubKeys::GetCurrency(JubKeys::GoldKey), gold + 70.0f, 0.01f);
     EXPECT_EQ(Port(0).EarningsPrice(), 0.0f);
     GameTaskControl::UpdateDailyTaskAc.Remove(&counted);
+
+    // The earnings video: 70 x 1.3 from the next minute, the button gone.
+    ASSERT_TRUE(app.h().StepUntil([] { return JubAdsManager::Instance && JubAdsManager::Instance->m_RvAdsRewady; }, 5));
+    ASSERT_TRUE(app.ui().Tap("BtnRv")) << app.ui().last();
+    ASSERT_TRUE(app.h().StepUntil([&car] { return car->IsEarnRV; }, 8.0));
+    app.h().Step(2);
+    EXPECT_EQ(app.ui().TextOf("EarningsTxt"), "收益：91 / 分钟");
+    EXPECT_FALSE(app.ui().IsTappable("BtnRv"));
 }
 
 struct UnlockCase {

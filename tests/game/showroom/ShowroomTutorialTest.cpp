@@ -6,9 +6,11 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "game/frame/framework/JubKeys.h"
+#include "game/progression/GameDialogPopup.h"
 #include "game/repair/GameRepairRoomManager.h"
 #include "game/showroom/ComCarPortBubbles.h"
 #include "game/showroom/ShowroomTemplates.h"
@@ -43,6 +45,39 @@ TEST(ShowroomTutorial, ChoosesTheTutorialCarThenLeavesForTheRefitAsThePlayerTaps
     EXPECT_TRUE(app.Sent("RG_CarRefit_btn_ck"));
     ASSERT_TRUE(app.h().StepUntil([] { return GameManager::CurSceneIndex == 2; }, 10.0));
     EXPECT_TRUE(GameManager::Instance->CurEventSystem->enabled());
+}
+
+GameDialogPopup* Narrator() { return engine::FindObjectOfType<GameDialogPopup>(); }
+
+TEST(ShowroomTutorial, StarsPopApartTheSecondRunSkipsTheWaitAndReEntryStartsOver) {
+    GameApp app;
+    ASSERT_TRUE(app.Start());
+    auto car = AddCar({.star = 5});
+    GameData::FtueCar_86000.Set(std::to_string(car->BuyCarNum));
+    GameData::CurFtueStep.Set(89000);
+    ASSERT_TRUE(app.EnterShowroom());
+    ASSERT_TRUE(app.h().StepUntil([] { return Narrator() != nullptr; }, 5.0));
+    EXPECT_EQ(Narrator()->DialogPlace, "FTUE_展厅_选择车辆");
+
+    // Closed at the first line, the game starts in the showroom again and the choice starts over.
+    app.h().Restart();
+    ASSERT_TRUE(app.Start(89000));
+    ASSERT_TRUE(app.h().StepUntil([] { return GameCarsPortManager::Instance && Narrator() != nullptr; }, 10.0));
+    ASSERT_NE(Narrator()->DialogContents, nullptr);
+    EXPECT_EQ(Narrator()->DialogContents->front(), "点击选择车辆把咱们的五星车先放到展厅");
+
+    engine::AudioSystem::Get().ClearPlayed();
+    ASSERT_TRUE(app.TapThroughNarrators([] { return GameData::CurFtueStep.Get() == 89100; }));
+    std::vector<double> pops;
+    for (const auto& p : engine::AudioSystem::Get().played())
+        if (p.clip == "_Sounds/effect_pop") pops.push_back(p.at);
+    ASSERT_EQ(pops.size(), 5u);
+    for (size_t i = 1; i < pops.size(); ++i) EXPECT_NEAR(pops[i] - pops[i - 1], 0.2, 0.02) << i;
+
+    // The refit part follows the pick's short wait, without the entry flight's.
+    const double picked = engine::Time::timeAsDouble();
+    ASSERT_TRUE(app.h().StepUntil([] { return Narrator() && Narrator()->DialogPlace == "FTUE_展厅_前往改装"; }, 5.0));
+    EXPECT_LT(engine::Time::timeAsDouble() - picked, 1.5) << "no second opening wait of 2 s";
 }
 
 TEST(ShowroomTutorial, WithoutAFiveStarCarItEndsAndKeepsInputOn) {
