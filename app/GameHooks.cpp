@@ -111,6 +111,7 @@ void InstallGameHooks() {
     InstallProgressionHooks();
     InstallTutorialHooks();
     InstallDevtoolsHooks();
+    InstallStoreHooks();
 }
 
 }  // namespace brevalto::app

@@ -20,5 +20,6 @@ void InstallLotteryHooks();
 void InstallTutorialHooks();
 // The debug switch, the cheat panel, the demo car show and the test scenes.
 void InstallDevtoolsHooks();
+void InstallStoreHooks();
 
 }  // namespace brevalto::app

@@ -12,6 +12,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/EventSystem.h"
 #include "game/frame/GameOperationControl.h"
+#include "game/frame/GameVibrationTool.h"
 #include "game/frame/framework/JubBackEventService.h"
 #include "game/frame/framework/JubDialogManager.h"
 #include "game/frame/framework/JubEvents.h"
@@ -132,6 +133,7 @@ void GameManager::Start() {
     GameCarRentControl::Init();
 
     ApplyStoredSoundSettings();
+    GameVibrationTool::Instance()->SetShakeToggle(GameData::EnableShake.Get(), false);
     RefreshMainUi();
     CurDelayMessage = engine::Prefs::GetString(DelayMessageKey, "");
 

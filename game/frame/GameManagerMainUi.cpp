@@ -53,6 +53,7 @@ constexpr PopupRow kPopupRows[] = {
     {"SaleBtn", "_Popup/GameCarSalePopup", nullptr},
     {"DailyBtn", kDailyPopup, nullptr},
     {"MapBtn", "_Popup/GameCurListPopup", nullptr},
+    {"PictorialBtn", "_Popup/GamePictorialPopup", nullptr},
 };
 
 struct SceneRow {
@@ -95,6 +96,8 @@ void GameManager::OnBtnClickEvent(const std::string& pName) {
     for (const auto& row : kStoreTabRows) {
         if (pName != row.button) continue;
         GameStorePopup::Show(row.tab);
+        // The gift and gem buttons open the store itself; the gold button offers a top-up instead.
+        if (row.tab != 2 && !GameStorePopup::Instance) GameData::Instance().ShowStorePopup();
         if (row.tab == 2 && !IsAnyMenuPopupOpen()) {
             auto level = GameData::LevelGld();
             auto* popup = GameCurrencyNotEnoughPopup::Create(JubKeys::GoldKey, level ? level->GiveCash / 2 : 0);

@@ -16,10 +16,12 @@
 #include "game/devtools/DevtoolsTemplates.h"
 #include "game/frame/FrameUi.h"
 #include "game/frame/GameBtnAnimControl.h"
+#include "game/frame/GameEndPopup.h"
 #include "game/frame/GameInitSceneManager.h"
 #include "game/frame/GameLoadingPopup.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/GameOperationControl.h"
+#include "game/frame/GameSettingPopup.h"
 #include "game/frame/GameSprites.h"
 #include "game/frame/GlobalSettingData.h"
 #include "game/frame/SceneId.h"
@@ -111,6 +113,7 @@ constexpr MainButton kMainButtons[] = {
     {"RecycleCarBtn", {-160, -560}, Shown::Always},  {"ToCarMarketBtn", {-20, -560}, Shown::Always},
     {"SellCarBtn", {120, -560}, Shown::Always},      {"ToCarShowRoomBtn", {260, -560}, Shown::Always},
     {"RepairRoomBtn", {260, -440}, Shown::Always},
+    {"PictorialBtn", {-160, 310}, Shown::Always},
 };
 constexpr glm::vec2 kMainButtonSize{130.0f, 100.0f};
 
@@ -282,6 +285,8 @@ void GameScenes::RegisterAll() {
     ProgressionTemplates::Register();
     ComFPSCounter::RegisterTemplate();
     DevtoolsTemplates::Register();
+    GameSettingPopup::RegisterTemplate();
+    GameEndPopup::RegisterTemplate();
 }
 
 void GameScenes::Boot(engine::Runtime& rt) {

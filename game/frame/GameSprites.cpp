@@ -42,6 +42,12 @@ const std::vector<IconRow>& Table() {
         {"Icons/ico_stall_reward", Shape::Triangle, "#5FB85A", 64},
         {"Icons/ico_rate_star_off", Shape::Star, "#C8C8C8", 96},
         {"Icons/ico_rate_star_on", Shape::Star, "#F5B82E", 96},
+        {"role/playeravatar_001", Shape::Disc, "#E8A33D", 128},
+        {"role/playeravatar_002", Shape::Disc, "#4A90D9", 128},
+        {"role/playeravatar_003", Shape::Disc, "#5FB85A", 128},
+        {"role/playeravatar_004", Shape::Disc, "#D9534F", 128},
+        {"role/playeravatar_005", Shape::Disc, "#9B59B6", 128},
+        {"role/playeravatar_006", Shape::Disc, "#7F8C8D", 128},
     };
     return rows;
 }

@@ -4,6 +4,8 @@
 #include "game/progression/GameLevelUpgradeTipsPopup.h"
 #include "game/progression/GameLotteryPopup.h"
 #include "game/progression/GameRateUsPopup.h"
+#include "game/progression/GamePictorialPopup.h"
+#include "game/progression/GameStorePopup.h"
 #include "game/progression/GameTaskSystemPopup.h"
 
 namespace ProgressionTemplates {
@@ -13,6 +15,8 @@ void Register() {
     GameDailyReWardPopup::RegisterTemplate();
     GameRateUsPopup::RegisterTemplate();
     GameLevelUpgradeTipsPopup::RegisterTemplate();
+    GameStorePopup::RegisterTemplate();
+    GamePictorialPopup::RegisterTemplate();
     GameLotteryPopup::RegisterTemplate();
 }
 

@@ -63,13 +63,13 @@ protected:
 TEST_F(MainUiCommands, TheGoldStoreButtonOffersTopUpOnceAndOnlyWhileNoMenuIsOpen) {
     ASSERT_TRUE(ui_.Tap("BtnMainStoreGold"));
     h_.Advance(0.5);
-    EXPECT_EQ(GameStorePopup::NextTab, 2);
+    EXPECT_EQ(GameStorePopup::CurTabIndex, 2);
     EXPECT_EQ(OpenPopups("GameCurrencyNotEnoughPopup"), 1);
     JubEvents::uiButtonClickEvent.Raise("BtnMainStoreGold");
     h_.Advance(0.5);
     EXPECT_EQ(OpenPopups("GameCurrencyNotEnoughPopup"), 1) << "the open offer blocks a second";
     JubEvents::uiButtonClickEvent.Raise("MainStoreBtn");
-    EXPECT_EQ(GameStorePopup::NextTab, 0);
+    EXPECT_EQ(GameStorePopup::CurTabIndex, 0);
 
     for (auto* p : JubDialogManager::Instance->existPopupList) p->ClosePopup();
     h_.Advance(1.0);
