@@ -45,7 +45,9 @@ CommandFn SetCurrency(const char* name, const char* usage) {
 }  // namespace
 
 void InstallDevHooks() {
-    Hooks::AddDevCommand("step", "step N  -- set the tutorial step (before StartBtn it decides the first scene)",
+    Hooks::AddDevCommand("step",
+                         "step N  -- set the tutorial step (the first scene is chosen at boot; the next scene "
+                         "entered plays the step)",
                          [](Session& s, const std::vector<std::string>& args, std::string& error) {
                              long long value = 0;
                              if (!OneNumber(args, "step N", value, error)) return false;
