@@ -8,6 +8,7 @@
 #include "game/frame/GameCarScreenImage.h"
 #include "game/lot/GameCarPortBdTag.h"
 #include "game/messages/ComCarCreateRT.h"
+#include "game/progression/GameLotteryUiItem.h"
 #include "game/repair/CarBodyShape.h"
 #include "game/repair/CarMaterials.h"
 #include "game/repair/CarModelMeshes.h"
@@ -15,6 +16,7 @@
 #include "game/repair/GameCarHandler.h"
 #include "game/repair/RefitTemplates.h"
 #include "game/state/GameConfig.h"
+#include "game/state/GameData.h"
 
 void CarMaterialWarmUp::Install(engine::Runtime& rt, std::function<bool()> when) {
     rt.Module<CarMaterialWarmUp>().when_ = std::move(when);
@@ -26,6 +28,20 @@ void CarMaterialWarmUp::OnFrameEnd() {
     const bool go = held && held_;
     held_ = held;
     if (go) done_ = Step();
+}
+
+bool CarMaterialWarmUp::MakePartIcons() {
+    // The parts shop lists every part at once: its first opening would otherwise draw them all.
+    constexpr size_t kPerStep = 8;
+    if (!partIconsListed_) {
+        partIconsListed_ = true;
+        GameLotteryUiItem::RegisterIcons();
+        for (const auto& [id, part] : GameData::Instance().PartDataAllDic)
+            if (part) partIcons_.push_back(GameLotteryUiItem::PartIconPath(*part));
+    }
+    for (size_t n = 0; n < kPerStep && partIconsMade_ < partIcons_.size(); ++n)
+        materials_.push_back(engine::Resources::LoadAny(partIcons_[partIconsMade_++]));
+    return partIconsMade_ >= partIcons_.size();
 }
 
 void CarMaterialWarmUp::HoldMaterials() {
@@ -66,6 +82,7 @@ bool CarMaterialWarmUp::Step() {
         ++refitPictures_;
         return false;
     }
+    if (!MakePartIcons()) return false;
     const auto& rows = CarBodyShape::Rows();
     if (meshesMade_ < rows.size()) {
         CarModelMeshes::For(rows[meshesMade_++]);

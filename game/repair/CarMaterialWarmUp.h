@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/HeapReserve.h"
@@ -28,6 +29,8 @@ private:
     bool Step();
     // Loads the damage and paint materials of this runtime and keeps them.
     void HoldMaterials();
+    // Draws a few of the parts shop's icons and keeps them; true when all are made.
+    bool MakePartIcons();
 
     std::function<bool()> when_;
     bool done_ = false;
@@ -36,6 +39,9 @@ private:
     size_t smallMade_ = 0;
     int refitPictures_ = 0;
     size_t meshesMade_ = 0;
+    std::vector<std::string> partIcons_;
+    size_t partIconsMade_ = 0;
+    bool partIconsListed_ = false;
     engine::HeapReserve reserve_{ReserveBytes};
     std::vector<std::shared_ptr<engine::Asset>> materials_;
 };
