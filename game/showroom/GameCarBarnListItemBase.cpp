@@ -11,6 +11,7 @@
 #include "game/repair/GameRepairRoomManager.h"
 #include "game/showroom/GameCarBarnListPopup.h"
 #include "game/showroom/ShowroomCommon.h"
+#include "game/showroom/ShowroomUi.h"
 #include "game/state/GameData.h"
 
 namespace {
@@ -73,4 +74,37 @@ bool GameCarBarnListItemBase::ClickCarBtn(const std::string& pName) {
     GameManager::EnterScene(SceneId::Repair);
     if (pName == "GotoRefitBtn") GameCarBarnListPopup::RefitState = -1;
     return true;
+}
+
+GameCarBarnListItemBase::CarRowNodes GameCarBarnListItemBase::BuildCarRow(
+    std::function<void(const std::string&)> click) {
+    namespace ui = engine::ui;
+    auto wired = [this, click](const char* name, const char* key) {
+        return ShowroomUi::WiredButton(name, key, this, [click, name] { click(name); });
+    };
+    CarRowNodes n{
+        .index = ui::Text("BarnIndexTxt", "", 26).Size(120, 36).Pos(-220, 50),
+        .icon = ui::Image("IconImage").Size(112, 112).Pos(-220, -15).RaycastTarget(false),
+        .level = ui::Image("LevelIcon").Size(64, 42).Pos(-120, 40).RaycastTarget(false),
+        .name = ui::Text("NameText", "", 28).Size(260, 40).Pos(30, 40),
+        .stars = ui::Row("StarParent").Size(160, 26).Pos(0, -10).Spacing(4),
+        .newTips = ui::Text("NewTips", "NEW", 22).Size(60, 30).Pos(-160, 60).Color("#E63333"),
+        .refitTips = ui::Text("RefitTips", "", 22).Size(60, 30).Pos(-160, -60),
+        .show = wired("GotoShowBtn", ShowroomUi::ShowKey).Size(140, 64).Pos(200, -40),
+        .refit = wired("GotoRefitBtn", ShowroomUi::RefitKey).Size(140, 64).Pos(200, -40),
+    };
+    for (int i = 0; i < 5; ++i) {
+        ui::Node star = ui::Image("Star_" + std::to_string(i)).Size(26, 26).RaycastTarget(false);
+        n.stars.Add(star);
+        StarState.emplace_back(star.Get<engine::Image>());
+    }
+    BarnIndexTxt.Reset(n.index.Get<engine::Text>());
+    IconImage.Reset(n.icon.Get<engine::Image>());
+    LevelIcon.Reset(n.level.Get<engine::Image>());
+    NameText.Reset(n.name.Get<engine::Text>());
+    NewTips.Reset(n.newTips.go());
+    RefitTips.Reset(n.refitTips.go());
+    ShowBtn.Reset(n.show.go());
+    RefitBtn.Reset(n.refit.go());
+    return n;
 }

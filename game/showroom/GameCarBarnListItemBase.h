@@ -3,6 +3,7 @@
 // and the two ways out with the car, to the refit screen or the show mode of the repair room.
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/render/Color.h"
+#include "engine/ui/UiBuilder.h"
 
 namespace engine {
 class Image;
@@ -45,6 +47,12 @@ public:
     bool ClickCarBtn(const std::string& pName);
 
 protected:
+    // The template nodes both barn rows show a car with, made and referenced here; each row lays them out.
+    struct CarRowNodes {
+        engine::ui::Node index, icon, level, name, stars, newTips, refitTips, show, refit;
+    };
+    CarRowNodes BuildCarRow(std::function<void(const std::string&)> click);
+
     void RecordPositions();
     std::shared_ptr<CarData> SelfCarType;
     glm::vec3 NameVector3{0.0f};
