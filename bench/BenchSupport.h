@@ -1,4 +1,6 @@
 #pragma once
+
+#include <algorithm>
 // What the game benchmarks share: a quiet log while they run, frames timed in the thread's CPU time (so a
 // frame is measured without what other programs on the machine take), and the player's belongings they
 // set up through the game's own records.
@@ -37,6 +39,22 @@ inline double TimedStep(engine::testing::Harness& h) {
     h.Step();
     return CpuMs() - began;
 }
+
+// The slowest and mean CPU milliseconds of the frames stepped through it.
+struct FrameTally {
+    double slowest = 0, total = 0;
+    int frames = 0;
+
+    void Step(engine::testing::Harness& h, int count) {
+        for (int i = 0; i < count; ++i) {
+            const double ms = TimedStep(h);
+            slowest = std::max(slowest, ms);
+            total += ms;
+            ++frames;
+        }
+    }
+    double Mean() const { return frames ? total / frames : 0.0; }
+};
 
 // A car of `type` the player bought, numbered as the market numbers it, with exactly these operations
 // left (placed on the body as a bought car's are).

@@ -29,7 +29,6 @@
 namespace {
 
 using bench::Quiet;
-using bench::TimedStep;
 
 struct Game {
     engine::testing::Harness h;
@@ -46,17 +45,7 @@ struct Game {
         return o;
     }
     void Enter(OpeType type) {
-        auto car = std::make_shared<CarData>();
-        car->Type = "1009000";
-        car->Init(true);
-        car->AllOpeList.clear();
-        auto ope = std::make_shared<OpeData>();
-        ope->Type = type;
-        car->AllOpeList.push_back(ope);
-        car->RandomOpePos();
-        GameSelectCarManager::SetAllCarSales(GameSelectCarManager::AllCarSales() + 1);
-        car->BuyCarNum = GameSelectCarManager::AllCarSales();
-        GameData::Instance().BuyCar(car);
+        auto car = bench::BoughtCar("1009000", {type});
         GameData::CurCar = car;
         GameRepairRoomManager::CurSceneType = 0;
         GameManager::EnterScene(SceneId::Repair);
@@ -76,8 +65,7 @@ T* Tool() {
 void BM_WheelChangeNutsFalling(benchmark::State& state) {
     Quiet quiet;
     Game g;
-    double slowest = 0, total = 0;
-    int frames = 0;
+    bench::FrameTally tally;
     for (auto _ : state) {
         state.PauseTiming();
         g.Enter(OpeType::ChangeWheel);
@@ -91,33 +79,22 @@ void BM_WheelChangeNutsFalling(benchmark::State& state) {
         state.ResumeTiming();
         engine::Input::Press(0, {400, 400});
         // The last nut out, then all four falling until the old wheel slides away.
-        for (int i = 0; i < 50 && Tool<ComOpeBaseChangeWheel>()->CurStep != 1; ++i) {
-            const double ms = TimedStep(g.h);
-            slowest = std::max(slowest, ms);
-            total += ms;
-            ++frames;
-        }
+        for (int i = 0; i < 50 && Tool<ComOpeBaseChangeWheel>()->CurStep != 1; ++i) tally.Step(g.h, 1);
         engine::Input::Release(0, {400, 400});
-        for (int i = 0; i < 18; ++i) {
-            const double ms = TimedStep(g.h);
-            slowest = std::max(slowest, ms);
-            total += ms;
-            ++frames;
-        }
+        tally.Step(g.h, 18);
         state.PauseTiming();
         g.Leave();
         state.ResumeTiming();
     }
-    state.counters["busiest_frame_ms"] = slowest;
-    state.counters["mean_frame_ms"] = frames ? total / frames : 0.0;
+    state.counters["busiest_frame_ms"] = tally.slowest;
+    state.counters["mean_frame_ms"] = tally.Mean();
 }
 BENCHMARK(BM_WheelChangeNutsFalling)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_EngineStartFrames(benchmark::State& state) {
     Quiet quiet;
     Game g;
-    double slowest = 0, total = 0;
-    int frames = 0;
+    bench::FrameTally tally;
     for (auto _ : state) {
         state.PauseTiming();
         g.Enter(OpeType::Ignition);
@@ -131,25 +108,15 @@ void BM_EngineStartFrames(benchmark::State& state) {
         state.ResumeTiming();
         // Revving for 2 s (needle, shake, check list, haptic start), then 1 s of falling back (haptic updates).
         engine::Input::Press(0, button);
-        for (int i = 0; i < 120; ++i) {
-            const double ms = TimedStep(g.h);
-            slowest = std::max(slowest, ms);
-            total += ms;
-            ++frames;
-        }
+        tally.Step(g.h, 120);
         engine::Input::Release(0, button);
-        for (int i = 0; i < 60; ++i) {
-            const double ms = TimedStep(g.h);
-            slowest = std::max(slowest, ms);
-            total += ms;
-            ++frames;
-        }
+        tally.Step(g.h, 60);
         state.PauseTiming();
         g.Leave();
         state.ResumeTiming();
     }
-    state.counters["busiest_frame_ms"] = slowest;
-    state.counters["mean_frame_ms"] = frames ? total / frames : 0.0;
+    state.counters["busiest_frame_ms"] = tally.slowest;
+    state.counters["mean_frame_ms"] = tally.Mean();
 }
 BENCHMARK(BM_EngineStartFrames)->Unit(benchmark::kMillisecond)->Iterations(3);
 
