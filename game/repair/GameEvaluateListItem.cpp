@@ -45,8 +45,7 @@ void GameEvaluateListItem::UpdateUI(float pAnimTime) {
 void GameEvaluateListItem::ShowValues(float pFraction, float pStartScore, float pStartAdd) {
     PreScore = pStartScore + (static_cast<float>(ScoreValue) - pStartScore) * pFraction;
     PreAdd = pStartAdd + (static_cast<float>(AddValue) - pStartAdd) * pFraction;
-    const float condition = SelfCar && SelfCar->carAttrition ? static_cast<float>(SelfCar->carAttrition->ReallyAttrition)
-                                                             : PercentFactor;
+    const float condition = SelfCar ? static_cast<float>(SelfCar->ConditionPercent()) : PercentFactor;
     const float base = PreScore / MaxFactor * condition / PercentFactor;
     if (FillAmountScore) FillAmountScore->SetFillAmount(base);
     if (FillAmountaddition) FillAmountaddition->SetFillAmount(base + PreAdd / MaxFactor);

@@ -1,6 +1,8 @@
 #include "game/state/CarData.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <map>
 
 #include "engine/core/Format.h"
@@ -173,8 +175,34 @@ int CarData::GetAddScoreByType(const std::string& pScoreKey, const PartDic* pDic
 
 int CarData::GetRentPrice() const {
     const auto config = GameData::Instance().AllCarConfigurationDic.get(Type);
-    if (!config || !carAttrition) return 0;
-    return static_cast<int>(config->Price * static_cast<float>(carAttrition->attrition) * 0.01f / 360.0f);
+    if (!config) return 0;
+    return static_cast<int>(config->Price * static_cast<float>(AttritionPercent()) * 0.01f / 360.0f);
+}
+
+int CarData::AttritionPercent() const { return carAttrition ? carAttrition->attrition : 100; }
+
+int CarData::ConditionPercent() const { return carAttrition ? carAttrition->ReallyAttrition : 100; }
+
+int CarData::AgeYears() const {
+    if (carAttrition) return carAttrition->years;
+    return CarStar ? CarStar->Years : 0;
+}
+
+int CarData::Mileage() const {
+    if (carAttrition) return carAttrition->mileage;
+    return CarStar ? CarStar->Km : 0;
+}
+
+float CarData::SellPriceFactor() const {
+    if (!carAttrition) return 1.0f;
+    const std::string& text = carAttrition->SellCarPriceRange;
+    char* end = nullptr;
+    const float factor = std::strtof(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(factor)) {
+        engine::LogWarning(engine::Format("car {0}: sale price factor \"{1}\" is not a number, taking 1", BuyCarNum, text));
+        return 1.0f;
+    }
+    return factor;
 }
 
 void CarData::SetRentState(int pState, const std::string& pSlot) {

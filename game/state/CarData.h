@@ -79,6 +79,13 @@ public:
     // Sum of the score over the parts of `pDic` (the fitted parts when null) that have it.
     int GetAddScoreByType(const std::string& pScoreKey, const PartDic* pDic = nullptr) const;
     int GetRentPrice() const;
+    // Only market-level cars carry a wear record; every other reader takes a car without one as unworn,
+    // its age and mileage from its condition row, its sale price factor 1.
+    int AttritionPercent() const;
+    int ConditionPercent() const;
+    int AgeYears() const;
+    int Mileage() const;
+    float SellPriceFactor() const;
     void SetRentState(int pState, const std::string& pSlot);
 };
 

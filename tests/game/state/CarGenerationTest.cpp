@@ -142,6 +142,45 @@ TEST(CarGenerationTest, PricesAndReductions) {
     EXPECT_EQ(rental.GetRentPrice(), 50);
 }
 
+TEST(CarGenerationTest, CarWithoutWearRecordReadsAsUnworn) {
+    StateApp app;
+    app.Start();
+    auto& data = GameData::Instance();
+    data.AllCarConfigurationDic.get("1001000")->Price = 36000;
+
+    CarData car;
+    car.Type = "1001000";
+    car.CarStar = std::make_shared<CarStar>();
+    car.CarStar->Years = 7;
+    car.CarStar->Km = 42000;
+    EXPECT_EQ(car.AttritionPercent(), 100);
+    EXPECT_EQ(car.ConditionPercent(), 100);
+    EXPECT_EQ(car.AgeYears(), 7);
+    EXPECT_EQ(car.Mileage(), 42000);
+    EXPECT_FLOAT_EQ(car.SellPriceFactor(), 1.0f);
+    EXPECT_EQ(car.GetRentPrice(), 100);
+
+    car.carAttrition = std::make_shared<CarAttrition>();
+    car.carAttrition->attrition = 50;
+    car.carAttrition->ReallyAttrition = 55;
+    car.carAttrition->years = 3;
+    car.carAttrition->mileage = 9000;
+    car.carAttrition->SellCarPriceRange = "1.15";
+    EXPECT_EQ(car.ConditionPercent(), 55);
+    EXPECT_EQ(car.AgeYears(), 3);
+    EXPECT_EQ(car.Mileage(), 9000);
+    EXPECT_FLOAT_EQ(car.SellPriceFactor(), 1.15f);
+    for (const char* bad : {"", "abc", "1.2x", "nan"}) {
+        car.carAttrition->SellCarPriceRange = bad;
+        EXPECT_FLOAT_EQ(car.SellPriceFactor(), 1.0f) << bad;
+    }
+
+    CarData noStar;
+    noStar.Type = "1001000";
+    EXPECT_EQ(noStar.AgeYears(), 0);
+    EXPECT_EQ(noStar.Mileage(), 0);
+}
+
 TEST(CarGenerationTest, PopularityLevelRow) {
     StateApp app;
     app.Start();
