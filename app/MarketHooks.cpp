@@ -144,7 +144,7 @@ void DescribeBuyScene(Screen& s) {
         const auto& device = engine::Runtime::Current().device();
         if (panelOn && p.x >= 0.0f && p.x <= static_cast<float>(device.screenWidth) && p.y >= 0.0f &&
             p.y <= static_cast<float>(device.screenHeight))
-            s.buttons.push_back({"car" + std::to_string(i + 1), "car" + std::to_string(i + 1), "3D car", p});
+            s.buttons.push_back({"car" + std::to_string(i + 1), "car" + std::to_string(i + 1), "3D car", p, {}});
     }
     const bool overview = scene->HandTip && scene->HandTip->activeSelf();
     if (auto* widget = scene->CarSpaceFullMsg.Get();
