@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -74,6 +75,26 @@ struct Stretch {
     }
 };
 
+// Stretches that could not be played as written: their figures would measure nothing, so the run fails.
+std::vector<std::string> g_failures;
+std::string g_stretch;
+
+[[gnu::format(printf, 1, 2)]] void Fail(const char* format, ...) {
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    std::fprintf(stderr, "frames: %s\n", text);
+    g_failures.push_back(g_stretch + ": " + text);
+}
+
+bool Failed(const std::string& stretch) {
+    const std::string prefix = stretch + ": ";
+    return std::any_of(g_failures.begin(), g_failures.end(),
+                       [&](const std::string& f) { return f.compare(0, prefix.size(), prefix) == 0; });
+}
+
 bool LoadingShown() {
     return engine::FindObjectOfType<GameLoadingPopup>(true) != nullptr;
 }
@@ -116,6 +137,7 @@ public:
     // start-up stretch counts every frame as loading.
     void Begin(const std::string& name, bool startUp = false) {
         current_ = name;
+        g_stretch = name;
         startUp_ = startUp;
         Stretch& s = stretches_.emplace_back();
         s.name = name;
@@ -179,19 +201,19 @@ bool CarBuilt(GameCarViewer* viewer) {
 
 bool Tap(FrameRun& run, const char* name) {
     if (run.ui().Tap(name)) return true;
-    std::fprintf(stderr, "frames: %s: %s\n", run.current().c_str(), run.ui().last().c_str());
+    Fail("%s", run.ui().last().c_str());
     return false;
 }
 
 std::vector<Stretch> PlayOnce() {
     FrameRun run;
     run.Begin("start-up", true);
-    if (!run.FramesUntil(LoadingShown, 600)) std::fprintf(stderr, "frames: the loading popup never showed\n");
+    if (!run.FramesUntil(LoadingShown, 600)) Fail("the loading popup never showed");
 
     run.Begin("first load", true);
     run.FramesUntil([&] { return run.ui().IsTappable(GameLoadingPopup::StartBtn); }, 1200);
     Tap(run, GameLoadingPopup::StartBtn);
-    if (!run.FramesUntil(Loaded, 1200)) std::fprintf(stderr, "frames: the first load never ended\n");
+    if (!run.FramesUntil(Loaded, 1200)) Fail("the first load never ended");
 
     run.Begin("idle");
     run.Frames(600);
@@ -202,7 +224,7 @@ std::vector<Stretch> PlayOnce() {
                              : SceneId::CarsPort;
     GameManager::EnterScene(next);
     run.Frames(1);
-    if (!run.FramesUntil(Loaded, 1200)) std::fprintf(stderr, "frames: the scene switch never ended\n");
+    if (!run.FramesUntil(Loaded, 1200)) Fail("the scene switch never ended");
     run.Frames(120);
 
     // Worn cars shown in the running scene: a new type, the same type again, another type.
@@ -214,33 +236,19 @@ std::vector<Stretch> PlayOnce() {
             [&viewer, type] { viewer = GameCarViewer::Show(type, GameCarViewer::Look::Worn); });
         run.Frames(1);
         if (!run.FramesUntil([&] { return CarBuilt(viewer); }, 600))
-            std::fprintf(stderr, "frames: car %s never finished building\n", type);
+            Fail("car %s never finished building", type);
         run.Frames(30);
         if (viewer) engine::Destroy(viewer->gameObject());
         run.Frames(2);
     }
 
-    // The phone: three orders arrive, the list opens, a chat starts with its reward preview and is left.
-    run.Begin("phone list");
-    engine::Runtime::Current().PostToMainThread([] {
-        for (const char* group : {"R_Fix_wash", "R_Fix_car", "S_Old_Jatta"}) ComDialogPopup::AddMessage(group);
-    });
-    run.Frames(1);
-    Tap(run, "MessageBtn");
-    run.Frames(120);
-    run.Begin("phone chat start");
-    Tap(run, "ViewBtn");
-    run.Frames(240);
-    if (run.ui().Tap("DialogBackBtn") && run.FramesUntil([&] { return run.ui().IsTappable("YesBtn"); }, 120))
-        run.ui().Tap("YesBtn");
-    run.Frames(60);
     return run.stretches();
 }
 
 // A finger on a point of the 3D world, through the screen's touch input.
 void TapWorld(FrameRun& run, const engine::Camera* cam, const glm::vec3& world) {
     if (!cam) {
-        std::fprintf(stderr, "frames: no camera to tap through\n");
+        Fail("no camera to tap through");
         return;
     }
     const glm::vec3 screen = cam->WorldToScreenPoint(world);
@@ -248,7 +256,7 @@ void TapWorld(FrameRun& run, const engine::Camera* cam, const glm::vec3& world) 
 }
 
 void Settle(FrameRun& run, int frames) {
-    if (!run.FramesUntil(Loaded, 1200)) std::fprintf(stderr, "frames: a load never ended\n");
+    if (!run.FramesUntil(Loaded, 1200)) Fail("a load never ended");
     run.Frames(frames);
 }
 
@@ -335,7 +343,7 @@ void PlayLot(FrameRun& run) {
         lot->gameCarPortBdTags[static_cast<size_t>(listPort)])
         TapWorld(run, lot->m_camera.Get(), lot->gameCarPortBdTags[static_cast<size_t>(listPort)]->transform()->position());
     else
-        std::fprintf(stderr, "frames: no empty port for the sell list\n");
+        Fail("no empty port for the sell list");
     run.Frames(120);
     if (run.ui().IsTappable("CloseBtn")) run.ui().Tap("CloseBtn");
     run.Frames(60);
@@ -378,7 +386,7 @@ void PlayRefit(FrameRun& run) {
         GameManager::EnterScene(SceneId::Repair);
     });
     run.Frames(1);
-    if (!run.FramesUntil(RefitSettled, 1800)) std::fprintf(stderr, "frames: the refit screen never settled\n");
+    if (!run.FramesUntil(RefitSettled, 1800)) Fail("the refit screen never settled");
     run.Frames(60);
 
     run.Begin("refit: part preview");
@@ -395,6 +403,28 @@ void PlayRefit(FrameRun& run) {
     engine::Runtime::Current().PostToMainThread([] { GameRepairRoomManager::CurSceneType = 0; });
 }
 
+// The phone: three orders arrive, the list opens, a chat starts with its reward preview and is left. Played
+// past the tutorial, where the lot shows the phone's button.
+void PlayPhone(FrameRun& run) {
+    run.Begin("back to the lot");
+    EnterScene(run, SceneId::CarsSell);
+    Settle(run, 120);
+    ClosePopups(run);
+    run.Begin("phone list");
+    engine::Runtime::Current().PostToMainThread([] {
+        for (const char* group : {"R_Fix_wash", "R_Fix_car", "S_Old_Jatta"}) ComDialogPopup::AddMessage(group);
+    });
+    run.Frames(1);
+    Tap(run, "MessageBtn");
+    run.Frames(120);
+    run.Begin("phone chat start");
+    Tap(run, "ViewBtn");
+    run.Frames(240);
+    if (run.ui().Tap("DialogBackBtn") && run.FramesUntil([&] { return run.ui().IsTappable("YesBtn"); }, 120))
+        run.ui().Tap("YesBtn");
+    run.Frames(60);
+}
+
 // A second game, set up as a player past the tutorial with money to spend (the developer aids' setters,
 // before the start button as a script does).
 std::vector<Stretch> PlayAfterTutorial() {
@@ -406,12 +436,13 @@ std::vector<Stretch> PlayAfterTutorial() {
     JubKeys::SetCurrency("Gold", 500000);
     JubKeys::SetCurrency("Popularity", 2000);
     Tap(run, GameLoadingPopup::StartBtn);
-    if (!run.FramesUntil(Loaded, 1200)) std::fprintf(stderr, "frames: the second game's load never ended\n");
+    if (!run.FramesUntil(Loaded, 1200)) Fail("the second game's load never ended");
     ClosePopups(run);
     PlayMarket(run);
     PlayLot(run);
     PlayShowroom(run);
     PlayRefit(run);
+    PlayPhone(run);
     return run.stretches();
 }
 
@@ -451,7 +482,7 @@ int main(int argc, char** argv) {
     if (std::getenv("BREVALTO_FRAMES"))
         for (const Stretch& s : stretches) PrintFrames(s);
     for (const Stretch& s : stretches) {
-        if (s.framesMs.empty()) continue;
+        if (s.framesMs.empty() || Failed(s.name)) continue;
         benchmark::RegisterBenchmark(("BM_Frames/" + s.name).c_str(),
                                      [s](benchmark::State& state) { ReportStretch(state, s); })
             ->UseManualTime()
@@ -460,5 +491,6 @@ int main(int argc, char** argv) {
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    for (const std::string& f : g_failures) std::fprintf(stderr, "bench_frames: not played, so not reported: %s\n", f.c_str());
+    return g_failures.empty() ? 0 : 1;
 }
