@@ -60,8 +60,10 @@ constexpr Builtin kHelp[] = {
     {"look", "print the screen again"},
     {"expect scene|popup|text|button WHAT",
      "check the screen: a scene or popup by name, a text containing WHAT, a button by name or label (scripts "
-     "stop at "
-     "the first failure)"},
+     "stop at the first failure)"},
+    {"expect visible text|button WHAT",
+     "the same, but only what a player sees drawn: texts on screen and uncovered, buttons a tap reaches (not "
+     "the game's own lines)"},
     {"help", "this list"},
     {"quit", "end the session"},
 };
@@ -401,12 +403,14 @@ bool Session::Tap(const std::vector<std::string>& w, std::string& error) {
 }
 
 bool Session::Expect(const std::vector<std::string>& w, std::string& error) {
-    if (w.size() < 3) {
-        error = "usage: expect scene|popup|text|button WHAT";
+    const bool visible = w.size() > 1 && w[1] == "visible";
+    const size_t at = visible ? 2 : 1;
+    if (w.size() < at + 2 || (visible && w[at] != "text" && w[at] != "button")) {
+        error = "usage: expect scene|popup|text|button WHAT, or expect visible text|button WHAT";
         return false;
     }
-    const std::string& kind = w[1];
-    const std::string what = Rest(w, 2);
+    const std::string& kind = w[at];
+    const std::string what = Rest(w, at + 1);
     const Screen s = Describe();
     last_ = s;
     auto has = [&](const std::vector<std::string>& v, bool contains) {
@@ -428,9 +432,9 @@ bool Session::Expect(const std::vector<std::string>& w, std::string& error) {
         ok = has(s.popups, false);
         seen = "popups " + list(s.popups);
     } else if (kind == "text") {
-        // The game's own lines (bars, showroom, barn) read as text too.
-        ok = has(s.texts, true) || has(s.lines, true);
-        seen = "texts " + list(s.texts) + "; lines " + list(s.lines);
+        // The game's own lines (bars, showroom, barn) read as text too, unless only what is drawn counts.
+        ok = has(s.texts, true) || (!visible && has(s.lines, true));
+        seen = "texts " + list(s.texts) + (visible ? "" : "; lines " + list(s.lines));
     } else if (kind == "button") {
         std::vector<std::string> names;
         for (const auto& b : s.buttons) names.push_back(b.name);
@@ -442,11 +446,12 @@ bool Session::Expect(const std::vector<std::string>& w, std::string& error) {
         error = "expect what? (scene, popup, text or button)";
         return false;
     }
+    const std::string said = (visible ? "visible " : "") + kind;
     if (ok) {
-        out_ << "ok: " << kind << " " << what << "\n";
+        out_ << "ok: " << said << " " << what << "\n";
         return true;
     }
-    error = "expected " + kind + " \"" + what + "\", on screen: " + seen;
+    error = "expected " + said + " \"" + what + "\", on screen: " + seen;
     out_ << FormatScreen(s);
     PrintLog(kLogLines);
     return false;

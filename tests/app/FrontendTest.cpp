@@ -137,6 +137,9 @@ TEST(FrontendTest, ShotsAreWrittenAndAFailedShotDoesNotStopTheGame) {
 TEST(FrontendTest, TheGameAddsDescribersAndCommands) {
     UseDemo();
     Hooks::AddDescriber([](Screen& s) { s.lines.push_back("Gold: 42"); });
+    // A game line is read by `expect text`, never by `expect visible text`, which wants what is drawn.
+    EXPECT_EQ(Script("expect text Gold: 42\nexpect visible text Brevalto demo\n").status, 0);
+    EXPECT_EQ(Script("expect visible text Gold: 42\n").status, 1);
     Hooks::AddCommand("ping", "ping  -- answers pong",
                       [](Session& session, const std::vector<std::string>&, std::string&) {
                           session.out() << "pong\n";
@@ -166,7 +169,7 @@ TEST(FrontendTest, TapByNumberPressesTheVeryButtonListed) {
                           }
                           return true;
                       });
-    const Outcome r = Script("twins\nexpect text left\ntap 2\nwait 0.1\n");
+    const Outcome r = Script("twins\nexpect visible text left\ntap 2\nwait 0.1\n");
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_TRUE(Has(r.out, "2 IndexBtn \"left\"")) << r.out;
     EXPECT_EQ(pressed, "left") << r.out;
