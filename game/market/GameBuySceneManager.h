@@ -47,7 +47,7 @@ public:
     static constexpr int CheckFtueStep2 = 50000;
     static constexpr int CheckFtueStep3 = 86000;
     static constexpr const char* MarketPrefab = "_CarMarket/CarMarket_{0:D2}";
-    static constexpr const char* LeavePopupPath = "_Popup/ComDialogLeavePopup";
+    static constexpr const char* LeavePopupPath = "_Popup/GameBuySceneLeavePopup";
     static constexpr const char* GotoRepairPopupPath = "_Popup/GameGotoRepairPopup";
     static constexpr const char* FiveStarPopupPath = "_Popup/GameFiveStarCarTipPopup";
     static constexpr const char* RepairItemPath = "_Popup/GameBuyCarRepairListItem";

@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 #include "game/frame/GameSprites.h"
 #include "game/market/ComBuyCarUI.h"
+#include "game/market/GameBuySceneLeavePopup.h"
 #include "game/market/GameBuySceneManager.h"
 #include "game/market/GameBuySceneTemplate.h"
 #include "game/market/GameCarSalePopup.h"
@@ -59,4 +60,5 @@ void MarketTemplates::Register() {
     GameCarSalePopup::RegisterTemplate();
     GameCurExitTipsPopup::RegisterTemplate();
     GameCurLockStatePopup::RegisterTemplate();
+    GameBuySceneLeavePopup::RegisterTemplate();
 }
