@@ -166,6 +166,11 @@ void DescribeRefit(Screen& s) {
     if (const engine::PitchYawOrbit* orbit = screen->CamRotateYawX.Get())
         s.lines.push_back(engine::Format("refit camera yaw {0} pitch {1}", static_cast<int>(std::lround(orbit->yaw)),
                                          static_cast<int>(std::lround(orbit->pitch))));
+    if (const auto car = screen->CarScreenRect())
+        s.lines.push_back(engine::Format("refit car on screen {0} {1} to {2} {3}", static_cast<int>(std::lround(car->x)),
+                                         static_cast<int>(std::lround(car->y)),
+                                         static_cast<int>(std::lround(car->x + car->width)),
+                                         static_cast<int>(std::lround(car->y + car->height))));
 }
 
 }  // namespace

@@ -82,12 +82,15 @@ void GameRefitPreviewItem::ClickChildBtn(const std::string& pName) {
 void GameRefitPreviewItem::RegisterTemplate() {
     if (engine::Resources::IsRegistered(PrefabPath)) return;
     engine::Resources::RegisterTemplate(PrefabPath, [] {
-        ui::Node root = ui::Image("GameRefitPreviewItem_Outlook").Size(360, GameRefitUiControl::RowHeight).Color("#2B3340");
+        // As narrow as the pending column beside the car.
+        ui::Node root = ui::Image("GameRefitPreviewItem_Outlook")
+                            .Size(GameRefitUiControl::PreviewWidth, GameRefitUiControl::RowHeight)
+                            .Color("#2B3340");
         auto* row = root.go()->AddComponent<GameRefitPreviewItem>();
-        ui::Node icon = ui::Image("IconImage").Pos(-130, 0).Size(60, 60).RaycastTarget(false);
-        ui::Node price = ui::Text("PriceText", "", 26).Color("#FFFFFF").Pos(40, 0).Size(160, 40).RaycastTarget(false);
-        ui::Node coin = ui::Image("PriceImage").Pos(-60, 0).Size(28, 28).RaycastTarget(false);
-        ui::Node rm = FrameUi::GameButton("RmBtn", "X", "RmBtn").Anchor({1.0f, 0.5f}).Pos(-30, 0).Size(46, 46);
+        ui::Node icon = ui::Image("IconImage").Pos(-82, 0).Size(40, 40).RaycastTarget(false);
+        ui::Node price = ui::Text("PriceText", "", 24).Color("#FFFFFF").Pos(10, 0).Size(76, 40).RaycastTarget(false);
+        ui::Node coin = ui::Image("PriceImage").Pos(-50, 0).Size(22, 22).RaycastTarget(false);
+        ui::Node rm = FrameUi::GameButton("RmBtn", "X", "RmBtn").Anchor({1.0f, 0.5f}).Pos(-26, 0).Size(44, 44);
         rm.Get<JubCommButtonView>()->WireClick(row, [row] { row->ClickChildBtn("RmBtn"); });
         root.Add(icon).Add(coin).Add(price).Add(rm);
         row->IconImage.Reset(icon.Get<engine::Image>());

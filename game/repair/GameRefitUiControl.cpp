@@ -9,6 +9,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -476,4 +478,24 @@ void GameRefitUiControl::CalcuteTotalCost() {
     }
     if (PreviewRoot_Outlook)
         engine::Tween::MoveLocalX(PreviewRoot_Outlook.Get(), targetX, kPanelTime).SetEase(engine::Ease::OutQuad);
+}
+
+std::optional<engine::Rect> GameRefitUiControl::CarScreenRect() const {
+    GameRepairRoomManager* room = GameRepairRoomManager::Instance.Get();
+    GameCarHandler* car = room ? room->CarHandler_Refit.Get() : nullptr;
+    if (!car || !MainCam) return std::nullopt;
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (const engine::Renderer* r : car->gameObject()->GetComponentsInChildren<engine::Renderer>()) {
+        if (!r->enabled() || !r->DrawnMesh()) continue;
+        const engine::Bounds b = r->bounds();
+        for (int i = 0; i < 8; ++i) {
+            const glm::vec3 corner = b.center + b.extents * glm::vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
+            const glm::vec3 p = MainCam->WorldToScreenPoint(corner);
+            if (p.z <= 0.0f) continue;
+            lo = glm::min(lo, glm::vec2(p));
+            hi = glm::max(hi, glm::vec2(p));
+        }
+    }
+    if (lo.x > hi.x) return std::nullopt;
+    return engine::Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }

@@ -11,12 +11,14 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Device.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "game/state/OrderedDict.h"
@@ -62,12 +64,16 @@ public:
     static constexpr const char* BuyLabel = "购买";
     static constexpr const char* ApplyLabel = "应用";
     static constexpr float HiddenPanelY = -400;
+    // The pending panel is a column at the right edge, right of the car's box in every group's view,
+    // growing down from under the top buttons to the bottom panel.
+    static constexpr float PreviewWidth = 196;
     static constexpr float PreviewHiddenX = 100;
-    static constexpr float PreviewShownX = -494;
+    static constexpr float PreviewShownX = -PreviewWidth - 2;
+    static constexpr float PreviewTopY = 393;
     static constexpr float RowHeight = 74;
     static constexpr float PreviewMinHeight = 290;
-    static constexpr float PreviewMaxHeight = 590;
-    static constexpr float PreviewExtraHeight = 280;
+    static constexpr float PreviewMaxHeight = 740;
+    static constexpr float PreviewExtraHeight = 200;
     static constexpr float CamTurnTime = 0.6f;
     static constexpr float PitchMin = 5;
     static constexpr float PitchMax = 60;
@@ -162,6 +168,9 @@ public:
     void ProcessUiPress(bool pPress, const engine::PointerEventData& pData);
     void ProcessUiDrag(int pState, const engine::PointerEventData& pData);
     bool CameraTurning() const { return m_DisableDrag; }
+    // The refitted car's box as the main camera draws it, in screen pixels (origin bottom left); null
+    // without a car or a camera. The panels are laid out to leave it clear.
+    std::optional<engine::Rect> CarScreenRect() const;
 
     static void RegisterTemplates();
     // The tiles' and rows' part icons, once the part sheet is loaded.

@@ -36,7 +36,7 @@ constexpr float kCateWidth = 84;
 constexpr float kCateHeight = 100;
 constexpr float kTileSize = 130;
 constexpr float kPanelHeight = 324;
-constexpr float kPreviewWidth = 360;
+constexpr float kPreviewWidth = GameRefitUiControl::PreviewWidth;
 
 // A button of the screen that reports to its ClickChildBtn.
 ui::Node ScreenButton(GameRefitUiControl* screen, const std::string& name, const std::string& labelKey) {
@@ -75,15 +75,15 @@ ui::Node BuildBottomPanel(GameRefitUiControl* screen) {
 ui::Node BuildPendingPanel(GameRefitUiControl* screen) {
     ui::Node right = ui::Panel("RightRoot").Anchor({1.0f, 0.5f}).Size(0, 0);
     ui::Node root = ui::Image("PreviewRoot_Outlook").Size(kPreviewWidth, GameRefitUiControl::PreviewMinHeight)
-                        .Pivot({0.0f, 0.5f}).Pos(0, 200).Color("#1E232BEE");
+                        .Pivot({0.0f, 1.0f}).Pos(0, GameRefitUiControl::PreviewTopY).Color("#1E232BEE");
     ui::Node rows = ui::Column("PreviewParent_Outlook").Spacing(6).Padding(0, 0, 10, 10);
     rows.Anchors({0.0f, 1.0f}, {1.0f, 1.0f}).Pivot({0.5f, 1.0f}).Pos(0, 0).Fit(false, true);
-    ui::Node total = ui::Panel("TotalRoot").Anchor({0.5f, 0.0f}).Pos(0, 150).Size(kPreviewWidth, 50);
-    ui::Node coin = ui::Image("TotalCoin", JubKeys::GetCurrencyIcon(JubKeys::GoldKey, "s")).Pos(-60, 0).Size(36, 36).RaycastTarget(false);
-    ui::Node gold = ui::Text("PreviewGold_Outlook", "0", 34).Color("#FFFFFF").Pos(30, 0).Size(180, 50).RaycastTarget(false);
+    ui::Node total = ui::Panel("TotalRoot").Anchor({0.5f, 0.0f}).Pos(0, 140).Size(kPreviewWidth, 50);
+    ui::Node coin = ui::Image("TotalCoin", JubKeys::GetCurrencyIcon(JubKeys::GoldKey, "s")).Pos(-66, 0).Size(32, 32).RaycastTarget(false);
+    ui::Node gold = ui::Text("PreviewGold_Outlook", "0", 30).Color("#FFFFFF").Pos(20, 0).Size(130, 50).RaycastTarget(false);
     total.Add(coin).Add(gold);
     // The tutorial points at "ImageBtnBuy"; the button itself fills it.
-    ui::Node buy = ui::Panel("ImageBtnBuy").Anchor({0.5f, 0.0f}).Pos(0, 70).Size(240, 84);
+    ui::Node buy = ui::Panel("ImageBtnBuy").Anchor({0.5f, 0.0f}).Pos(0, 60).Size(176, 80);
     ui::Node buyBtn = FrameUi::GameButton("BtnBuyYes").Stretch();
     buyBtn.Get<JubCommButtonView>()->WireClick(screen, [screen] { screen->ClickChildBtn("BtnBuyYes"); });
     ui::Node buyText = FrameUi::Caption(GameRefitUiControl::ApplyLabel);
@@ -101,20 +101,21 @@ ui::Node BuildPendingPanel(GameRefitUiControl* screen) {
 }
 
 ui::Node BuildSuspension(GameRefitUiControl* screen) {
-    ui::Node root = ui::Image("SuspensionRoot").Anchor({0.0f, 0.0f}).Pivot({0.0f, 0.0f}).Pos(20, kPanelHeight + 20)
-                        .Size(440, 300).Color("#1E232BCC");
+    // A strip between the bottom panel and the car, left of the pending column.
+    ui::Node root = ui::Image("SuspensionRoot").Anchor({0.0f, 0.0f}).Pivot({0.0f, 0.0f}).Pos(4, kPanelHeight + 4)
+                        .Size(560, 210).Color("#1E232BCC");
     static constexpr const char* kSliders[] = {"SliderBodyHeight", "SliderWheelWide", "SliderWheelEulr"};
     static constexpr const char* kLabels[] = {"txt_refit_body_height", "txt_refit_wheel_wide", "txt_refit_wheel_eulr"};
     for (int i = 0; i < 3; ++i) {
-        const float y = 100.0f - 70.0f * static_cast<float>(i);
+        const float y = 66.0f - 66.0f * static_cast<float>(i);
         root.Add(ui::Text(std::string(kSliders[i]) + "Label", GameLocalization::Get(kLabels[i]), 22).Color("#FFFFFF")
-                     .Pos(-140, y).Size(140, 40).RaycastTarget(false));
-        ui::Node slider = ui::Slider(kSliders[i], 0, 1000, 500).Pos(70, y).Size(260, 36);
+                     .Pos(-200, y).Size(140, 40).RaycastTarget(false));
+        ui::Node slider = ui::Slider(kSliders[i], 0, 1000, 500).Pos(0, y).Size(240, 36);
         slider.Get<engine::Slider>()->SetWholeNumbers(true);
         root.Add(slider);
         screen->SuspensionSliders.emplace_back(slider.Get<engine::Slider>());
     }
-    ui::Node reset = ScreenButton(screen, "SuspResetBtn", "txt_btn_refit_reset").Pos(0, -115).Size(200, 56);
+    ui::Node reset = ScreenButton(screen, "SuspResetBtn", "txt_btn_refit_reset").Pos(200, 0).Size(132, 56);
     root.Add(reset);
     screen->SuspensionRoot = root.go();
     return root;
