@@ -50,7 +50,8 @@ void BuildCarsPortScene() {
     orbit->pitchMin = -10.0f;
     orbit->pitchMax = 40.0f;
     auto* eye = engine::GameObject::Create("ShowCamera", rig->transform());
-    eye->transform()->SetLocalPosition({0.0f, 2.5f, -8.0f});
+    // Three-quarter on, and far enough back that the whole car fits between the side buttons.
+    eye->transform()->SetLocalPosition({10.5f, 4.6f, -10.5f});
     eye->transform()->LookAt({0.0f, 0.6f, 0.0f});
     auto* cam = eye->AddComponent<engine::Camera>();
     cam->fieldOfView = 50.0f;
