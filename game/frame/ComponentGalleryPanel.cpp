@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/frame/ComImageGradient.h"
@@ -172,6 +173,8 @@ engine::GameObject* BuildPanel() {
     ui::Node percent = ui::Text("ProgressText", "0%", 26).Size(120, 40).Pos(0, 0).RaycastTarget(false);
     ui::Node bar = ui::Image("GyroBar").Size(520, 36).Pos(0, -330).Color("#4D4D4D").RaycastTarget(false).Add(fill).Add(percent);
     auto* fillImage = fill.Get<engine::Image>();
+    // A fill needs a picture to cut; a plain colour would always show whole.
+    fillImage->SetSprite(engine::Sprite::Generate("GyroBarFill", 8, 8, {255, 255, 255, 255}));
     fillImage->SetType(engine::Image::Type::Filled);
     fillImage->SetFillMethod(engine::Image::FillMethod::Horizontal);
     fillImage->SetFillAmount(0.0f);
