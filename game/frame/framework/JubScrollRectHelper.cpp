@@ -74,11 +74,13 @@ void JubScrollRectHelper::OnEndDrag(engine::PointerEventData& data) {
     }
     checkSpeed = true;
     if (!HasItems("OnEndDrag")) return;
-    const glm::vec3 origin = transform()->position();
+    // Distances in the view's own units (canvas units, about pixels), as the threshold means them; the
+    // canvas's world units are far smaller and would let every release snap.
     int nearest = -1;
     float best = SnapDistanceSqr;
     for (int i = 0; i <= maxIndex && i < gridTrans->childCount(); ++i) {
-        const float d = DistanceSqr(gridTrans->GetChild(i)->position(), origin);
+        const glm::vec3 local = transform()->InverseTransformPoint(gridTrans->GetChild(i)->position());
+        const float d = glm::dot(local, local);
         if (d < best) {
             best = d;
             nearest = i;

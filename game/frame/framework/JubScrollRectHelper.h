@@ -1,7 +1,7 @@
 #pragma once
 // Makes a scroll view snap: after a drag the content glides until the child nearest the view's origin
 // sits on it, and MovePos steps the current item by an offset. Sits beside the ScrollRect; positions are
-// in world space.
+// in world space, the snapping distance in the view's own units.
 //
 //   helper->curItemChangeAc = [](int index) { ... };
 //   helper->InitScroll(0);   // once the view is laid out where it will stay
@@ -24,7 +24,7 @@ class JubScrollRectHelper : public engine::Component, public engine::IBeginDragH
 public:
     enum class CheckAxis { Hor = 0, Ver = 1 };
 
-    // A release snaps only to a child this close (squared, world units) to the view's origin.
+    // A release snaps only to a child this close (squared, in the view's units) to the view's origin.
     static constexpr float SnapDistanceSqr = 1000.0f;
     static constexpr float GlideRate = 10.0f;
     static constexpr float ArrivedSqr = 0.00005f;
