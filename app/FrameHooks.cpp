@@ -168,6 +168,22 @@ void DescribeGyro(Screen& s) {
     }
 }
 
+// A fresh start of the game forgets the last one's haptics and managers.
+[[maybe_unused]] const bool g_reset = [] {
+    engine::RegisterStaticReset([] {
+        g_haptics = {};
+        for (const auto& [key, t] : g_tilts) {
+            GyroManager* m = t->manager.Get();
+            if (!m) continue;
+            for (auto* e : {&m->LandscapeTransToAdd, &m->LandscapeTransToReduce, &m->PortraitTransToAdd,
+                            &m->PortraitTransToReduce})
+                e->Remove(t.get());
+        }
+        g_tilts.clear();
+    });
+    return true;
+}();
+
 // ---- The component gallery -------------------------------------------------------------------------------
 
 float SignedAngle(float degrees) {

@@ -174,6 +174,11 @@ TEST(UiEffectsTest, TheParticleReplayPlaysEveryHalfSecondAndAtOnceWhenEnabled) {
     root->SetActive(true);
     h.Step(1);
     EXPECT_LT(particles->time(), 0.05f) << "enabled again, it plays at once";
+
+    engine::LogCapture log;
+    engine::GameObject::Create("NoParticles")->AddComponent<ComParticleAutoPlay>();
+    h.Advance(1.0);
+    EXPECT_EQ(log.Count("ComParticleAutoPlay"), 1) << "said once, then nothing to play";
 }
 
 TEST(UiEffectsTest, ATimedEffectPlaysSixUnitsUpAndIsKeptSwitchedOffAfterwards) {
