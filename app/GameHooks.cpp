@@ -117,6 +117,7 @@ void InstallGameHooks() {
     });
     Hooks::AddStateLines([] { return GameStateReport::Lines(); });
     InstallDevHooks();
+    InstallFrameHooks();
     InstallRepairHooks();
     InstallOperationsHooks();
     InstallMarketHooks();

@@ -5,6 +5,8 @@
 namespace brevalto::app {
 
 void InstallDevHooks();
+// Haptics, the gyroscope, the pulsing buttons and the component gallery; `tilt` and `taps`.
+void InstallFrameHooks();
 void InstallRepairHooks();
 void InstallOperationsHooks();
 // The painting and dent tools' lines and `sweep`; called by InstallOperationsHooks.

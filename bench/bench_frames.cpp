@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdarg>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -26,7 +27,10 @@
 #include "engine/testing/Harness.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/render/Camera.h"
+#include "engine/input/Input.h"
+#include "game/frame/ComponentGalleryPanel.h"
 #include "game/frame/GameLoadingPopup.h"
+#include "game/frame/framework/JubDialogManager.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/framework/JubEvents.h"
 #include "game/frame/framework/JubKeys.h"
@@ -425,6 +429,32 @@ void PlayPhone(FrameRun& run) {
     run.Frames(60);
 }
 
+// The component gallery with everything moving: the phone tilting side to side and turning, the list
+// stepping, the typewriter typing, the timed effect and the haptic presets replayed, over the spinner,
+// the drifting background and the particle replay that run on their own.
+void PlayGallery(FrameRun& run) {
+    engine::Runtime::Current().PostToMainThread([] { JubDialogManager::CreateNewDialog(ComponentGalleryPanel::PrefabPath); });
+    run.Frames(1);
+    run.FramesUntil([] { return ComponentGalleryPanel::Instance && ComponentGalleryPanel::Instance->handleBackEvent; }, 120);
+    run.Begin("gallery: effects running");
+    const char* buttons[] = {"NextBtn", "MoreBtn", "EffectBtn", "SoftBtn", "PatternBtn", "ParasBtn", "PrevBtn", "MoreBtn"};
+    engine::GyroSample sample;
+    for (int i = 0; i < 720; ++i) {
+        const float t = static_cast<float>(i) / 60.0f;
+        sample.gravity = {0.8f * std::sin(t * 2.0f), -1.0f, 0.3f * std::cos(t * 1.3f)};
+        sample.rotationRate = {0.0f, 30.0f * std::sin(t * 3.0f), 0.0f};
+        engine::Input::SetGyro(sample);
+        if (i % 30 == 0)
+            Tap(run, buttons[(i / 30) % (sizeof(buttons) / sizeof(buttons[0]))]);
+        else
+            run.Frames(1);
+    }
+    engine::Runtime::Current().PostToMainThread([] {
+        if (ComponentGalleryPanel::Instance) ComponentGalleryPanel::Instance->ClosePopup();
+    });
+    run.Frames(60);
+}
+
 // A second game, set up as a player past the tutorial with money to spend (the developer aids' setters,
 // before the start button as a script does).
 std::vector<Stretch> PlayAfterTutorial() {
@@ -442,6 +472,7 @@ std::vector<Stretch> PlayAfterTutorial() {
     PlayLot(run);
     PlayShowroom(run);
     PlayRefit(run);
+    PlayGallery(run);
     PlayPhone(run);
     return run.stretches();
 }

@@ -16,6 +16,7 @@
 #include "game/frame/GameShakeToogleBtn.h"
 #include "game/frame/framework/JubAudioToggleBtn.h"
 #include "game/frame/framework/JubCommButtonView.h"
+#include "game/frame/framework/JubVersionView.h"
 #include "game/platform/GameAdSetToggle.h"
 
 namespace {
@@ -91,7 +92,10 @@ void GameSettingPopup::RegisterTemplate() {
         ui::Node product = ui::Text("NameText", "", 30).Size(600, 40).Pos(0, 320);
         ui::Node version = ui::Text("VersionText", "", 26).Size(600, 36).Pos(0, 280);
         ui::Node channel = ui::Text("ChanelText", "", 26).Size(600, 36).Pos(0, 240);
-        c.Add(product).Add(version).Add(channel);
+        // Lies over the version: a burst of taps there shows the build.
+        ui::Node versionView = ui::Text("VersionView", "", 22).Size(600, 36).Pos(0, 280).RaycastTarget(true).With<JubVersionView>(
+            [](JubVersionView& v) { v.buttonName = "VersionView"; });
+        c.Add(product).Add(version).Add(channel).Add(versionView);
         popup->NameText.Reset(product.Get<engine::Text>());
         popup->VersionText.Reset(version.Get<engine::Text>());
         popup->ChanelText.Reset(channel.Get<engine::Text>());

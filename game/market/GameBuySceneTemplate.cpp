@@ -98,6 +98,7 @@ void BuildBuyScene() {
     cam->backgroundColor = engine::Color(0.62f, 0.7f, 0.78f, 1.0f);
     manager->MainCam.Reset(cam);
     manager->CamParent.Reset(rig);
+    manager->mGyroManager.Reset(Kit::Node("BuySceneGyro", root)->AddComponent<Game::Gyro::GyroManager>());
     manager->CarTrans.Reset(Kit::Node("CarTrans", root)->transform());
 
     engine::Camera* uiCam = JubDialogManager::Instance ? JubDialogManager::Instance->UiCamera.Get() : nullptr;
