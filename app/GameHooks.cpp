@@ -7,6 +7,7 @@
 #include "app/RoomHooks.h"
 #include "app/Session.h"
 #include "engine/core/Runtime.h"
+#include "engine/sdk/PermissionPlugin.h"
 #include "engine/sdk/PublisherSdk.h"
 #include "game/frame/GameLoadingPopup.h"
 #include "game/frame/GameScenes.h"
@@ -36,6 +37,8 @@ bool AnswerVideo(engine::VideoOutcome outcome, std::string& error) {
 void InstallGameHooks() {
     Hooks::SetBoot([](engine::Runtime& rt, const FrontendOptions& options) {
         GameScenes::Boot(rt);
+        // The system's permission questions wait for the player's `permission` answer.
+        engine::PermissionPlugin::Get().settings.answer = engine::PermissionAnswer::Hold;
         // Interactive players decide each video on screen; scripts watch to the end unless told otherwise.
         const bool interactive = options.script.empty();
         g_nextVideo.reset();
@@ -112,6 +115,7 @@ void InstallGameHooks() {
     InstallTutorialHooks();
     InstallDevtoolsHooks();
     InstallStoreHooks();
+    InstallPlatformHooks();
 }
 
 }  // namespace brevalto::app
