@@ -135,6 +135,9 @@ void DescribePermissions(Screen& s) {
     auto& plugin = engine::PermissionPlugin::Get();
     for (const auto& name : plugin.Held())
         s.lines.push_back("permission asked: " + name + " (permission allow|deny|never)");
+    if (plugin.Preset())
+        s.lines.push_back(std::string("permission answer for the next question: ") +
+                          engine::PermissionAnswerName(*plugin.Preset()));
     const auto& opened = engine::Runtime::Current().platformCalls().settingsOpened;
     if (!opened.empty()) s.lines.push_back("system settings opened: " + opened.back());
     for (const auto& outcome : g_seen.outcomes) s.lines.push_back("permission " + outcome);

@@ -6,11 +6,15 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Format.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/frame/FrameUi.h"
+#include "game/frame/GameCarScreenImage.h"
 #include "game/frame/GameLocalization.h"
 #include "game/state/CarData.h"
 #include "game/state/OpeData.h"
@@ -45,6 +49,15 @@ void GameCarCheckPopup::ProcessStart() {
         CheckTime = now + kNotYet;
         StartCheck = false;
         return;
+    }
+    if (CarPicture) {
+        auto sprite = GameCarScreenImage::LoadSprite(*SelfCar);
+        if (!sprite)
+            sprite = engine::Resources::Load<engine::Sprite>(engine::Format(GameCarScreenImage::TypeIconPath, SelfCar->Type));
+        if (sprite) {
+            CarPicture->SetSprite(sprite);
+            CarPicture->SetColor(engine::Color(1, 1, 1, 1));
+        }
     }
     engine::Transform* root = scaleParent ? scaleParent->transform() : transform();
     const glm::vec3 parentPos = PointParent ? PointParent->localPosition() : glm::vec3(0.0f);
@@ -170,7 +183,9 @@ void GameCarCheckPopup::RegisterTemplate() {
         popup->PointUi = engine::Resources::Load<engine::Template>(PointPrefabPath);
         ui::Node& c = parts.content;
         ui::Node title = ui::Text("TitleTxt", "", 34).Size(600, 60).Pos(0, 230);
-        c.Add(ui::Image("CarImage").Size(600, 340).Color("#9DB4C8").Add(FrameUi::Caption("")));
+        ui::Node car = ui::Image("CarImage").Size(600, 340).Color("#9DB4C8").RaycastTarget(false);
+        c.Add(car);
+        popup->CarPicture.Reset(car.Get<engine::Image>());
         ui::Node slots = ui::Panel("PointParent").Size(600, 340);
         int n = 0;
         for (float y : kSlotY)

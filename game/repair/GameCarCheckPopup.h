@@ -16,6 +16,7 @@
 #include "game/frame/framework/JubPopupBase.h"
 
 namespace engine {
+class Image;
 class Text;
 class Transform;
 }  // namespace engine
@@ -45,6 +46,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> AllPointUis;
     double CheckTime = 0;
     bool StartCheck = false;
+    // The car's own picture when it has one, else its type's.
+    engine::Ref<engine::Image> CarPicture;
 
     // Markers made at start, and how many of them the bar has revealed.
     int MarkerCount() const { return markerCount_; }
