@@ -36,6 +36,7 @@ public:
     bool FullScreenPlaying() const { return fuScPlaying_; }
     bool PagePlaying() const { return pagePlaying_; }
     int BannerRequests() const { return bannerRequests_; }
+    int FeedHides() const { return feedHides_; }
 
     // Banner.
     float bannerHeight() override { return 50.0f; }
@@ -48,7 +49,10 @@ public:
     bool IsFeedAdsReady() override { return feedLoaded_ && !feedOnScreen_; }
     void RequestFeedAds() override;
     void ShowFeedAds() override;
-    void HideFeedAds() override { feedOnScreen_ = false; }
+    void HideFeedAds() override {
+        ++feedHides_;
+        feedOnScreen_ = false;
+    }
     // Full screen.
     void InitFuScAds() override {}
     bool IsFuScAdsReady() override { return fuScReady_ && !fuScPlaying_; }
@@ -73,6 +77,7 @@ private:
     bool fuScPending_ = false, fuScReady_ = false, fuScPlaying_ = false;
     bool pagePending_ = false, pageReady_ = false, pagePlaying_ = false;
     int bannerRequests_ = 0;
+    int feedHides_ = 0;
     engine::Event<bool> fuScResult_;
     engine::Event<> fuScClosed_;
 };

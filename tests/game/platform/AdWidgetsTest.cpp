@@ -112,12 +112,10 @@ TEST_F(AdWidgets, TheFeedWidgetAsksAtItsPlaceShowsOnLoadAndHidesOnlyWhatItShowed
     ASSERT_NE(feed, nullptr);
     EXPECT_TRUE(feed->RigistFeedAdsEvent);
     EXPECT_EQ(JubEvents::FeedAdsLoadedEvent.Count(), handlers + 1);
-    int hides = 0;
-    JubEvents::FeedAdsClosedEvent.Add(&hides, [&hides] { ++hides; });
     ASSERT_TRUE(ui_.Tap("CloseBtn")) << ui_.last();
     h_.Advance(1.0);
     EXPECT_EQ(JubEvents::FeedAdsLoadedEvent.Count(), handlers) << "handler left with the widget";
-    EXPECT_FALSE(adapter_->FeedOnScreen());
+    EXPECT_EQ(adapter_->FeedHides(), 0) << "nothing shown, nothing to hide";
 
     JubAdsManager::Instance->EnableFeedAds = true;
     OpenPanel();
@@ -127,7 +125,7 @@ TEST_F(AdWidgets, TheFeedWidgetAsksAtItsPlaceShowsOnLoadAndHidesOnlyWhatItShowed
     ASSERT_TRUE(ui_.Tap("CloseBtn")) << ui_.last();
     h_.Advance(1.0);
     EXPECT_FALSE(adapter_->FeedOnScreen()) << "the widget hid the ad it showed";
-    JubEvents::FeedAdsClosedEvent.Remove(&hides);
+    EXPECT_EQ(adapter_->FeedHides(), 1);
 }
 
 TEST_F(AdWidgets, EachButtonMakesItsCall) {

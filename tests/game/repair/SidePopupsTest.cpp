@@ -131,11 +131,23 @@ TEST_F(SidePopups, TheScanBarTurnsMirroredAt300AndOnlyBelowMinus480OnTheLeft) {
     EXPECT_TRUE(jumpedBack);
 }
 
-TEST_F(SidePopups, ACheckWithoutACarLogsAndCloses) {
+TEST_F(SidePopups, APopupWithoutItsCarOrOperationLogsAndClosesTellingTheOpenerNo) {
     Open<GameCarCheckPopup>(GameCarCheckPopup::PrefabPath);
+    std::vector<bool> answers;
+    Open<GameOpeNotEnoughPopup>(GameOpeNotEnoughPopup::PrefabPath)->BuyResultAc = [&answers](bool b) {
+        answers.push_back(b);
+    };
+    auto* skip = Open<GameOpeRvSkipPopup>(GameOpeRvSkipPopup::PrefabPath);
+    skip->SelfCar = NewCar(kType, {OpeType::Rust});
+    skip->OnRvSkipAc = [&answers](bool b) { answers.push_back(b); };
     h().Advance(1.0);
     EXPECT_FALSE(IsOpen<GameCarCheckPopup>());
-    EXPECT_TRUE(h().log().Contains("GameCarCheckPopup -> ProcessStart"));
+    EXPECT_FALSE(IsOpen<GameOpeNotEnoughPopup>());
+    EXPECT_FALSE(IsOpen<GameOpeRvSkipPopup>());
+    EXPECT_EQ(answers, (std::vector<bool>{false, false}));
+    for (const char* who : {"GameCarCheckPopup -> ProcessStart", "GameOpeNotEnoughPopup -> ProcessStart",
+                            "GameOpeRvSkipPopup -> ProcessStart"})
+        EXPECT_TRUE(h().log().Contains(who)) << who;
 }
 
 // ---- Back to repair ----
