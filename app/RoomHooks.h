@@ -23,5 +23,7 @@ void InstallTutorialHooks();
 // The debug switch, the cheat panel, the demo car show and the test scenes.
 void InstallDevtoolsHooks();
 void InstallStoreHooks();
+// Permissions, the app settings page and the ad kinds other than rewarded video.
+void InstallPlatformHooks();
 
 }  // namespace brevalto::app

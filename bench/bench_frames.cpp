@@ -1,9 +1,10 @@
 // What a player feels: the work of every frame while the real game starts, loads its first scene, switches
 // scenes, idles, builds worn cars and answers the phone; then, in a second game after the tutorial, the
-// lot's sales and sell list, the market's buy scene, an inspection and a purchase, the showroom and the
-// refit screen. Each game is played once; each stretch is then reported as a benchmark whose iterations
-// are its frames (Time: the mean frame), with the worst and the median frame and the budget it must stay
-// under: 1 ms for gameplay frames, 4 ms behind the loading popup and before it.
+// lot's sales and sell list, the market's buy scene, an inspection and a purchase, the showroom, the car
+// check and the ad widgets over the lot, and the refit screen. Each game is played once; each stretch is
+// then reported as a benchmark whose iterations are its frames (Time: the mean frame), with the worst and
+// the median frame and the budget it must stay under: 1 ms for gameplay frames, 4 ms behind the loading
+// popup and before it.
 // BREVALTO_FRAMES=1 also prints every frame of each stretch to standard error.
 
 #include <benchmark/benchmark.h>
@@ -38,7 +39,12 @@
 #include "game/lot/GameCarsSellManager.h"
 #include "game/market/GameBuySceneManager.h"
 #include "game/messages/ComDialogPopup.h"
+#include "game/devtools/DevAdsAdapter.h"
+#include "game/frame/framework/JubDialogManager.h"
+#include "game/platform/PlatformTemplates.h"
+#include "game/repair/GameCarCheckPopup.h"
 #include "game/repair/GameCarHandler.h"
+#include "game/repair/RepairSidePopups.h"
 #include "game/repair/GameCarViewer.h"
 #include "game/repair/GameRefitUiControl.h"
 #include "game/repair/GameRepairRoomManager.h"
@@ -455,6 +461,33 @@ void PlayGallery(FrameRun& run) {
     run.Frames(60);
 }
 
+// Over the lot: the car check's opening (it shows the car's picture) and a stretch of its scan, then the ad
+// widgets' panel with the developer adapter answering its banner and feed ad.
+void PlaySidePopups(FrameRun& run) {
+    auto car = bench::BoughtCar("1002000", {OpeType::Bubble, OpeType::Water, OpeType::Rust, OpeType::Scratch,
+                                            OpeType::SheetMetal, OpeType::AddOil});
+    run.Begin("car check: opening");
+    engine::Runtime::Current().PostToMainThread([car] {
+        RepairSidePopups::Register();
+        if (auto* p = JubDialogManager::CreatePopup<GameCarCheckPopup>(GameCarCheckPopup::PrefabPath)) p->SelfCar = car;
+    });
+    run.Frames(30);
+    run.Begin("car check: scan");
+    run.Frames(600);
+    engine::Runtime::Current().PostToMainThread([] {
+        for (auto* p : engine::FindObjectsOfType<GameCarCheckPopup>()) engine::Destroy(p->gameObject());
+    });
+    run.Frames(2);
+    run.Begin("ad widgets: banner and feed");
+    engine::Runtime::Current().PostToMainThread([] {
+        DevAdsAdapter::Install();
+        JubDialogManager::CreateNewDialog(PlatformTemplates::AdWidgetsPanelPath);
+    });
+    run.Frames(240);
+    if (run.ui().IsTappable("CloseBtn")) run.ui().Tap("CloseBtn");
+    run.Frames(60);
+}
+
 // A second game, set up as a player past the tutorial with money to spend (the developer aids' setters,
 // before the start button as a script does).
 std::vector<Stretch> PlayAfterTutorial() {
@@ -471,6 +504,9 @@ std::vector<Stretch> PlayAfterTutorial() {
     PlayMarket(run);
     PlayLot(run);
     PlayShowroom(run);
+    EnterScene(run, SceneId::CarsSell);
+    Settle(run, 60);
+    PlaySidePopups(run);
     PlayRefit(run);
     PlayGallery(run);
     PlayPhone(run);

@@ -18,6 +18,7 @@
 #include "game/frame/framework/JubCommButtonView.h"
 #include "game/frame/framework/JubVersionView.h"
 #include "game/platform/GameAdSetToggle.h"
+#include "game/platform/GamePermissionSet.h"
 
 namespace {
 
@@ -122,6 +123,10 @@ void GameSettingPopup::RegisterTemplate() {
         adSet.Add(GameAdSetToggle::Build("AdSetToggle").Pos(0, -120));
         AddPanelClose(adSet, "AdSetCloseBtn");
         ui::Node permission = Panel("PermissionSetPanel", "txt_setting_permission_title", "txt_setting_permission_text");
+        permission.Add(GamePermissionSet::BuildRow("LocationBtn", PermissionSetType::Location).Pos(-170, -110))
+            .Add(GamePermissionSet::BuildRow("AlbumBtn", PermissionSetType::Album).Pos(170, -110))
+            .Add(GamePermissionSet::BuildRow("PhoneStateBtn", PermissionSetType::PhoneState).Pos(-170, -220))
+            .Add(GamePermissionSet::BuildRow("StorageBtn", PermissionSetType::Storage).Pos(170, -220));
         AddPanelClose(permission, "PermissionSetCloseBtn");
         ui::Node infoCheck = Panel("InfoCheckPanel", "txt_setting_infocheck_title", "txt_setting_infocheck_text");
         AddPanelClose(infoCheck, "InfoCheckCloseBtn");
