@@ -117,8 +117,10 @@ engine::Routine GameSelectCarManager::ProcessStartGame() {
             }
         if (row) row->Init(record, SpaceState(i));
         GameCarSpaceLists.emplace_back(row);
-        // One model a frame keeps the loading screen's frames short; the screen waits for all of them.
-        if (record.carData) co_await engine::NextFrame();
+        // Models are built one after another: several building at once would make the loading screen's
+        // frames long. The screen waits for all of them below.
+        engine::Ref<GameCarHandler> building(holder ? holder->GetComponentInChildren<GameCarHandler>(true) : nullptr);
+        while (building && !building->Inited()) co_await engine::NextFrame();
     }
 
     const int step = GameData::CurFtueStep.Get();
