@@ -283,7 +283,7 @@ void DescribeMarketMap(Screen& s) {
             line += engine::Format(" locked, popularity level {0}, gold {1}", row.LockPopularityLevel, JubKeys::GetStringStr(row.LockMoney));
             line += Shown(item->CurBtnState[0]) ? " (UnLockBtn)" : " (level too low)";
         } else {
-            auto& offers = GameSelectCarManager::GameCardDatas();
+            const auto& offers = GameSelectCarManager::BuiltCardDatas();
             auto it = offers.find(row.ID - 1);
             int cars = 0;
             std::string names;

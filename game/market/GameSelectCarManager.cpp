@@ -189,6 +189,8 @@ std::map<int, std::vector<CarMarketItem>>& GameSelectCarManager::GameCardDatas()
     return g_GameCardDatas;
 }
 
+const std::map<int, std::vector<CarMarketItem>>& GameSelectCarManager::BuiltCardDatas() { return g_GameCardDatas; }
+
 std::vector<std::string> GameSelectCarManager::CarTypeList() {
     GameData& data = GameData::Instance();
     std::vector<std::string> ids;

@@ -85,6 +85,8 @@ public:
     // ---- Offers ----
     // Per market level, one record per car space; the current level's list is built on first use.
     static std::map<int, std::vector<CarMarketItem>>& GameCardDatas();
+    // The levels built so far, building none.
+    static const std::map<int, std::vector<CarMarketItem>>& BuiltCardDatas();
     // Car types offered at CurLevel (computed on every use).
     static std::vector<std::string> CarTypeList();
     // Generates a car for the record (a drawn type, or `type` when given); false when none could be made.

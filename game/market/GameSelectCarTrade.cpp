@@ -309,14 +309,11 @@ void GameSelectCarManager::BuyCar() {
         engine::LogError(engine::Format("GameSelectCarManager -> BuyCar: {0} {1}", car->carAttrition->CarPreparingNum,
                                         car->carAttrition->SellCarPriceRange));
     // The car leaves the offers in the same write that adds it to the owned cars.
-    if (CarMarketItem* record = Record(SelectIndex)) {
-        GameData& data = GameData::Instance();
-        if (data.SaveData)
-            if (auto* level = data.SaveData->MarketCarDic.find(std::to_string(CurLevel())))
-                if (auto* slot = level->find(std::to_string(SelectIndex))) *slot = nullptr;
-        (void)record;
-    }
-    GameData::Instance().BuyCar(car);
+    GameData& data = GameData::Instance();
+    if (data.SaveData)
+        if (auto* level = data.SaveData->MarketCarDic.find(std::to_string(CurLevel())))
+            if (auto* slot = level->find(std::to_string(SelectIndex))) *slot = nullptr;
+    data.BuyCar(car);
     NowCarData = car;
     GameData::CurCar = car;
     GameRepairRoomManager::CurSceneType = 0;

@@ -433,4 +433,17 @@ TEST_F(MarketLevelFlow, TheTutorialBuysOnTheShippedTableAndOpensTheRepairRoom) {
     EXPECT_TRUE(GameManager::Instance->CurEventSystem->enabled());
 }
 
+TEST_F(MarketLevelFlow, ATutorialPurchaseThatLeavesTheSceneGivesInputBack) {
+    ToLot();
+    GameData::CurFtueStep.Set(30000);
+    EnterScene();
+    ReadDialog();
+    TapHand();
+    // The open first space sells its car: the scene drives it off and leaves while input is off.
+    ASSERT_TRUE(h_.StepUntil([] { return GameRepairRoomManager::Instance && !GameManager::InLoading; }, 20.0));
+    EXPECT_EQ(Manager::AllCarSales(), 1);
+    EXPECT_EQ(GameData::CurFtueStep.Get(), 30010);
+    EXPECT_TRUE(GameManager::Instance->CurEventSystem->enabled());
+}
+
 }  // namespace

@@ -109,8 +109,10 @@ TEST(MarketLevelOffersTest, EachCarKeepsItsOwnWearValuesAndIsPricedByTheFactorBe
     CarMarketItem a, b;
     a.index = 1;
     b.index = 3;
+    engine::LogCapture log;
     ASSERT_TRUE(Manager::GenerateCar(a, false, types));
     ASSERT_TRUE(Manager::GenerateCar(b, false, types));
+    EXPECT_EQ(log.Count("缺少关卡或车况利润"), 1) << "priced at the base price, said once";
     ASSERT_TRUE(a.carData->carAttrition && b.carData->carAttrition);
     EXPECT_NE(a.carData->carAttrition, b.carData->carAttrition);
     EXPECT_NE(a.carData->carAttrition, data.AllCarAttritionList[0]);
