@@ -419,7 +419,9 @@ void PlayMarketLevel(FrameRun& run) {
     EnterScene(run, MarketLevelScene);
     run.FramesUntil([] { return Loaded() && GameSelectCarManager::Instance && GameSelectCarManager::Instance->SetUpDone(); },
                     1200);
-    run.Frames(60);
+    // The shipped table keeps the first two spaces locked; the third holds a car.
+    Tap(run, "CarSpace_3/SelectCarSpaceBtn");
+    run.Frames(180);
     run.Begin("market level: car change and roll-in");
     Tap(run, "VitBtn_Change");
     run.Frames(300);
