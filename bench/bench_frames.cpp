@@ -37,7 +37,10 @@
 #include "game/frame/framework/JubKeys.h"
 #include "game/lot/GameCarPortBdTag.h"
 #include "game/lot/GameCarsSellManager.h"
+#include "game/frame/framework/JubDialogManager.h"
 #include "game/market/GameBuySceneManager.h"
+#include "game/market/GameCurLevelPopup.h"
+#include "game/market/GameSelectCarManager.h"
 #include "game/messages/ComDialogPopup.h"
 #include "game/devtools/DevAdsAdapter.h"
 #include "game/frame/framework/JubDialogManager.h"
@@ -142,6 +145,8 @@ public:
     engine::testing::UiDriver& ui() { return *ui_; }
     const std::string& current() const { return current_; }
     const std::vector<Stretch>& stretches() const { return stretches_; }
+    // The current stretch's gameplay frames answer to another budget.
+    void Budget(double ms) { stretches_.back().budgetMs = ms; }
 
     // Later frames go to a new stretch, split by the popup into its gameplay and its loading frames; a
     // start-up stretch counts every frame as loading.
@@ -488,6 +493,33 @@ void PlaySidePopups(FrameRun& run) {
     run.Frames(60);
 }
 
+// The market-level map opened over the current scene, building the first level's offers (21 cars of the
+// shipped car-space table) in its opening frame; then the market-level scene's load with those cars' models,
+// and a car changed for stamina, which drives off and rolls in.
+constexpr double kMapOpeningBudgetMs = 5.0;
+
+void PlayMarketLevel(FrameRun& run) {
+    Settle(run, 30);
+    run.Begin("market level: map opening");
+    run.Budget(kMapOpeningBudgetMs);
+    engine::Runtime::Current().PostToMainThread(
+        [] { JubDialogManager::CreatePopup<GameCurLevelPopup>(GameCurLevelPopup::PrefabPath); });
+    run.Frames(60);
+    Tap(run, "CloseBtn");
+    run.Frames(30);
+
+    run.Begin("market level: scene");
+    EnterScene(run, MarketLevelScene);
+    run.FramesUntil([] { return Loaded() && GameSelectCarManager::Instance && GameSelectCarManager::Instance->SetUpDone(); },
+                    1200);
+    // The shipped table keeps the first two spaces locked; the third holds a car.
+    Tap(run, "CarSpace_3/SelectCarSpaceBtn");
+    run.Frames(180);
+    run.Begin("market level: car change and roll-in");
+    Tap(run, "VitBtn_Change");
+    run.Frames(300);
+}
+
 // A second game, set up as a player past the tutorial with money to spend (the developer aids' setters,
 // before the start button as a script does).
 std::vector<Stretch> PlayAfterTutorial() {
@@ -508,6 +540,7 @@ std::vector<Stretch> PlayAfterTutorial() {
     Settle(run, 60);
     PlaySidePopups(run);
     PlayRefit(run);
+    PlayMarketLevel(run);
     PlayGallery(run);
     PlayPhone(run);
     return run.stretches();
