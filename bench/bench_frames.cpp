@@ -1,9 +1,10 @@
 // What a player feels: the work of every frame while the real game starts, loads its first scene, switches
 // scenes, idles, builds worn cars and answers the phone; then, in a second game after the tutorial, the
-// lot's sales and sell list, the market's buy scene, an inspection and a purchase, the showroom and the
-// refit screen. Each game is played once; each stretch is then reported as a benchmark whose iterations
-// are its frames (Time: the mean frame), with the worst and the median frame and the budget it must stay
-// under: 1 ms for gameplay frames, 4 ms behind the loading popup and before it.
+// lot's sales and sell list, the market's buy scene, an inspection and a purchase, the showroom, the car
+// check and the ad widgets over the lot, and the refit screen. Each game is played once; each stretch is
+// then reported as a benchmark whose iterations are its frames (Time: the mean frame), with the worst and
+// the median frame and the budget it must stay under: 1 ms for gameplay frames, 4 ms behind the loading
+// popup and before it.
 // BREVALTO_FRAMES=1 also prints every frame of each stretch to standard error.
 
 #include <benchmark/benchmark.h>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdarg>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -26,15 +28,26 @@
 #include "engine/testing/Harness.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/render/Camera.h"
+#include "engine/input/Input.h"
+#include "game/frame/ComponentGalleryPanel.h"
 #include "game/frame/GameLoadingPopup.h"
+#include "game/frame/framework/JubDialogManager.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/framework/JubEvents.h"
 #include "game/frame/framework/JubKeys.h"
 #include "game/lot/GameCarPortBdTag.h"
 #include "game/lot/GameCarsSellManager.h"
+#include "game/frame/framework/JubDialogManager.h"
 #include "game/market/GameBuySceneManager.h"
+#include "game/market/GameCurLevelPopup.h"
+#include "game/market/GameSelectCarManager.h"
 #include "game/messages/ComDialogPopup.h"
+#include "game/devtools/DevAdsAdapter.h"
+#include "game/frame/framework/JubDialogManager.h"
+#include "game/platform/PlatformTemplates.h"
+#include "game/repair/GameCarCheckPopup.h"
 #include "game/repair/GameCarHandler.h"
+#include "game/repair/RepairSidePopups.h"
 #include "game/repair/GameCarViewer.h"
 #include "game/repair/GameRefitUiControl.h"
 #include "game/repair/GameRepairRoomManager.h"
@@ -132,6 +145,8 @@ public:
     engine::testing::UiDriver& ui() { return *ui_; }
     const std::string& current() const { return current_; }
     const std::vector<Stretch>& stretches() const { return stretches_; }
+    // The current stretch's gameplay frames answer to another budget.
+    void Budget(double ms) { stretches_.back().budgetMs = ms; }
 
     // Later frames go to a new stretch, split by the popup into its gameplay and its loading frames; a
     // start-up stretch counts every frame as loading.
@@ -425,6 +440,86 @@ void PlayPhone(FrameRun& run) {
     run.Frames(60);
 }
 
+// The component gallery with everything moving: the phone tilting side to side and turning, the list
+// stepping, the typewriter typing, the timed effect and the haptic presets replayed, over the spinner,
+// the drifting background and the particle replay that run on their own.
+void PlayGallery(FrameRun& run) {
+    engine::Runtime::Current().PostToMainThread([] { JubDialogManager::CreateNewDialog(ComponentGalleryPanel::PrefabPath); });
+    run.Frames(1);
+    run.FramesUntil([] { return ComponentGalleryPanel::Instance && ComponentGalleryPanel::Instance->handleBackEvent; }, 120);
+    run.Begin("gallery: effects running");
+    const char* buttons[] = {"NextBtn", "MoreBtn", "EffectBtn", "SoftBtn", "PatternBtn", "ParasBtn", "PrevBtn", "MoreBtn"};
+    engine::GyroSample sample;
+    for (int i = 0; i < 720; ++i) {
+        const float t = static_cast<float>(i) / 60.0f;
+        sample.gravity = {0.8f * std::sin(t * 2.0f), -1.0f, 0.3f * std::cos(t * 1.3f)};
+        sample.rotationRate = {0.0f, 30.0f * std::sin(t * 3.0f), 0.0f};
+        engine::Input::SetGyro(sample);
+        if (i % 30 == 0)
+            Tap(run, buttons[(i / 30) % (sizeof(buttons) / sizeof(buttons[0]))]);
+        else
+            run.Frames(1);
+    }
+    engine::Runtime::Current().PostToMainThread([] {
+        if (ComponentGalleryPanel::Instance) ComponentGalleryPanel::Instance->ClosePopup();
+    });
+    run.Frames(60);
+}
+
+// Over the lot: the car check's opening (it shows the car's picture) and a stretch of its scan, then the ad
+// widgets' panel with the developer adapter answering its banner and feed ad.
+void PlaySidePopups(FrameRun& run) {
+    auto car = bench::BoughtCar("1002000", {OpeType::Bubble, OpeType::Water, OpeType::Rust, OpeType::Scratch,
+                                            OpeType::SheetMetal, OpeType::AddOil});
+    run.Begin("car check: opening");
+    engine::Runtime::Current().PostToMainThread([car] {
+        RepairSidePopups::Register();
+        if (auto* p = JubDialogManager::CreatePopup<GameCarCheckPopup>(GameCarCheckPopup::PrefabPath)) p->SelfCar = car;
+    });
+    run.Frames(30);
+    run.Begin("car check: scan");
+    run.Frames(600);
+    engine::Runtime::Current().PostToMainThread([] {
+        for (auto* p : engine::FindObjectsOfType<GameCarCheckPopup>()) engine::Destroy(p->gameObject());
+    });
+    run.Frames(2);
+    run.Begin("ad widgets: banner and feed");
+    engine::Runtime::Current().PostToMainThread([] {
+        DevAdsAdapter::Install();
+        JubDialogManager::CreateNewDialog(PlatformTemplates::AdWidgetsPanelPath);
+    });
+    run.Frames(240);
+    if (run.ui().IsTappable("CloseBtn")) run.ui().Tap("CloseBtn");
+    run.Frames(60);
+}
+
+// The market-level map opened over the current scene, building the first level's offers (21 cars of the
+// shipped car-space table) in its opening frame; then the market-level scene's load with those cars' models,
+// and a car changed for stamina, which drives off and rolls in.
+constexpr double kMapOpeningBudgetMs = 5.0;
+
+void PlayMarketLevel(FrameRun& run) {
+    Settle(run, 30);
+    run.Begin("market level: map opening");
+    run.Budget(kMapOpeningBudgetMs);
+    engine::Runtime::Current().PostToMainThread(
+        [] { JubDialogManager::CreatePopup<GameCurLevelPopup>(GameCurLevelPopup::PrefabPath); });
+    run.Frames(60);
+    Tap(run, "CloseBtn");
+    run.Frames(30);
+
+    run.Begin("market level: scene");
+    EnterScene(run, MarketLevelScene);
+    run.FramesUntil([] { return Loaded() && GameSelectCarManager::Instance && GameSelectCarManager::Instance->SetUpDone(); },
+                    1200);
+    // The shipped table keeps the first two spaces locked; the third holds a car.
+    Tap(run, "CarSpace_3/SelectCarSpaceBtn");
+    run.Frames(180);
+    run.Begin("market level: car change and roll-in");
+    Tap(run, "VitBtn_Change");
+    run.Frames(300);
+}
+
 // A second game, set up as a player past the tutorial with money to spend (the developer aids' setters,
 // before the start button as a script does).
 std::vector<Stretch> PlayAfterTutorial() {
@@ -441,7 +536,12 @@ std::vector<Stretch> PlayAfterTutorial() {
     PlayMarket(run);
     PlayLot(run);
     PlayShowroom(run);
+    EnterScene(run, SceneId::CarsSell);
+    Settle(run, 60);
+    PlaySidePopups(run);
     PlayRefit(run);
+    PlayMarketLevel(run);
+    PlayGallery(run);
     PlayPhone(run);
     return run.stretches();
 }

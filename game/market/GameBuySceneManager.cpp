@@ -241,8 +241,9 @@ float GameBuySceneManager::AllOpeCost(const CarData& car) {
 }
 
 std::string GameBuySceneManager::KmYearText(const CarData& car) {
-    const int years = car.CarStar ? car.CarStar->Years : 0;
-    const int km = car.CarStar ? car.CarStar->Km : 0;
+    // A market-level car's age and mileage come from its wear record.
+    const int years = car.AgeYears();
+    const int km = car.Mileage();
     return engine::Format("{0}{1}{2}{3}", years, GameLocalization::Get("txt_units_year"), km,
                           GameLocalization::Get("txt_units_km"));
 }

@@ -17,6 +17,7 @@
 #include "engine/core/Routine.h"
 #include "engine/render/Color.h"
 #include "engine/ui/EventData.h"
+#include "game/frame/GyroManager.h"
 
 namespace engine {
 class Camera;
@@ -87,6 +88,7 @@ public:
 
     // ---- Scene data (set by the scene template) ----
     engine::Ref<engine::Camera> MainCam;
+    engine::Ref<Game::Gyro::GyroManager> mGyroManager;
     glm::vec3 mCameraAngle{0.0f};
     engine::Ref<engine::GameObject> CamParent;
     engine::Ref<GameOperationControl> OpePanel;
