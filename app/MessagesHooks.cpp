@@ -145,7 +145,12 @@ void DescribeChatLines(Screen& s, ComDialogPopup& phone) {
         const std::string speaker = TextOf(item->NameText);
         const std::string shown = item->Describe();
         const size_t cut = shown.find('\n');
-        s.lines.push_back("  " + speaker + ": " + shown.substr(0, cut));
+        // A line scrolled out of the chat's mask or under a popup is listed, marked as a player misses it.
+        engine::GameObject* said = item->DialogText && item->DialogText->gameObject()->activeInHierarchy()
+                                       ? item->DialogText->gameObject()
+                                       : item->NameText ? item->NameText->gameObject() : nullptr;
+        const std::string unseen = said ? engine::UiQuery::Unseen(said) : std::string();
+        s.lines.push_back("  " + speaker + ": " + shown.substr(0, cut) + (unseen.empty() ? "" : " (" + unseen + ")"));
         for (size_t start = cut; start != std::string::npos;) {
             const size_t end = shown.find('\n', start + 1);
             s.lines.push_back("  " + shown.substr(start + 1, end == std::string::npos ? std::string::npos : end - start - 1));

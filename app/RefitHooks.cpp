@@ -131,12 +131,17 @@ std::string TextOf(const engine::Ref<engine::Text>& t) {
 
 void DescribePending(Screen& s, const GameRefitUiControl& screen) {
     std::string line;
+    std::string unseen;
     for (const auto& [key, row] : screen.PreviewUiDic_Outlook) {
         if (!row || !row->SelfPart) continue;
         line += (line.empty() ? "" : " | ") + row->SelfPart->Id + " " + TextOf(row->PriceText);
+        // Rows a player cannot see are named after the line, which stays as the screen lists it.
+        const std::string why = row->PriceText ? engine::UiQuery::Unseen(row->PriceText->gameObject()) : "hidden";
+        if (!why.empty()) unseen += (unseen.empty() ? "" : ", ") + row->SelfPart->Id + " " + why;
     }
-    s.lines.push_back(engine::Format("refit pending: {0} | total {1} | {2}", line.empty() ? "none" : line,
-                                     TextOf(screen.PreviewGold_Outlook), TextOf(screen.PreviewBuy_Outlook)));
+    s.lines.push_back(engine::Format("refit pending: {0} | total {1} | {2}{3}", line.empty() ? "none" : line,
+                                     TextOf(screen.PreviewGold_Outlook), TextOf(screen.PreviewBuy_Outlook),
+                                     unseen.empty() ? "" : " (" + unseen + ")"));
 }
 
 void DescribeSliders(Screen& s, const GameRefitUiControl& screen) {

@@ -274,6 +274,31 @@ TapCheck UiQuery::CheckTap(const GameObject* go) {
     return r;
 }
 
+std::string UiQuery::Unseen(const GameObject* go) {
+    if (!go || !go->activeInHierarchy()) return "hidden";
+    const auto rect = ScreenRect(go);
+    const auto center = ScreenCenter(go);
+    if (!rect || !center) return "hidden";
+    const auto& d = Runtime::Current().device();
+    if (rect->x > static_cast<float>(d.screenWidth) || rect->y > static_cast<float>(d.screenHeight) ||
+        rect->x + rect->width < 0 || rect->y + rect->height < 0 || !OnScreen(*center))
+        return "off screen";
+    UiModule::Get().RefreshLayout();
+    std::vector<DrawItem> items;
+    UiRaycaster::BuildDrawList(items);
+    for (size_t index = 0; index < items.size(); ++index) {
+        const DrawItem& it = items[index];
+        if (!it.graphic || it.graphic->gameObject() != go) continue;
+        if (!it.drawn || it.alpha * it.graphic->color().a < 0.02f) return "hidden";
+        const glm::vec2 c = Canvas::ScreenToCanvas(*center);
+        if (it.hasClip &&
+            (c.x < it.clip.x || c.x > it.clip.x + it.clip.width || c.y < it.clip.y || c.y > it.clip.y + it.clip.height))
+            return "hidden";
+        return CoveredAt(items, index, c) ? "covered" : "";
+    }
+    return "hidden";
+}
+
 std::vector<ScreenText> UiQuery::VisibleTexts() {
     UiModule::Get().RefreshLayout();
     std::vector<DrawItem> items;

@@ -56,6 +56,9 @@ struct UiQuery {
     static TapCheck CheckTap(std::string_view name);
     // The same for one element (same-named elements share a path; this is the one meant).
     static TapCheck CheckTap(const GameObject* go);
+    // How much of a drawn element a player sees: "" when it is seen, else the reason as the screen marks
+    // it: "off screen", "hidden" (inactive, transparent or clipped away by its mask) or "covered".
+    static std::string Unseen(const GameObject* go);
     // The first text shown inside an object (tags removed), empty when none.
     static std::string LabelOf(const GameObject* go);
 };
