@@ -33,6 +33,7 @@
 #include "game/frame/GameLoadingPopup.h"
 #include "game/frame/framework/JubDialogManager.h"
 #include "game/frame/GameManager.h"
+#include "game/frame/framework/JubDialogManager.h"
 #include "game/frame/framework/JubEvents.h"
 #include "game/frame/framework/JubKeys.h"
 #include "game/lot/GameCarPortBdTag.h"
@@ -42,6 +43,7 @@
 #include "game/market/GameCurLevelPopup.h"
 #include "game/market/GameSelectCarManager.h"
 #include "game/messages/ComDialogPopup.h"
+#include "game/progression/GamePictorialPopup.h"
 #include "game/devtools/DevAdsAdapter.h"
 #include "game/frame/framework/JubDialogManager.h"
 #include "game/platform/PlatformTemplates.h"
@@ -360,6 +362,14 @@ void PlayLot(FrameRun& run) {
     else
         Fail("no empty port for the sell list");
     run.Frames(120);
+    if (run.ui().IsTappable("CloseBtn")) run.ui().Tap("CloseBtn");
+    run.Frames(60);
+
+    // The book makes an item per car type in its first frame.
+    run.Begin("lot: collection book, first opening");
+    JubDialogManager::CreateNewDialog(GamePictorialPopup::PrefabPath);
+    if (!run.FramesUntil([] { return GamePictorialPopup::Instance.Get() != nullptr; }, 60)) Fail("the book did not open");
+    run.Frames(90);
     if (run.ui().IsTappable("CloseBtn")) run.ui().Tap("CloseBtn");
     run.Frames(60);
 }
