@@ -74,11 +74,28 @@ bool GamePictorialPopup::IsUnlocked(const std::string& pCarType) {
 void GamePictorialPopup::ProcessStart() {
     Instance.Reset(this);
     JubPopupBase::ProcessStart();
-    for (const auto& [type, config] : GameData::Instance().AllCarConfigurationDic)
-        if (auto* item = GamePictorialItem::Create(type, ItemParent.Get())) GamePictorialItemList.emplace_back(item);
+    m_TypesToMake.clear();
+    m_NextType = 0;
+    for (const auto& [type, config] : GameData::Instance().AllCarConfigurationDic) m_TypesToMake.push_back(type);
+    MakeItems(ItemsAtOnce);
     for (size_t i = std::size(kFilters); i-- > 0;)
         if (i < Btns.size()) BtnsDic[kFilters[i].family] = Btns[i];
     SetCarLevelBtnColor(AllFamily);
+}
+
+void GamePictorialPopup::Update() {
+    if (m_NextType < m_TypesToMake.size()) MakeItems(ItemsPerFrame);
+}
+
+void GamePictorialPopup::MakeItems(size_t count) {
+    const size_t end = std::min(m_TypesToMake.size(), m_NextType + count);
+    for (; m_NextType < end; ++m_NextType) {
+        auto* item = GamePictorialItem::Create(m_TypesToMake[m_NextType], ItemParent.Get());
+        if (!item) continue;
+        GamePictorialItemList.emplace_back(item);
+        // A filter chosen before the item was made applies to it too.
+        if (m_Family != AllFamily) item->ShowType(m_Family);
+    }
 }
 
 void GamePictorialPopup::ClosePopup() { JubPopupBase::ClosePopup(); }

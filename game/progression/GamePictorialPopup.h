@@ -42,7 +42,13 @@ public:
     static std::vector<std::string> CarTypeList();
     static bool IsUnlocked(const std::string& pCarType);
 
+    // The first row of items is made in the opening frame, the rest a few a frame after, so the opening
+    // frame holds its budget whatever the number of car types.
+    static constexpr size_t ItemsAtOnce = 4;
+    static constexpr size_t ItemsPerFrame = 4;
+
     void ProcessStart() override;
+    void Update() override;
     void ClosePopup() override;
     void DestroyPopup() override;
     void ClickChildBtn(const std::string& pName) override;
@@ -55,5 +61,9 @@ public:
     static void RegisterTemplate();
 
 private:
+    void MakeItems(size_t count);
+
     std::string m_Family = AllFamily;
+    std::vector<std::string> m_TypesToMake;
+    size_t m_NextType = 0;
 };
