@@ -76,6 +76,22 @@ TEST_F(Pictorial, TheFiltersShowOneFamilyAndEveryCarTypeIsListedOnce) {
     EXPECT_EQ(Shown(), all);
 }
 
+TEST_F(Pictorial, AFilterChosenWhileTheItemsAreStillBeingMadeHoldsForTheLaterOnes) {
+    ASSERT_TRUE(ui_.Tap("PictorialBtn")) << ui_.last();
+    ASSERT_TRUE(h_.StepUntil([] { return GamePictorialPopup::Instance.Get() != nullptr; }, 3.0));
+    auto* book = GamePictorialPopup::Instance.Get();
+    const size_t all = GameData::Instance().AllCarConfigurationDic.size();
+    EXPECT_LT(book->GamePictorialItemList.size(), all) << "the opening frame makes only the first items";
+    book->ClickChildBtn("BtnS");
+    ASSERT_TRUE(h_.StepUntil([book, all] { return book->GamePictorialItemList.size() == all; }, 1.0));
+    int shown = 0;
+    for (auto& item : book->GamePictorialItemList) {
+        EXPECT_EQ(item->gameObject()->activeSelf(), item->LevelType() == "S") << item->SelfCarType;
+        shown += item->gameObject()->activeSelf() ? 1 : 0;
+    }
+    EXPECT_GT(shown, 0);
+}
+
 TEST_F(Pictorial, AnUnlockedCarPaysTenGemsOnceAndTheStatesSurviveARestart) {
     // At market level 1 the grades D and C are unlocked; a B car is not.
     auto* book = Open();
