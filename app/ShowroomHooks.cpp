@@ -198,7 +198,7 @@ void DescribeAllCars(Screen& s) {
     const std::string view = state == 0   ? std::string("full list")
                              : state == 1 ? std::string("tab ") + GameAllCarsPopup::NeedRepairTag
                                           : std::string("tab ") + GameAllCarsPopup::NeedRefitTag;
-    s.lines.push_back(engine::Format("all cars: {0}, {1}, {2} cars/capacity, filter {3}", view,
+    s.lines.push_back(engine::Format("all cars: {0}, {1}, count {2}, filter {3}", view,
                                      p->OnTop ? "up" : "down", p->CarBarnTxt ? p->CarBarnTxt->text() : "",
                                      p->CurGrade()));
     if (p->TopEmptyTipBtn && p->TopEmptyTipBtn->alpha() > 0.0f && p->TopEmptyTipText)
