@@ -71,7 +71,7 @@ void GameAllCarsItem::Init() {
     if (LevelIconBG) LevelIconBG->SetSprite(GamePictorialItem::TitleBar(LevelType()));
     if (NameText) NameText->SetText(ShowroomCommon::CarName(car));
     if (ScoreText) ScoreText->SetText(std::to_string(CarScore(car)));
-    SetIcon();
+    // The picture comes later: the popup reads the cached pictures from disk a few a frame.
     UpdateSelectState();
     if (!subscribed_) {
         GameAllCarsPopup::CarItemSelectAc.Add(this, &GameAllCarsItem::UpdateSelectState);

@@ -202,6 +202,19 @@ void GameAllCarsPopup::ForceUpdateCarItems() {
     for (const auto& car : OwnedCars()) (car->IsClear() ? refit : repair).push_back(car);
     if (auto* g = GameAllCarsGroup::Create(NeedRepairTag, repair, GroupRoot.Get())) AllCarGroups.emplace_back(g);
     if (auto* g = GameAllCarsGroup::Create(NeedRefitTag, refit, GroupRoot.Get())) AllCarGroups.emplace_back(g);
+    engine::StartRoutine(this, LoadPictures());
+}
+
+engine::Routine GameAllCarsPopup::LoadPictures() {
+    std::vector<engine::Ref<GameAllCarsItem>> items;
+    for (const auto& group : AllCarGroups)
+        if (group) items.insert(items.end(), group->AllCarItems.begin(), group->AllCarItems.end());
+    int loaded = 0;
+    for (const auto& item : items) {
+        if (!item) continue;
+        item->SetIcon();
+        if (++loaded % PicturesPerFrame == 0) co_await engine::NextFrame();
+    }
 }
 
 GameAllCarsGroup* GameAllCarsPopup::Group(const std::string& tag) const {

@@ -17,6 +17,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "engine/render/Color.h"
 #include "game/frame/framework/JubPopupBase.h"
 
@@ -51,6 +52,7 @@ public:
     static constexpr glm::vec3 HandOnTab{0.0f, -30.0f, 0.0f};
     static constexpr float DragUpDistance = 10.0f;
     static constexpr float ScrollBgTopY = 350.0f;
+    static constexpr int PicturesPerFrame = 1;
 
     static engine::Ref<GameAllCarsPopup> Instance;
     // Raised by the car details before it leaves; nothing here listens.
@@ -131,6 +133,8 @@ private:
     void PlaceScrollAt(engine::Transform* mark);
     void MoveScrollTo(engine::Transform* mark);
     static void SetRepairStartBtn(int pState);
+    // Each item's picture, PicturesPerFrame a frame: a cached one is a file read and a decode.
+    engine::Routine LoadPictures();
 
     engine::Ref<engine::ScrollRect> SelfScrollRect;
     glm::vec2 DragStartPos{0.0f};

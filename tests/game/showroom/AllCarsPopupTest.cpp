@@ -95,6 +95,19 @@ TEST(AllCarsPopup, FirstOpeningShowsTheFullListThatOnlyATabOrTheUpButtonMoves) {
     EXPECT_EQ(ShownItems(*p), (std::vector<std::string>{ItemName(*worn), ItemName(*ready)}));
     EXPECT_TRUE(p->FilterUiRoot->activeSelf());
     EXPECT_FALSE(p->RepairTagBtn->activeSelf());
+    // A group's title folds its grid and opens it again.
+    ASSERT_TRUE(app.ui().Tap("GameAllCarsGroup_refit/TitleUiRoot/SelectBtn")) << app.ui().last();
+    EXPECT_EQ(ShownItems(*p), std::vector<std::string>{ItemName(*worn)});
+    app.h().Advance(0.5);
+    ASSERT_TRUE(app.ui().Tap("GameAllCarsGroup_refit/TitleUiRoot/SelectBtn")) << app.ui().last();
+    EXPECT_EQ(ShownItems(*p).size(), 2u);
+    // The item of the current car takes the current car's background when the items are told to look.
+    GameData::CurCar = ready;
+    GameAllCarsPopup::CarItemSelectAc.Raise();
+    auto* readyItem = p->Group(GameAllCarsPopup::NeedRefitTag)->AllCarItems[0].Get();
+    EXPECT_TRUE(readyItem->IsSelect);
+    EXPECT_EQ(readyItem->ImageBg->sprite(), readyItem->ImageSprites[0]);
+    GameData::CurCar = nullptr;
 
     const float y = ScrollY(*p);
     ASSERT_TRUE(app.ui().Tap("BtnClose")) << app.ui().last();
