@@ -33,7 +33,7 @@ constexpr LanguageCode kLanguages[] = {
 
 constexpr const char* kUsage =
     "options: --script FILE|-, --data-dir DIR, --fast, --seed N, --screen WxH, --language CODE, "
-    "--platform android|ios|editor, --verbose";
+    "--platform android|ios|editor, --verbose, --web, --port N, --web-host ADDR";
 
 }  // namespace
 
@@ -66,6 +66,20 @@ bool ParseOptions(const std::vector<std::string>& args, FrontendOptions& out, st
             out.fast = true;
         } else if (a == "--verbose") {
             out.verbose = true;
+        } else if (a == "--web") {
+            out.web = true;
+        } else if (a == "--port") {
+            if (!value(v)) return false;
+            const int port = engine::ParseInt(v);
+            if (port < 1 || port > 65535) {
+                error = "--port wants a port number, 1 to 65535";
+                return false;
+            }
+            out.webPort = port;
+            out.web = true;
+        } else if (a == "--web-host") {
+            if (!value(out.webHost)) return false;
+            out.web = true;
         } else if (a == "--seed") {
             if (!value(v)) return false;
             out.seed = static_cast<uint64_t>(engine::ParseInt64(v));

@@ -19,6 +19,8 @@ class UiDriver;
 
 namespace brevalto::app {
 
+class WebScreen;
+
 class Session {
 public:
     Session(const FrontendOptions& options, std::ostream& out);
@@ -52,11 +54,14 @@ private:
     void PrintLog(size_t count);
     // Steps frames while the person at the terminal thinks, until a line is ready to read.
     void IdleUntilInput(std::istream& in);
+    // One frame, with the browser page's input before it and its picture after it.
+    void StepFrame();
 
     FrontendOptions options_;
     std::ostream& out_;
     std::unique_ptr<engine::Runtime> runtime_;
     std::unique_ptr<engine::testing::UiDriver> ui_;
+    std::unique_ptr<WebScreen> web_;
     Screen last_;
     bool quit_ = false;
 };
