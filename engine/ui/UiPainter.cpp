@@ -96,18 +96,56 @@ void Triangle(Texture2D& target, const PV& v0, const PV& in1, const PV& in2, con
     const int x1 = std::min(clip.x1, static_cast<int>(std::ceil(std::max({v0.p.x, v1.p.x, v2.p.x}))));
     const int y0 = std::max(clip.y0, static_cast<int>(std::floor(std::min({v0.p.y, v1.p.y, v2.p.y}))));
     const int y1 = std::min(clip.y1, static_cast<int>(std::ceil(std::max({v0.p.y, v1.p.y, v2.p.y}))));
+    if (x0 >= x1 || y0 >= y1) return;
     const bool flat = v0.c == v1.c && v1.c == v2.c;
     const bool textured = tex && tex->width() > 0 && tex->height() > 0;
     const bool grey = textured && tex->channels() == 1;
     auto& raw = target.raw();
     const size_t w = static_cast<size_t>(target.width());
     const float inv = 1.0f / area;
+    // A flat untextured triangle (most of the UI) has one colour: made once, not per pixel.
+    const bool plain = flat && !textured;
+    const int pr = ToByte(v0.c.r), pg = ToByte(v0.c.g), pb = ToByte(v0.c.b), pa = ToByte(v0.c.a * alpha);
+    if (plain && pa <= 0) return;
+    const PV* edges[3][2] = {{&v1, &v2}, {&v2, &v0}, {&v0, &v1}};
+    const bool tl[3] = {tl0, tl1, tl2};
     for (int y = y0; y < y1; ++y) {
         uint8_t* row = &raw[static_cast<size_t>(y) * w * 4];
-        for (int x = x0; x < x1; ++x) {
-            const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+        const float py = static_cast<float>(y) + 0.5f;
+        auto inside = [&](int x) {
+            const glm::vec2 p(static_cast<float>(x) + 0.5f, py);
+            return Inside(Edge(v1.p, v2.p, p), tl0) && Inside(Edge(v2.p, v0.p, p), tl1) &&
+                   Inside(Edge(v0.p, v1.p, p), tl2);
+        };
+        // The row's span from the three edges (each linear in x), then its ends checked pixel by pixel
+        // with the very test above, so the pixels drawn are exactly those the test takes.
+        float lo = static_cast<float>(x0), hi = static_cast<float>(x1);
+        bool empty = false;
+        for (int e = 0; e < 3 && !empty; ++e) {
+            const glm::vec2 a = edges[e][0]->p, b = edges[e][1]->p;
+            const float slope = -(b.y - a.y);                          // d(edge)/dx
+            const float at0 = Edge(a, b, glm::vec2(0.5f, py));         // edge at the first pixel's centre
+            if (slope > 0)
+                lo = std::max(lo, -at0 / slope);
+            else if (slope < 0)
+                hi = std::min(hi, -at0 / slope + 1.0f);
+            else
+                empty = !Inside(at0, tl[e]);
+        }
+        if (empty) continue;
+        int xs = std::clamp(static_cast<int>(std::floor(lo)), x0, x1);
+        int xe = std::clamp(static_cast<int>(std::ceil(hi)), x0, x1);
+        while (xs < xe && !inside(xs)) ++xs;
+        while (xs > x0 && inside(xs - 1)) --xs;
+        while (xe > xs && !inside(xe - 1)) --xe;
+        while (xe < x1 && inside(xe)) ++xe;
+        if (plain) {
+            for (int x = xs; x < xe; ++x) Blend(row + static_cast<size_t>(x) * 4, pr, pg, pb, pa);
+            continue;
+        }
+        for (int x = xs; x < xe; ++x) {
+            const glm::vec2 p(static_cast<float>(x) + 0.5f, py);
             const float w0 = Edge(v1.p, v2.p, p), w1 = Edge(v2.p, v0.p, p), w2 = Edge(v0.p, v1.p, p);
-            if (!Inside(w0, tl0) || !Inside(w1, tl1) || !Inside(w2, tl2)) continue;
             const float b0 = w0 * inv, b1 = w1 * inv, b2 = w2 * inv;
             glm::vec4 c = flat ? v0.c : v0.c * b0 + v1.c * b1 + v2.c * b2;
             if (textured) {
