@@ -51,6 +51,8 @@ struct Layer {
         unlit = m.shader.rfind("Unlit", 0) == 0 || m.shader.rfind("UI", 0) == 0;
     }
     static int Wrap(int v, int size, bool clampIt) {
+        // Most texels are already inside: no division for those.
+        if (static_cast<unsigned>(v) < static_cast<unsigned>(size)) return v;
         if (clampIt) return std::clamp(v, 0, size - 1);
         const int m = v % size;
         return m < 0 ? m + size : m;
@@ -122,6 +124,10 @@ void Shade(const std::vector<Layer>& layers, glm::vec2 uv, float light, uint8_t*
 
 void RasterTriangle(Target& t, const Vert& a, const Vert& b, const Vert& c, const std::vector<Layer>& layers,
                     float light) {
+    // Without textures every pixel of the triangle has the same colour: shaded once.
+    const bool plain = std::none_of(layers.begin(), layers.end(), [](const Layer& l) { return l.texels != nullptr; });
+    uint8_t plainColour[4] = {};
+    if (plain) Shade(layers, glm::vec2(0.0f), light, plainColour);
     // Attributes divided by w interpolate linearly on screen (w is 1 for orthographic cameras).
     struct S {
         float x, y, zw, iw;
@@ -159,6 +165,10 @@ void RasterTriangle(Target& t, const Vert& a, const Vert& b, const Vert& c, cons
             const size_t idx = static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
             if (!(z < t.depth[idx])) continue;
             t.depth[idx] = z;
+            if (plain) {
+                std::copy(plainColour, plainColour + 4, pixels + idx * 4);
+                continue;
+            }
             const glm::vec2 uv = (p0.uvw * w0 + p1.uvw * w1 + p2.uvw * w2) * w;
             Shade(layers, uv, light, pixels + idx * 4);
         }
