@@ -90,6 +90,12 @@ bool WebScreen::Start(const WebOptions& options, std::string& error) {
     }
     host_ = options.host;
     s.http.set_payload_max_length(kMaxWebMessageBytes);
+    // The library's default lets a second program bind the same port and take half the requests: one game,
+    // one port. A restart may still reuse the port of one that just ended.
+    s.http.set_socket_options([](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    });
 
     s.http.Get("/", [this](const httplib::Request&, httplib::Response& res) {
         if (server_->viewers.load() > 0) {
@@ -194,6 +200,8 @@ void WebScreen::Stop() {
     }
     pictureReady_.notify_all();
     published_.notify_all();
+    // A stop before the server thread began listening would be lost, and the thread would listen on.
+    for (int i = 0; i < 200 && !server_->http.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     server_->http.stop();
     if (serverThread_.joinable()) serverThread_.join();
     if (encoderThread_.joinable()) encoderThread_.join();

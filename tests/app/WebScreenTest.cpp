@@ -102,4 +102,15 @@ TEST(WebScreenTest, OnePageAtATime) {
     EXPECT_EQ(second.Get("/")->status, 200) << "the first page has gone";
 }
 
+TEST(WebScreenTest, TwoGamesNeverShareAPort) {
+    Served first;
+    WebScreen second;
+    std::string error;
+    ASSERT_TRUE(second.Start({}, error)) << error;
+    EXPECT_NE(second.port(), first.web.port());
+    WebScreen sameAsked;
+    EXPECT_FALSE(sameAsked.Start({"127.0.0.1", first.web.port()}, error));
+    EXPECT_NE(error.find("cannot listen"), std::string::npos) << error;
+}
+
 }  // namespace
