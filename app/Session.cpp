@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ScreenReport.h"
+#include "app/WebScreen.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Parse.h"
@@ -121,12 +122,32 @@ Session::Session(const FrontendOptions& options, std::ostream& out) : options_(o
     runtime_ = std::make_unique<engine::Runtime>(ro);
     ui_ = std::make_unique<engine::testing::UiDriver>([this](int frames) { Frames(frames); });
     out_ << "brevalto: runtime ready, data folder " << runtime_->dataDir() << std::endl;
+    if (options.web) {
+        web_ = std::make_unique<WebScreen>();
+        std::string error;
+        if (web_->Start({options.webHost, options.webPort}, error)) {
+            out_ << "brevalto: the phone's screen is at " << web_->Address() << " (open it in a browser)" << std::endl;
+            if (options.webHost != "127.0.0.1" && options.webHost != "localhost" && options.webHost != "::1")
+                out_ << "brevalto: warning: listening on " << options.webHost
+                     << ", so anyone on that network can open the page and play" << std::endl;
+        } else {
+            out_ << "brevalto: no browser screen: " << error << std::endl;
+            web_.reset();
+        }
+    }
     if (const auto& boot = Hooks::boot()) boot(*runtime_, options_);
     RunFor(kBootSeconds);
 }
 
 Session::~Session() {
+    if (web_) web_->Stop();
     if (runtime_ && !runtime_->QuitRequested()) runtime_->Quit();
+}
+
+void Session::StepFrame() {
+    if (web_) web_->BeforeFrame();
+    runtime_->Step(kFrame);
+    if (web_) web_->AfterFrame();
 }
 
 bool Session::Ended() const {
@@ -136,7 +157,7 @@ bool Session::Ended() const {
 void Session::Frames(int frames) {
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < frames && !Ended(); ++i) {
-        runtime_->Step(kFrame);
+        StepFrame();
         if (!options_.fast) std::this_thread::sleep_until(start + std::chrono::microseconds((i + 1) * 16667));
     }
 }
@@ -156,13 +177,14 @@ void Session::PrintScreen() {
 }
 
 void Session::IdleUntilInput(std::istream& in) {
-    if (&in != &std::cin || !isatty(STDIN_FILENO)) return;
+    // Piped input runs at once, unless the browser page plays too: then time goes on between lines.
+    if (&in != &std::cin || (!isatty(STDIN_FILENO) && !web_)) return;
     const auto start = std::chrono::steady_clock::now();
     int64_t frames = 0;
     while (!Ended() && std::cin.rdbuf()->in_avail() <= 0) {
         pollfd p{STDIN_FILENO, POLLIN, 0};
         if (poll(&p, 1, 0) > 0) return;
-        runtime_->Step(kFrame);
+        StepFrame();
         ++frames;
         std::this_thread::sleep_until(start + std::chrono::microseconds(frames * 16667));
     }
@@ -183,7 +205,7 @@ void Session::Settle() {
     for (int i = 0; i < kSettleFrames && !Ended(); ++i) {
         calm = Busy() ? 0 : calm + 1;
         if (calm >= kCalmFrames) return;
-        runtime_->Step(kFrame);
+        StepFrame();
         if (!options_.fast) std::this_thread::sleep_until(start + std::chrono::microseconds((i + 1) * 16667));
     }
 }

@@ -19,6 +19,8 @@ class UiDriver;
 
 namespace brevalto::app {
 
+class WebScreen;
+
 class Session {
 public:
     Session(const FrontendOptions& options, std::ostream& out);
@@ -57,11 +59,14 @@ private:
     // Interactive play: steps on until what the command started has settled (at most 2 s).
     void Settle();
     bool Busy() const;
+    // One frame, with the browser page's input before it and its picture after it.
+    void StepFrame();
 
     FrontendOptions options_;
     std::ostream& out_;
     std::unique_ptr<engine::Runtime> runtime_;
     std::unique_ptr<engine::testing::UiDriver> ui_;
+    std::unique_ptr<WebScreen> web_;
     Screen last_;
     bool quit_ = false;
 };
