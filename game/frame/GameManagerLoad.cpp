@@ -75,6 +75,12 @@ SceneId GameManager::FirstSceneForStep(int pStep) {
         if (row.repairMode >= 0) GameRepairRoomManager::CurSceneType = row.repairMode;
         return row.scene;
     }
+    // A repair a quit or kill cut short resumes at its first unfinished operation.
+    if (auto car = GameData::Instance().InterruptedRepair()) {
+        GameData::CurCar = car;
+        GameRepairRoomManager::CurSceneType = 0;
+        return SceneId::Repair;
+    }
     return SceneId::CarsSell;
 }
 
