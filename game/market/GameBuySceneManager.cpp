@@ -556,7 +556,8 @@ engine::Routine GameBuySceneManager::SelectCarContine() {
     const bool inspected = car->IsECD;
     float amount = inspected ? (static_cast<float>(car->BuyPrice) - AllOpeCost(*car)) * f
                              : f * static_cast<float>(car->BuyPrice);
-    if (depositPaid_ && !HasMessageOf(PhoneMessageType::FindCar)) amount -= deposit;
+    // The tutorial's visits count the deposit as its opening cash already did.
+    if ((depositPaid_ || IsTutorialPurchase()) && !HasMessageOf(PhoneMessageType::FindCar)) amount -= deposit;
 
     if (inspected) {
         if (car->IsBroken) {

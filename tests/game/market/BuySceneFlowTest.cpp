@@ -70,9 +70,11 @@ protected:
         ASSERT_TRUE(h_.StepUntil([] { return !GameManager::InLoading; }, 10.0));
         JubKeys::SetCurrency(JubKeys::GoldKey, gold);
     }
-    void EnterStage(int stage) {
+    // As the stage card does once it took the deposit (`deposit` false: a route that takes none).
+    void EnterStage(int stage, bool deposit = true) {
         ASSERT_TRUE(h_.StepUntil([] { return !GameManager::InLoading; }, 10.0));
         GameBuySceneManager::CurLevel = stage;
+        GameBuySceneManager::DepositPaid = deposit;
         GameManager::EnterScene(SceneId::BuyScene);
         ASSERT_TRUE(h_.StepUntil([] { return GameBuySceneManager::Instance && !GameManager::InLoading; }, 10.0));
         h_.Advance(0.5);
