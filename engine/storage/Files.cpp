@@ -342,6 +342,8 @@ bool Files::CommitQuiet(const std::vector<CommitFile>& files, std::string& error
         made.push_back(link);
         previous.emplace_back(link, prev);
     }
+    // Renames before this one only move previous generations aside: the current files are untouched.
+    const size_t firstTarget = previous.size();
     previous.insert(previous.end(), renames.begin(), renames.end());
     renames = std::move(previous);
 
@@ -364,8 +366,8 @@ bool Files::CommitQuiet(const std::vector<CommitFile>& files, std::string& error
         const auto& [from, to] = renames[i];
         if (!Injected(WriteStep::Rename, to) && ::rename(from.c_str(), to.c_str()) == 0) continue;
         error = "Cannot write " + to + " (replace): " + ErrnoText();
-        if (i == 0) {
-            // Nothing replaced yet: the commit is dropped whole.
+        if (i <= firstTarget) {
+            // No current file replaced yet: the commit is dropped whole.
             ::unlink(record.c_str());
             dropMade();
         } else {
