@@ -287,6 +287,8 @@ bool Files::WriteAtomicQuiet(const std::string& path, std::string_view bytes, st
             ::unlink(link.c_str());
             return fail("keep previous");
         }
+        // Renaming a name over another name of the same file leaves both: the link goes by hand.
+        if (linked == Linked::Yes) ::unlink(link.c_str());
     }
     if (Injected(WriteStep::Rename, path) || ::rename(temp.c_str(), path.c_str()) != 0) return fail("replace");
     // The new file is in place; only its durability is in doubt, so the temp file is already gone.
@@ -376,6 +378,9 @@ bool Files::CommitQuiet(const std::vector<CommitFile>& files, std::string& error
         }
         return false;
     }
+    // A rename onto another name of the same file leaves its source (a previous generation that
+    // already was the current file).
+    for (size_t i = 0; i < firstTarget; ++i) ::unlink(renames[i].first.c_str());
     if (!SyncFolder(folder)) {
         error = "Cannot write " + files[0].path + " (sync folder): " + ErrnoText();
         return false;
@@ -398,8 +403,12 @@ bool Files::FinishInterruptedCommit(const std::string& folder) {
     size_t done = 0;
     for (const auto& [from, to] : *renames) {
         const std::string source = folder + "/" + from;
-        if (::rename(source.c_str(), (folder + "/" + to).c_str()) == 0) ++done;
-        else if (errno != ENOENT) LogError("Cannot finish the commit of " + folder + "/" + to + ": " + ErrnoText());
+        if (::rename(source.c_str(), (folder + "/" + to).c_str()) == 0) {
+            ++done;
+            ::unlink(source.c_str());
+        } else if (errno != ENOENT) {
+            LogError("Cannot finish the commit of " + folder + "/" + to + ": " + ErrnoText());
+        }
     }
     SyncFolder(folder);
     ::unlink(record.c_str());

@@ -210,3 +210,28 @@ TEST(DiskWriterTest, ACutProcessWritesNothingMoreAndDropsWhatWaits) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// A kill between a one-file write's two renames leaves the previous generation and the file as two
+// names of one file; the next writes, lone or in a commit, leave nothing behind.
+TEST(CommitTest, APreviousGenerationThatIsTheFileItselfLeavesNoTempBehind) {
+    TempFolder dir;
+    ASSERT_TRUE(Files::WriteAtomic(dir / "prefs.json", std::string_view("g1")));
+    ASSERT_EQ(::link((dir / "prefs.json").c_str(), (dir / "prefs.json.prev").c_str()), 0);
+    std::string error;
+    ASSERT_TRUE(Files::WriteAtomicQuiet(dir / "prefs.json", "g2", error, true)) << error;
+    EXPECT_EQ(Text(dir / "prefs.json.prev"), "g1");
+    EXPECT_EQ(Names(dir), (std::set<std::string>{"prefs.json", "prefs.json.prev"}));
+
+    std::filesystem::remove(dir / "prefs.json.prev");
+    ASSERT_EQ(::link((dir / "prefs.json").c_str(), (dir / "prefs.json.prev").c_str()), 0);
+    ASSERT_TRUE(Files::CommitQuiet({{dir / "prefs.json", "g3", true}, {dir / "carrecf.rec", "c", false}}, error)) << error;
+    EXPECT_EQ(Text(dir / "prefs.json"), "g3");
+    EXPECT_EQ(Text(dir / "prefs.json.prev"), "g2");
+    EXPECT_EQ(Names(dir), (std::set<std::string>{"carrecf.rec", "prefs.json", "prefs.json.prev"}));
+}
+
+}  // namespace
+}  // namespace engine
