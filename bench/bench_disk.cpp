@@ -104,7 +104,7 @@ void BM_FrameHandOver(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_FrameHandOver)->Arg(kCarFileBytes)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_FrameHandOver)->Arg(kCarFileBytes)->Iterations(200)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 constexpr const char* kLine =
     R"({"sdk":"analytics","op":"event","name":"Buy_car","values":{"carType":"1001000","price":"10800"},"frame":1234})"
