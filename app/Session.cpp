@@ -22,6 +22,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/input/Input.h"
 #include "engine/render/Rendering.h"
+#include "engine/storage/DiskWriter.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/InputField.h"
@@ -55,6 +57,9 @@ constexpr Builtin kHelp[] = {
     {"type NAME TEXT", "fill an input field and end the edit"},
     {"wait SECONDS", "let time pass"},
     {"away SECONDS", "leave the app: pause, move the device clock on, resume"},
+    {"restart [hard]",
+     "the phone closes the app (its pause first, then no quit) and it starts again on the same data; "
+     "hard: a kill, without the pause"},
     {"shot FILE.png", "write a picture of the screen"},
     {"state", "the stored values"},
     {"log [N]", "the last N lines of the game's log (20 by default; --verbose prints them as they come)"},
@@ -107,6 +112,11 @@ Session::Session(const FrontendOptions& options, std::ostream& out) : options_(o
     EnsureGameHooks();
     // The game logs a lot; between screens the player reads the screen, and `log` shows the rest.
     engine::logging::SetEcho(options.verbose);
+    Start();
+}
+
+void Session::Start() {
+    const FrontendOptions& options = options_;
     engine::RuntimeOptions ro;
     ro.dataDir = options.dataDir;
     ro.dataFolderName = kProductFolder;
@@ -137,6 +147,22 @@ Session::Session(const FrontendOptions& options, std::ostream& out) : options_(o
     }
     if (const auto& boot = Hooks::boot()) boot(*runtime_, options_);
     RunFor(kBootSeconds);
+}
+
+void Session::Restart(bool hard) {
+    // A phone closing a paused app: the game gets its pause (and saves), then the process ends
+    // without a quit. A kill skips the pause, and what the writer had not started is lost.
+    if (!hard) runtime_->Pause();
+    const std::string folder = runtime_->dataDir();
+    engine::DiskWriter::Get().DropPending();
+    engine::Files::SetProcessCut(true);
+    ui_.reset();
+    runtime_.reset();
+    engine::Files::SetProcessCut(false);
+    engine::RunStaticResets();
+    // The new start reads the same folder the old one wrote.
+    if (options_.dataDir.empty()) options_.dataDir = folder;
+    Start();
 }
 
 Session::~Session() {
@@ -250,6 +276,15 @@ bool Session::Execute(const std::string& line, std::string& error, bool& printSc
         quit_ = true;
         runtime_->Quit();
         printScreen = false;
+        return true;
+    }
+    if (cmd == "restart") {
+        if (w.size() > 2 || (w.size() == 2 && w[1] != "hard")) {
+            printScreen = false;
+            error = "usage: restart [hard]";
+            return false;
+        }
+        Restart(w.size() == 2);
         return true;
     }
     if (cmd == "tap") return Tap(w, error);

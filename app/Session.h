@@ -31,6 +31,10 @@ public:
     std::ostream& out() { return out_; }
     const FrontendOptions& options() const { return options_; }
 
+    // Ends the game as a phone ends a paused app (hard: as a kill) and starts it again on the same data
+    // folder; the next screen is the new start's.
+    void Restart(bool hard);
+
     // Reads and runs commands until quit or the end of the input; the process status.
     int Run(std::istream& in);
     // The built-in commands, the game's and its developer aids, one a line.
@@ -49,6 +53,7 @@ public:
     std::vector<std::string> LastLogLines(size_t count) const;
 
 private:
+    void Start();
     bool Expect(const std::vector<std::string>& words, std::string& error);
     bool Tap(const std::vector<std::string>& words, std::string& error);
     void PrintState();

@@ -109,7 +109,9 @@ void GamePictorialItem::SetBtnState() {
 }
 
 void GamePictorialItem::ClickBtn(const std::string& pName) {
-    if (pName != GetBtn) return;
+    if (pName != GetBtn || !GamePictorialPopup::IsUnlocked(SelfCarType) ||
+        GamePictorialPopup::GetPictorialCarState(SelfCarType) == 2)
+        return;
     GamePictorialPopup::SetPictorialCarState(SelfCarType, 2);
     SetBtnState();
     GetReward();
