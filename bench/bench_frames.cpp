@@ -1,10 +1,10 @@
 // What a player feels: the work of every frame while the real game starts, loads its first scene, switches
-// scenes, idles, builds worn cars and answers the phone; then, in a second game after the tutorial, the
-// lot's sales and sell list, the market's buy scene, an inspection and a purchase, the showroom, the car
-// check and the ad widgets over the lot, and the refit screen. Each game is played once; each stretch is
-// then reported as a benchmark whose iterations are its frames (Time: the mean frame), with the worst and
-// the median frame and the budget it must stay under: 1 ms for gameplay frames, 4 ms behind the loading
-// popup and before it.
+// scenes, idles and builds worn cars; then, in a second game after the tutorial, each room in turn (the
+// lot, the market, the showroom and its popups, the repair flow's side popups, the refit screen, the
+// market-level scene, the component gallery, the phone). Each game is played once; each stretch is then
+// reported as a benchmark whose iterations are its frames (Time: the mean frame), with the worst and the
+// median frame and the budget it must stay under: 1 ms for gameplay frames, 4 ms behind the loading popup and
+// before it. A stretch that cannot be played as written fails the run.
 // BREVALTO_FRAMES=1 also prints every frame of each stretch to standard error.
 
 #include <benchmark/benchmark.h>
@@ -55,7 +55,13 @@
 #include "game/repair/GameRepairRoomManager.h"
 #include "game/repair/GameUsedCarItem.h"
 #include "game/showroom/CarRefitPort.h"
+#include "engine/render/Texture2D.h"
+#include "engine/storage/Files.h"
+#include "game/frame/GameCarScreenImage.h"
+#include "game/frame/framework/JubDialogManager.h"
+#include "game/showroom/GameAllCarsPopup.h"
 #include "game/showroom/GameCarsPortManager.h"
+#include "game/showroom/GameShowCarMsgPopup.h"
 #include "game/state/GameData.h"
 #include "game/state/PartData.h"
 
@@ -396,6 +402,53 @@ void PlayShowroom(FrameRun& run) {
     }
 }
 
+// The car details of an owned car from the showroom: the popup and its rig made, the model built and
+// popped in, then the player turns the car with a drag.
+void PlayCarDetails(FrameRun& run) {
+    auto car = bench::BoughtCar("1002000");
+    run.Begin("car details: opening to the model shown");
+    GameShowCarMsgPopup* popup = nullptr;
+    engine::Runtime::Current().PostToMainThread([car, &popup] {
+        popup = JubDialogManager::CreatePopup<GameShowCarMsgPopup>(GameShowCarMsgPopup::PrefabPath);
+        if (popup) popup->SelfCar = car;
+    });
+    run.Frames(1);
+    engine::Ref<GameShowCarMsgPopup> details(popup);
+    if (!run.FramesUntil([&] { return details && details->CarShown(); }, 600))
+        std::fprintf(stderr, "frames: the car details never showed their car\n");
+    run.Frames(30);
+    run.Begin("car details: a drag");
+    if (!run.ui().DragFrom("GameShowCarMsgPopup/Content/OpePanel", {240, 40}, 0.5f))
+        std::fprintf(stderr, "frames: car details: %s\n", run.ui().last().c_str());
+    run.Frames(30);
+    Tap(run, "GameShowCarMsgPopup/Content/CarMsgUIParent/CloseBtn");
+    run.Frames(30);
+}
+
+// Thirty owned cars, half still to repair, each with its picture cached on disk: the all-cars list opens,
+// is pulled up, filtered by a grade and back, and goes down.
+void PlayAllCars(FrameRun& run) {
+    engine::Texture2D picture(GameCarScreenImage::IconSize, GameCarScreenImage::IconSize);
+    picture.Fill(engine::Color32(90, 120, 200, 255));
+    const std::vector<uint8_t> png = picture.EncodeToPNG();
+    const char* types[] = {"1001000", "1002000", "1008000"};
+    for (int i = 0; GameData::Instance().SaveData->AllCarDic.size() < 30; ++i) {
+        auto car = i % 2 ? bench::BoughtCar(types[i % 3], {OpeType::Bubble}) : bench::BoughtCar(types[i % 3]);
+        engine::Files::WriteAtomic(GameCarScreenImage::CarScreenImage(*car), png);
+    }
+    run.Begin("all cars: opening with 30 cars");
+    engine::Runtime::Current().PostToMainThread([] { JubDialogManager::CreateNewDialog(GameAllCarsPopup::PrefabPath); });
+    run.Frames(60);
+    run.Begin("all cars: pulled up and filtered");
+    for (const char* button : {"BtnMoveTop", "BtnB", "BtnAll", "BtnClose"}) {
+        Tap(run, button);
+        run.Frames(40);
+    }
+    if (run.ui().IsTappable("GameAllCarsPopup/Content/BottomBar/BarItems/CloseBtn"))
+        run.ui().Tap("GameAllCarsPopup/Content/BottomBar/BarItems/CloseBtn");
+    run.Frames(40);
+}
+
 bool RefitSettled() {
     auto* s = GameRefitUiControl::Instance.Get();
     return s && s->UiShowed && Loaded() && !s->CameraTurning();
@@ -546,6 +599,8 @@ std::vector<Stretch> PlayAfterTutorial() {
     PlayMarket(run);
     PlayLot(run);
     PlayShowroom(run);
+    PlayCarDetails(run);
+    PlayAllCars(run);
     EnterScene(run, SceneId::CarsSell);
     Settle(run, 60);
     PlaySidePopups(run);

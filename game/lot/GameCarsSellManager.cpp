@@ -27,6 +27,7 @@
 #include "game/platform/JubAnalysisManager.h"
 #include "game/progression/GameCurPopularityLevel.h"
 #include "game/progression/GameOfflinePopup.h"
+#include "game/repair/GameRepairRoomManager.h"
 #include "game/showroom/ComCarPortBubbles.h"
 #include "game/showroom/GameCarBarnListPopup.h"
 #include "engine/ui/UiBuilder.h"
@@ -178,8 +179,8 @@ void GameCarsSellManager::Start() {
     RecomputeMoveLimits();
     UpdateSellCarPortAc.Add(this, &GameCarsSellManager::UpdateSellCarPort);
     RefreshAllPorts();
-    DiscardInterruptedRepairs();
     GameData::CurCar.reset();
+    const bool resuming = ResumeInterruptedRepair();
     SellCarTipsAc.Add(this, &GameCarsSellManager::SellCarTips);
     CurHandTipAc.Add(this, &GameCarsSellManager::ShowHandTip);
     ComCarSellPortStateUI::ProcessSelectAc.Add(this, &GameCarsSellManager::OnBubbleSelect);
@@ -189,7 +190,7 @@ void GameCarsSellManager::Start() {
     SetRefitUI(false);
     GameCarBarnListPopup::BarnRedPoint();
     if (ComDialogPopup::Instance) ComDialogPopup::Instance->ClosePopup();
-    engine::StartRoutine(this, StartFtue());
+    if (!resuming) engine::StartRoutine(this, StartFtue());
     // The stage campaign's red dot follows what this visit unlocked.
     if (GameBtnAnimControl::RedPointAc.HasHandlers()) GameBtnAnimControl::RedPointAc.Raise();
 }
@@ -205,17 +206,21 @@ void GameCarsSellManager::RefreshAllPorts() {
     for (const auto& [index, port] : AllCarSellPortDic()) UpdateSellCarPort(index);
 }
 
-void GameCarsSellManager::DiscardInterruptedRepairs() {
-    GameData& data = GameData::Instance();
-    if (!data.SaveData) return;
-    std::vector<std::shared_ptr<CarData>> unfinished;
-    for (const auto& [key, car] : data.SaveData->AllCarDic)
-        if (car && !car->IsClear()) unfinished.push_back(car);
-    for (const auto& car : unfinished) {
-        LotServices::DeleteImageCache(*car);
-        data.SaveData->AllCarDic.erase(std::to_string(car->BuyCarNum));
-    }
-    if (!unfinished.empty()) data.SaveCarRecord();
+// A car paid for and left mid-repair (a quit, a kill, the phone closing the app) stays owned: the player
+// goes back to the repair room at its first unfinished operation instead of losing it.
+bool GameCarsSellManager::ResumeInterruptedRepair() {
+    auto car = GameData::Instance().InterruptedRepair();
+    if (!car) return false;
+    engine::Log(engine::Format("GameCarsSellManager -> 车辆{0}的整备未完成，回到整备间", car->BuyCarNum));
+    GameData::CurCar = car;
+    GameRepairRoomManager::CurSceneType = 0;
+    engine::StartRoutine(this, EnterRepairAfterLoading());
+    return true;
+}
+
+engine::Routine GameCarsSellManager::EnterRepairAfterLoading() {
+    while (GameManager::InLoading) co_await engine::NextFrame();
+    GameManager::EnterScene(SceneId::Repair);
 }
 
 void GameCarsSellManager::OnDestroy() {

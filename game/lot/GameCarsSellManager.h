@@ -149,7 +149,8 @@ private:
     void SubscribeTouches();
     void BuildBubbleLayer();
     void RefreshAllPorts();
-    void DiscardInterruptedRepairs();
+    bool ResumeInterruptedRepair();
+    engine::Routine EnterRepairAfterLoading();
     void ServePopQue();
     void UpdatePinchHold();
     void UpdateGlideHome();

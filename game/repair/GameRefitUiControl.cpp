@@ -452,8 +452,8 @@ void GameRefitUiControl::CalcuteTotalCost() {
         if (!row) continue;
         ++rows;
         const auto& part = row->SelfPart;
-        if (part && GameData::GetPartAmount(part->Id) <= 0 && part->CostType == JubKeys::Cost_Cash)
-            total += static_cast<float>(part->CostValue);
+        if (part && GameData::GetPartAmount(part->Id) <= 0 && row->PriceKey == JubKeys::GoldKey)
+            total += static_cast<float>(row->Price);
     }
     float targetX = PreviewHiddenX;
     if (rows == 0) {

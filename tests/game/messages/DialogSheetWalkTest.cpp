@@ -22,6 +22,7 @@
 #include "game/messages/DialogOrderServices.h"
 #include "game/messages/DialogRecords.h"
 #include "game/platform/JubAdsBtnRv.h"
+#include "game/state/OpeData.h"
 #include "tests/game/messages/MessagesTestSupport.h"
 
 namespace {
@@ -94,6 +95,11 @@ protected:
     // Leaves the chat and the phone and comes back to the lot, wherever the order went.
     void BackToLot() {
         h_.StepUntil([] { return !GameManager::InLoading; }, 10.0);
+        // The walk plays no repairs: a car an accepted order handed over is finished here, or the lot
+        // would send the player back to the repair room with it.
+        while (auto car = GameData::Instance().InterruptedRepair())
+            for (auto& ope : car->AllOpeList)
+                if (ope) ope->IsFinished = true;
         if (GameManager::CurSceneIndex != static_cast<int>(SceneId::CarsSell)) {
             GameManager::EnterScene(SceneId::CarsSell);
             h_.StepUntil([] { return GameManager::CurSceneIndex == static_cast<int>(SceneId::CarsSell) && !GameManager::InLoading; }, 15.0);
