@@ -98,12 +98,15 @@ void ComDialogPopup::ProcessStart() {
 }
 
 void ComDialogPopup::ClosePopup() {
+    AbandonCompletion();
     if (IsDiscountMessage(CurMessage)) RemoveSaleBtnItem();
     SetMainCamEnable(true);
     JubPopupBase::ClosePopup();
 }
 
 void ComDialogPopup::DestroyPopup() {
+    AbandonCompletion();
+    CloseLeaveConfirm();
     CurMessage.reset();
     if (Instance.Identity() == this) Instance.Reset();
     JubPopupBase::DestroyPopup();
@@ -281,6 +284,7 @@ void ComDialogPopup::AskLeave(const std::string& pButton) {
     const bool keepsMessage = group && (group->IsStory || group->Tag == QuestionTag);
     auto* confirm = JubConfirmPopup::ShowPop(keepsMessage ? LeaveStoryPopupPath : LeavePopupPath);
     if (!confirm) return;
+    LeaveConfirm.Reset(confirm);
     engine::Ref<ComDialogPopup> self(this);
     confirm->ClickBtnAc = [self, pButton, keepsMessage](int result) {
         if (self) self->OnLeaveResult(pButton, !keepsMessage, result);
@@ -312,6 +316,7 @@ bool ComDialogPopup::ProcessBackKeyEvent() {
     if (m_DisableBackEvent == 2) return true;
     if (DialogOpen()) {
         if (auto* confirm = JubConfirmPopup::ShowPop(LeavePopupPath)) {
+            LeaveConfirm.Reset(confirm);
             engine::Ref<ComDialogPopup> self(this);
             confirm->resAc = [self](bool confirmed) {
                 if (self && confirmed) self->LeaveDialog();

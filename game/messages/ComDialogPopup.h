@@ -4,6 +4,7 @@
 // members are the message intake: every customer message enters through AddMessage, whether the popup
 // is open or not.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,6 +38,7 @@ class ComDialogMessageReward;
 class DialogGroup;
 class DialogLine;
 class JubAdsBtnRv;
+class JubConfirmPopup;
 class MessageItem;
 
 class ComDialogPopup : public JubPopupBase {
@@ -181,10 +183,16 @@ public:
     engine::Routine WaitRewardUiProgress();
     GameCarScreenImage* GainCarBuyMessage(const std::shared_ptr<CarData>& pCar);
     void ProcessMessionReward(ComDialogMessageReward* pItem, int pMulti);
+    // A reward row's amount times the chat factor and a multiplier, in 64 bits, within the currency's range.
+    static double RewardAmount(int64_t pMulti, int64_t pAmount);
     // The end button's label, the reward popup while it waits: what the front end shows.
     engine::Ref<ComBtnHandler> EndBtn;
     engine::Ref<ComDialogMessageReward> RewardPopup;
-    bool RewardPaid = false;
+    // The order whose work is done and whose reward is not paid yet: set from the end button (or the
+    // in-chat completion) until the payment. Leaving, quitting or pausing meanwhile pays it plainly.
+    std::shared_ptr<MessageItem> PendingReward;
+    // The leave confirmation while it is open; the hand-over of the order closes it.
+    engine::Ref<JubConfirmPopup> LeaveConfirm;
     void UpdateDialogSize();
     bool DialogOpen() const;
 
@@ -200,8 +208,8 @@ public:
     void ClickChildBtn(const std::string& pName) override;
 
     void Update() override;
-    // Quitting or pausing while the reward waits pays it at once as a plain claim: the message is already
-    // deleted, so waiting for the player would lose the reward.
+    // Quitting or pausing in the completion phase pays the reward at once as a plain claim, so a kill
+    // afterwards loses nothing; the sequence then goes on without paying again.
     void OnApplicationPause(bool pPaused) override;
     void OnApplicationQuit() override;
 
@@ -226,5 +234,15 @@ private:
     engine::Routine WaitEndButton(std::string pLabel);
     engine::Routine PlayFollowUps(std::string pGroup);
     engine::Routine WaitCarIcon(std::shared_ptr<CarData> pCar);
-    void PayRewardNow();
+    // The completion phase: the close control leaves through its confirmation, the back buttons hide and
+    // the back key is swallowed until the reward is paid.
+    void BeginCompletion();
+    // Pays PendingReward (gold times pMulti) and only then deletes its message, both in this frame.
+    void PayPendingReward(int pMulti);
+    // The phone goes away in the completion phase: the plain reward, the reward popup closed.
+    void AbandonCompletion();
+    void DeleteOrderMessage(const std::shared_ptr<MessageItem>& pMessage);
+    void CloseLeaveConfirm();
+    static void PayRewards(const MessageItem& pMessage, ComDialogMessageReward* pFrom, int pMulti);
+    bool m_InCompletion = false;
 };

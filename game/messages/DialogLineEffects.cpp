@@ -155,7 +155,8 @@ std::map<std::string, Effect> BuildTable() {
     each({"S_R8_1_13", "S_Beatles_6_5", "R_Car_sell2_3_4", "S_Golf_R_3_2", "R_Car_sell2_5_1"},
          [&](Effect& e) { e.text = Cash(car(1)); });
     each({"S_Beatles_6_5", "R_Car_sell2_3_4", "S_Golf_R_3_2", "R_Car_sell2_5_1"}, [&](Effect& e) { e.label = Cash(car(1)); });
-    each({"S_Beatles_6_4", "R_Car_order2_3_2"}, [&](Effect& e) { e.text = Cash(car(1.2)); });
+    t["S_Beatles_6_4"].text = Cash(car(1.2));
+    t["R_Car_order2_3_2"].text = Cash([] { return static_cast<double>(L::SellOrderPay()); });
     t["S_Beatles_6_4"].label = Cash(car(1.2));
     each({"S_Mustang_5_1", "R_Car_order_4_1"}, [](Effect& e) { e.text = CashAndStar; });
     t["R_Car_order_4_1"].label = [](std::string s) {
@@ -199,7 +200,7 @@ std::map<std::string, Effect> BuildTable() {
     pack({"S_Mustang_5_5", "S_Beatles_6_7", "R_Car_order_5_1", "S_Benz_S680_1_23"}, [] { return Pack(L::CarPrice()); });
     pack({"S_Beatles_6_6"}, [] { return Pack(L::CarPrice() * 1.2f); });
     pack({"S_Supra_Gaoqiao_4_2"}, [] { return Pack(L::CarPrice() * 0.8f); });
-    pack({"R_Car_order2_4_1"}, [] { return Pack(L::CarPrice() * 1.2f, false); });
+    pack({"R_Car_order2_4_1"}, [] { return Pack(static_cast<float>(L::SellOrderPay()), false); });
     pack({"S_Civic_Wash_3_4", "S_Fat_Fix_brz86_2_7", "S_Qiumingshan_god_4_2"}, [] { return Pack(L::RepairPrice()); });
     pack({"R_Car_sell2_6_2", "S_Golf_R_4_1", "R_Car_sell2_5_3"}, [] { return PaidCar(-L::CarPrice()); });
     pack({"S_TuoHai_AE86_3_7"}, [] { return PaidCar(-23000); });
@@ -300,6 +301,12 @@ float DialogLineEffects::TypePrice() {
 float DialogLineEffects::CarPrice() {
     const auto& m = ComDialogPopup::CurMessage;
     return m && m->SelfCar ? static_cast<float>(GameData::Instance().CarReallyPrice(*m->SelfCar)) : 0.0f;
+}
+
+int64_t DialogLineEffects::SellOrderPay() {
+    const auto& m = ComDialogPopup::CurMessage;
+    const float price = m && m->SelfCar ? CarPrice() : TypePrice();
+    return static_cast<int64_t>(price * 1.2f);
 }
 
 float DialogLineEffects::RepairPrice() {
