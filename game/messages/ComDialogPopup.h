@@ -64,6 +64,8 @@ public:
     static constexpr float ListHeaderHeight = 67.0f;
     static constexpr float StoryBgMax = 540.0f;
     static constexpr int MaxNormalMessages = 3;
+    // Lines a chat may play in a row without the player choosing; the longest shipped chat plays far fewer.
+    static constexpr int MaxLinesWithoutPlayer = 500;
 
     // Order results of the order event.
     enum OrderResult { Completed = 0, Refused = 1, Left = 2 };

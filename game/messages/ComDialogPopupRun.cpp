@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/storage/Prefs.h"
 #include "engine/tween/Tween.h"
@@ -158,13 +159,22 @@ void ComDialogPopup::ProcessStartDialog(ComDialogMessageItem* pItem) {
     DialogCoro = engine::StartRoutine(this, StartDialog(pItem));
 }
 
+// A line that jumps on at once still takes a frame, and a sheet that loops without the player is cut off:
+// a broken chat refuses its order as a missing line does (no last line to accept).
 engine::Routine ComDialogPopup::WaitForDialogLines(std::string pStartLine) {
     engine::Ref<ComDialogPopup> self(this);
     auto next = std::make_shared<std::string>(std::move(pStartLine));
+    int unattended = 0;
     while (self && !next->empty()) {
         auto line = GameData::Instance().DialogLineDic.get(*next);
         if (!line) {
             engine::LogError("ComDialogPopup -> 对话行不存在 " + *next);
+            m_LastLine.reset();
+            break;
+        }
+        if (++unattended > MaxLinesWithoutPlayer) {
+            engine::LogError("ComDialogPopup -> 对话行过多，对话结束 " + *next);
+            m_LastLine.reset();
             break;
         }
         m_LastLine = line;
@@ -179,10 +189,14 @@ engine::Routine ComDialogPopup::WaitForDialogLines(std::string pStartLine) {
         item->InitUi(this, line);
         LineItemDic.set(line->Id, engine::Ref<ComDialogLineItem>(item));
         next->clear();
+        const int64_t frame = engine::Time::frameCount();
+        engine::Ref<ComDialogLineItem> played(item);
         // Named first: temporaries inside a co_await expression are not safe with this compiler.
         std::function<void(const std::string&)> onEnd = [next](const std::string& id) { *next = id; };
         engine::Routine play = item->ShowEffect(std::move(onEnd));
         co_await play;
+        if (played && !played->DialogSelectItemList.empty()) unattended = 0;
+        if (engine::Time::frameCount() == frame) co_await engine::NextFrame();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/messages/DialogLineEffects.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <map>
@@ -59,16 +60,31 @@ void SetRefit(PartType type, const char* id) {
 }
 
 // "R_Modify_car_1_1": the part a random refit chat asks for comes from the chat's variant family.
-std::string RefitFromTag(std::string text) {
+constexpr const char* kRefitAskLine = "R_Modify_car_1_1";
+const std::map<std::string, PartType>& RefitTags() {
     static const std::map<std::string, PartType> kByTag = {
         {"1", PartType::Color},    {"2", PartType::Decal},    {"3", PartType::FrontBumper},
         {"4", PartType::Empennage}, {"5", PartType::Cover},    {"6", PartType::WheelHub},
         {"7", PartType::Suspension}, {"8", PartType::Engine}, {"9", PartType::ExhaustPipe},
     };
+    return kByTag;
+}
+
+std::string RefitFromTag(std::string text) {
     const std::string& tag = ComDialogPopup::CurRandomLineTag;
-    if (auto it = kByTag.find(tag); it != kByTag.end()) ComDialogPopup::RefitType = it->second;
+    if (auto it = RefitTags().find(tag); it != RefitTags().end()) ComDialogPopup::RefitType = it->second;
     engine::LogError("改装对话分类 " + tag + "  " + PartTypeName(ComDialogPopup::RefitType));
     return text;
+}
+
+// Whether the refit screen of the order's car has a category for a part (an electric car has no engine).
+bool RefitScreenOffers(PartType pType) {
+    const auto& m = ComDialogPopup::CurMessage;
+    const std::string type = m && m->SelfCar ? m->SelfCar->Type : (m ? m->CarType : std::string());
+    const auto config = GameData::Instance().AllCarConfigurationDic.get(type);
+    const auto disabled = GameRefitUiControl::CarCateDisableDic.find(config ? config->CarType : 0);
+    if (disabled == GameRefitUiControl::CarCateDisableDic.end()) return true;
+    return std::find(disabled->second.begin(), disabled->second.end(), pType) == disabled->second.end();
 }
 
 engine::Transform* DialogCenter(ComDialogLineItem& item) {
@@ -142,7 +158,7 @@ std::map<std::string, Effect> BuildTable() {
     t["S_911_1_10"].text = [](std::string s) { SetRefit(PartType::Color, "30005"); return s; };
     t["S_911_1_17"].text = [](std::string s) { SetRefit(PartType::Color, "30007"); return s; };
     t["S_Modify_86_2_8"].text = [](std::string s) { SetRefit(PartType::Suspension, nullptr); return s; };
-    t["R_Modify_car_1_1"].text = RefitFromTag;
+    t[kRefitAskLine].text = RefitFromTag;
     t["S_911_1_22"].text = Cash([] { return ComDialogPopup::TotalScore; });
     t["S_Mini_1_22"].text = [](std::string s) {
         const float price = L::RepairPrice();
@@ -301,6 +317,12 @@ float DialogLineEffects::TypePrice() {
 float DialogLineEffects::CarPrice() {
     const auto& m = ComDialogPopup::CurMessage;
     return m && m->SelfCar ? static_cast<float>(GameData::Instance().CarReallyPrice(*m->SelfCar)) : 0.0f;
+}
+
+bool DialogLineEffects::AllowsVariant(const std::string& pLineId, const std::string& pTag) {
+    if (pLineId != kRefitAskLine) return true;
+    const auto it = RefitTags().find(pTag);
+    return it == RefitTags().end() || RefitScreenOffers(it->second);
 }
 
 int64_t DialogLineEffects::SellOrderPay() {

@@ -64,6 +64,9 @@ public:
     // What a sell order offers, shows in its red packet and pays: the car's own price times 1.2 (the
     // type's price when the order has no car), a whole number.
     static int64_t SellOrderPay();
+    // Whether a random-text variant (by its tag) may be picked for a line: a refit chat asks only for a
+    // part the car's refit screen offers.
+    static bool AllowsVariant(const std::string& pLineId, const std::string& pTag);
     static float RepairPrice();
     static float RefitCash();
     static std::string AmountText(double pAmount);
