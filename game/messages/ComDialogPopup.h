@@ -195,6 +195,8 @@ public:
     std::shared_ptr<MessageItem> PendingReward;
     // The leave confirmation while it is open; the hand-over of the order closes it.
     engine::Ref<JubConfirmPopup> LeaveConfirm;
+    // From the end button (or the in-chat completion) until the reward sequence ends.
+    bool InCompletion() const { return m_InCompletion; }
     void UpdateDialogSize();
     bool DialogOpen() const;
 
@@ -247,4 +249,6 @@ private:
     void CloseLeaveConfirm();
     static void PayRewards(const MessageItem& pMessage, ComDialogMessageReward* pFrom, int pMulti);
     bool m_InCompletion = false;
+    bool m_FollowUpsDone = false;
+    void ApplyFollowUps(const std::string& pGroup, bool pGiveCars);
 };

@@ -379,6 +379,7 @@ void ComDialogPopup::BeginCompletion() {
         if (back) back->SetActive(false);
     m_DisableBackEvent = 2;
     m_InCompletion = true;
+    m_FollowUpsDone = false;
     CloseLeaveConfirm();
 }
 
@@ -425,6 +426,7 @@ void ComDialogPopup::PayPendingReward(int pMulti) {
 void ComDialogPopup::AbandonCompletion() {
     if (!m_InCompletion) return;
     m_InCompletion = false;
+    if (PendingReward) ApplyFollowUps(PendingReward->DialogGroup, true);
     PayPendingReward(1);
     if (RewardPopup) {
         RewardPopup->ShouldWait = false;
@@ -507,14 +509,27 @@ engine::Routine ComDialogPopup::WaitCarIcon(std::shared_ptr<CarData> pCar) {
     while (icon && !icon->CreateFinished()) co_await engine::NextFrame();
 }
 
-engine::Routine ComDialogPopup::PlayFollowUps(std::string pGroup) {
-    engine::Ref<ComDialogPopup> self(this);
+// The story's follow-ups of a completed group happen once, also when the phone goes away before them.
+void ComDialogPopup::ApplyFollowUps(const std::string& pGroup, bool pGiveCars) {
+    if (m_FollowUpsDone) return;
+    m_FollowUpsDone = true;
     for (const FollowUp& row : kFollowUps) {
         if (pGroup != row.group) continue;
         if (row.stepAtMost > 0 && GameData::CurFtueStep.Get() <= row.stepAtMost) GameData::CurFtueStep.Set(row.stepAtMost + 1);
         if (row.delayed) DialogOrderServices::AddDelayMessage(row.delayed, row.seconds);
         if (row.queued) GameManager::AddMessageInQue(row.queued);
-        if (row.givesCar && CurMessage && CurMessage->SelfCar) {
+        if (pGiveCars && row.givesCar && PendingReward && PendingReward->SelfCar) GainCarBuyMessage(PendingReward->SelfCar);
+    }
+}
+
+engine::Routine ComDialogPopup::PlayFollowUps(std::string pGroup) {
+    engine::Ref<ComDialogPopup> self(this);
+    // A pause before this point gave the cars already.
+    const bool carsGiven = m_FollowUpsDone;
+    ApplyFollowUps(pGroup, false);
+    for (const FollowUp& row : kFollowUps) {
+        if (pGroup != row.group) continue;
+        if (row.givesCar && !carsGiven && CurMessage && CurMessage->SelfCar) {
             engine::Routine step4 = WaitCarIcon(CurMessage->SelfCar);
             co_await step4;
             if (!self) co_return;
@@ -626,6 +641,7 @@ void ComDialogPopup::ProcessMessionReward(ComDialogMessageReward* pItem, int pMu
 
 void ComDialogPopup::OnApplicationPause(bool pPaused) {
     if (!pPaused) return;
+    if (PendingReward) ApplyFollowUps(PendingReward->DialogGroup, true);
     PayPendingReward(1);
     if (RewardPopup) RewardPopup->ShouldWait = false;
 }
