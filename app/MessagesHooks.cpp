@@ -98,9 +98,14 @@ void DescribePhone(Screen& s) {
         for (size_t start = 0, end; (end = block.find('\n', start)) != std::string::npos; start = end + 1)
             s.lines.push_back(block.substr(start, end - start));
     };
+    auto more = [&s](size_t n) {
+        if (n) s.lines.push_back("  ... and " + std::to_string(n) + " more");
+    };
     push(pinned);
+    more(phone->PendingEntries(true));
     s.lines.push_back(orders);
     push(normal);
+    more(phone->PendingEntries(false));
 }
 
 // Texts written through the emoji service show their emoji, not the blanks under the pictures.

@@ -5,6 +5,7 @@
 // is open or not.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -64,6 +65,9 @@ public:
     static constexpr float ListHeaderHeight = 67.0f;
     static constexpr float StoryBgMax = 540.0f;
     static constexpr int MaxNormalMessages = 3;
+    // Entries built at a time per list: more than the screen shows; a longer saved list waits for room.
+    static constexpr int BuiltStoryEntries = 4;
+    static constexpr int BuiltNormalEntries = 8;
     // Lines a chat may play in a row without the player choosing; the longest shipped chat plays far fewer.
     static constexpr int MaxLinesWithoutPlayer = 500;
 
@@ -161,6 +165,8 @@ public:
     void AddMessageItem(const std::shared_ptr<MessageItem>& pMessage);
     void RmMessageItem(const MessageItem& pMessage);
     void UpdateMessageLayout();
+    // Saved messages of a list that wait for an entry (the list builds only what the screen holds).
+    size_t PendingEntries(bool pPinned) const { return pPinned ? m_PendingStory.size() : m_PendingNormal.size(); }
     void DeleteMessageItem(ComDialogMessageItem* pItem);
     void LeaveDialog();
     void AddRefreshMessage(bool pSuccess);
@@ -221,6 +227,10 @@ public:
 
 private:
     bool IsPinned(const MessageItem& pMessage) const;
+    void BuildEntry(const std::shared_ptr<MessageItem>& pMessage, bool pPinned);
+    void StepUpPending();
+    std::deque<std::shared_ptr<MessageItem>> m_PendingStory;
+    std::deque<std::shared_ptr<MessageItem>> m_PendingNormal;
     // The entries in the ordinary list, the refresh row left out.
     int NormalEntryCount() const;
     void LayoutStoryList();

@@ -412,6 +412,8 @@ void ComDialogPopup::DeleteOrderMessage(const std::shared_ptr<MessageItem>& pMes
         engine::Destroy(item->gameObject());
         return true;
     });
+    for (auto* pending : {&m_PendingStory, &m_PendingNormal}) std::erase(*pending, pMessage);
+    StepUpPending();
 }
 
 void ComDialogPopup::PayPendingReward(int pMulti) {
