@@ -1,5 +1,8 @@
 #include "game/lot/LotUi.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/frame/GameLocalization.h"
 #include "game/frame/framework/JubCommButtonView.h"
@@ -33,6 +36,17 @@ ui::Node ChildButton(JubPopupBase* popup, const std::string& name, const std::st
         if (ref) ref->ClickChildBtn(name);
     });
     return button;
+}
+
+void LogMissing(const std::string& path) { engine::LogError("LotUi -> 模板缺失 " + path); }
+
+void ClearChildren(engine::Transform* parent) {
+    if (!parent) return;
+    const std::vector<engine::Transform*> children = parent->children();
+    for (auto* child : children) {
+        child->SetParent(nullptr, false);
+        engine::Destroy(child->gameObject());
+    }
 }
 
 ui::Node RvButton(const std::string& name, const std::string& labelKey, float x, float y, JubAdsBtnRv** out) {
