@@ -188,7 +188,7 @@ bool Turn(Session& s, const std::vector<std::string>& args, std::string& error) 
     const auto centre = ring && ring->activeInHierarchy() ? engine::UiQuery::ScreenCenter(ring) : std::nullopt;
     if (!centre) {
         if (TurnDial(s, sense, turns)) return true;
-        error = "no ring or dial on screen to turn";
+        error = "no ring on screen to turn";
         return false;
     }
     const auto path = Circle(*centre, kTurnRadius, 0.0f, sense, turns);

@@ -134,7 +134,11 @@ void GameCarSellSystemPopup::OpenDealCarPriceSystem(std::shared_ptr<CarData> car
     BidSelfCar = std::move(carData);
     carneedLBR = CarOrderNeedLBR();
     if (CarPriceSystem) CarPriceSystem->SetActive(true);
-    if (gameSellCar) gameSellCar->InitUI(BidSelfCar, SellCarState::Customer);
+    if (gameSellCar) {
+        gameSellCar->InitUI(BidSelfCar, SellCarState::Customer);
+        // The panel's own car takes no second bid.
+        if (!gameSellCar->Btns.empty() && gameSellCar->Btns[0]) gameSellCar->Btns[0]->SetActive(false);
+    }
     const int sell = SellPriceOf(*BidSelfCar);
     // A car priced 0 opens at the top of the dial rather than dividing by it.
     int rate = sell > 0 ? static_cast<int>(static_cast<float>(SelfCarOrder->TakeMoney()) / static_cast<float>(sell) * 100.0f)

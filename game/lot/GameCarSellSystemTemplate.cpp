@@ -128,8 +128,6 @@ void GameCarSellSystemPopup::RegisterTemplate() {
             itemGo->SetName("BidCar");
             ui::Node(itemGo).Pos(0, 325);
             popup->gameSellCar.Reset(itemGo->GetComponent<GameSellCarItem>());
-            // The panel's own car takes no second bid.
-            if (auto* sell = itemGo->transform()->Find("SellPriceBtn")) sell->gameObject()->SetActive(false);
         }
         ui::Node dial = ui::Image("Dial", kDialSprite).Size(2 * Radius, 2 * Radius).Pos(-95, -120).RaycastTarget(false);
         ui::Node fill = ui::Image("CarDealImageFilled", kDialSprite).Stretch().Color("#8FD19E").RaycastTarget(false);
