@@ -19,7 +19,8 @@ namespace lot_test {
 
 class BuyerOrders : public LotFlow {
 protected:
-    BuyerOrders() : LotFlow(Player{.step = 100000, .gold = 0, .popularity = 0, .before = {}}) {}
+    explicit BuyerOrders(std::function<void(engine::Runtime&)> before = {})
+        : LotFlow(Player{.step = 100000, .gold = 0, .popularity = 0, .before = std::move(before)}) {}
 
     GameCarSellSystemPopup* OpenOrders() {
         JubDialogManager::CreateNewDialog(GameCarSellSystemPopup::PrefabPath);
@@ -52,6 +53,8 @@ protected:
     static void SetOrder(int id, const std::string& type, int offer, CarOrder::Terms extra = {}) {
         CarOrder order(id);
         order.SetState(CarOrder::Open);
+        // A slot with a star level counts as filled; the list does not draw over it.
+        order.SetOrderStarLevel(3);
         order.SetCarType(CarTERMSTyp::Car);
         order.SetCarTypeID(type);
         order.SetTakeMoney(offer);
