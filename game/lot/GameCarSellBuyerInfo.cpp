@@ -31,6 +31,7 @@ constexpr const char* kRewardIcons[] = {"_Popup/OrderReward_Popularity", "_Popup
                                         "_Popup/OrderReward_RefitBox", "_Popup/OrderReward_CarBox"};
 constexpr int kDealerPortraits = 8;
 constexpr const char* kTimerFormat = "{0:D2}:{1:D2}";
+constexpr float kRowSpacing = 6.0f;
 
 std::vector<std::shared_ptr<engine::Sprite>> LoadSprites(const auto& paths) {
     std::vector<std::shared_ptr<engine::Sprite>> out;
@@ -223,6 +224,7 @@ void GameCarSellBuyerInfo::InitUI(std::shared_ptr<CarOrder> order) {
     LotUi::ClearChildren(ParmParent.Get());
     std::vector<CarParameterItem*> rows;
     for (const auto& [slot, terms] : data.AllCarTetmsSlot) rows.push_back(CarParameterItem::Create(ParmParent.Get(), slot));
+    LotUi::PlaceInRow(ParmParent.Get(), kRowSpacing);
     for (const auto& [name, value] : SelfBuyer->carOrderTERMSTypeIndexList()) {
         CarTERMSTyp type;
         if (!CarOrder::TermFromName(name, type)) continue;
@@ -239,6 +241,7 @@ void GameCarSellBuyerInfo::InitUI(std::shared_ptr<CarOrder> order) {
     LotUi::ClearChildren(RewardParent.Get());
     if (const auto row = data.AllCarOrderTERMStarLevelSDic.get(stars))
         for (const auto& reward : row->CarOrderRewardType) OrderRewardItem::Create(RewardParent.Get(), reward);
+    LotUi::PlaceInRow(RewardParent.Get(), kRowSpacing);
 }
 
 void GameCarSellBuyerInfo::NoOrder() {
@@ -305,14 +308,15 @@ void GameCarSellBuyerInfo::RegisterTemplate() {
         ui::Node icon = ui::Image("BuyerIcon").Size(96, 96).Pos(-290, 50).RaycastTarget(false);
         ui::Node money = ui::Text("TakeMoneytxt", "", 28).Size(200, 40).Pos(-130, 95).Color("#2E7D32");
         ui::Node des = ui::Text("CarDes", "", 24).Size(240, 36).Pos(-120, 55).Color("#333333");
-        ui::Node stars = ui::Row("OrderStars").Size(160, 28).Pos(-150, 15).Spacing(4);
+        ui::Node stars = ui::Panel("OrderStars").Size(160, 28).Pos(-150, 15);
         for (int i = 0; i < StarCount; ++i) {
             ui::Node star = ui::Image(engine::Format("Star{0}", i)).Size(26, 26).RaycastTarget(false);
             stars.Add(star);
             c->OrderStars.emplace_back(star.Get<engine::Image>());
         }
-        ui::Node rewards = ui::Row("RewardParent").Size(330, 40).Pos(10, -35).Spacing(6);
-        ui::Node parms = ui::Row("ParmParent").Size(680, 48).Pos(0, -100).Spacing(6);
+        LotUi::PlaceInRow(stars.rect(), 4);
+        ui::Node rewards = ui::Panel("RewardParent").Size(330, 40).Pos(10, -35);
+        ui::Node parms = ui::Panel("ParmParent").Size(680, 48).Pos(0, -100);
         face.Add(icon).Add(money).Add(des).Add(stars).Add(rewards).Add(parms);
         // The buttons sit on the card itself, so that "Order_2/SelectBtn" names them.
         ui::Node select = button(SelectBtn, "txt_btn_orders_select", 265, 95);

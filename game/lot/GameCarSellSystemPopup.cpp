@@ -2,6 +2,9 @@
 // per-frame refresh of closed orders, buttons, closing, and the two buyer-popup routines.
 #include "game/lot/GameCarSellSystemPopup.h"
 
+#include <algorithm>
+#include <map>
+
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -23,6 +26,7 @@
 #include "game/state/GameData.h"
 
 std::shared_ptr<CarOrder> GameCarSellSystemPopup::SelfCarOrder;
+CarOrder::Terms GameCarSellSystemPopup::SelfCarOrderTerms;
 int GameCarSellSystemPopup::TabIndex = 0;
 engine::Event<std::shared_ptr<CarData>> GameCarSellSystemPopup::OpenDealCarPriceAc;
 engine::Event<std::shared_ptr<CarOrder>> GameCarSellSystemPopup::SelectCarOrderAc;
@@ -32,6 +36,7 @@ namespace {
 [[maybe_unused]] const bool g_reset = [] {
     engine::RegisterStaticReset([] {
         GameCarSellSystemPopup::SelfCarOrder.reset();
+        GameCarSellSystemPopup::SelfCarOrderTerms.clear();
         GameCarSellSystemPopup::TabIndex = 0;
         GameCarSellSystemPopup::OpenDealCarPriceAc.Clear();
         GameCarSellSystemPopup::SelectCarOrderAc.Clear();
@@ -41,6 +46,9 @@ namespace {
 }();
 
 constexpr float kRefreshInterval = 0.1f;
+constexpr float kListSpacing = 10.0f;
+// Under a millisecond of work: a page of fifty cars fills in ten frames.
+constexpr size_t kCarItemsPerFrame = 5;
 constexpr int kOrderListContainer = 2;
 constexpr int kRecycleContainer = 1;
 constexpr int kCarListContainer = 0;
@@ -159,19 +167,54 @@ void GameCarSellSystemPopup::SelectOrder(std::shared_ptr<CarOrder> carOrder) {
         SetActive(OrderSystem[0], false);
     }
     SelfCarOrder = std::move(carOrder);
+    SelfCarOrderTerms = SelfCarOrder ? SelfCarOrder->carOrderTERMSTypeIndexList() : CarOrder::Terms{};
     if (SelfCarOrderItem) SelfCarOrderItem->InitUI(SelfCarOrder);
     engine::Transform* list = ItemParents.size() > kCarListContainer ? ItemParents[kCarListContainer].Get() : nullptr;
     if (list) list->gameObject()->SetActive(true);
-    LotUi::ClearChildren(list);
-    int added = 0;
+    // The items of cars listed last time are filled again rather than rebuilt: a page of fifty cars would
+    // otherwise make and destroy some fourteen hundred objects each time it opens.
+    std::map<int, GameSellCarItem*> kept;
+    if (list)
+        for (auto* child : list->children())
+            if (auto* item = child->gameObject()->GetComponent<GameSellCarItem>(); item && item->SelfCar && !item->Recycled)
+                kept[item->SelfCar->BuyCarNum] = item;
+    m_PageCars.clear();
+    m_PendingCars.clear();
     const GameData& data = GameData::Instance();
     if (data.SaveData)
         for (const auto& [key, car] : data.SaveData->AllCarDic) {
             if (!car || car->RentState != 0 || !car->IsClear()) continue;
-            if (GameSellCarItem::Create(list, car, SellCarState::Customer)) ++added;
+            m_PageCars.push_back(car);
+            if (auto it = kept.find(car->BuyCarNum); it != kept.end() && it->second->SelfCar == car) {
+                it->second->InitUI(car, SellCarState::Customer);
+                kept.erase(it);
+            } else {
+                m_PendingCars.push_back(car);
+            }
         }
+    for (auto& [num, item] : kept) {
+        item->transform()->SetParent(nullptr, false);
+        engine::Destroy(item->gameObject());
+    }
+    FillCarList(kCarItemsPerFrame);
+    const int added = static_cast<int>(m_PageCars.size());
     if (NoCarCanSell) NoCarCanSell->SetActive(added == 0);
     if (CarPriceSystem) CarPriceSystem->SetActive(false);
+}
+
+void GameCarSellSystemPopup::FillCarList(size_t count) {
+    engine::Transform* list = ItemParents.size() > kCarListContainer ? ItemParents[kCarListContainer].Get() : nullptr;
+    if (!list) return;
+    const size_t n = std::min(count, m_PendingCars.size());
+    for (size_t i = 0; i < n; ++i) GameSellCarItem::Create(list, m_PendingCars[i], SellCarState::Customer);
+    m_PendingCars.erase(m_PendingCars.begin(), m_PendingCars.begin() + static_cast<std::ptrdiff_t>(n));
+    std::map<const CarData*, engine::Transform*> items;
+    for (auto* child : list->children())
+        if (auto* item = child->gameObject()->GetComponent<GameSellCarItem>(); item && item->SelfCar)
+            items[item->SelfCar.get()] = child;
+    int at = 0;
+    for (const auto& car : m_PageCars)
+        if (auto it = items.find(car.get()); it != items.end()) it->second->SetSiblingIndex(at++);
 }
 
 void GameCarSellSystemPopup::RefOrderList() {
@@ -195,6 +238,11 @@ void GameCarSellSystemPopup::InitRecyclePage() {
 // ---- Every frame -----------------------------------------------------------------------------------------------
 
 void GameCarSellSystemPopup::Update() {
+    if (!m_PendingCars.empty()) {
+        if (DetailShown()) FillCarList(kCarItemsPerFrame);
+        else m_PendingCars.clear();
+    }
+    for (const auto& list : ItemParents) LotUi::StackColumn(list.Get(), kListSpacing);
     UpdateTimer -= engine::Time::deltaTime();
     if (UpdateTimer >= 0) return;
     if (ClosedOrderCount() == 0) return;

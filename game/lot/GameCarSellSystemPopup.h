@@ -91,6 +91,8 @@ public:
 
     // ---- Screen state (lives for the whole run) -------------------------------------------------------
     static std::shared_ptr<CarOrder> SelfCarOrder;
+    // SelfCarOrder's terms as read when its page opened: read once for all the page's cars (each read logs).
+    static CarOrder::Terms SelfCarOrderTerms;
     static int TabIndex;
     static engine::Event<std::shared_ptr<CarData>> OpenDealCarPriceAc;
     static engine::Event<std::shared_ptr<CarOrder>> SelectCarOrderAc;
@@ -207,7 +209,13 @@ public:
     static void RegisterTemplate();
 
 private:
+    // Adds items for up to `count` more of the page's cars, then puts the items in the cars' order.
+    void FillCarList(size_t count);
     void SetUpBidPanel();
+    // The order page's cars, in the save record's order, and those still without an item: a long list is
+    // built a few items a frame, so that opening the page stays one short frame.
+    std::vector<std::shared_ptr<CarData>> m_PageCars;
+    std::vector<std::shared_ptr<CarData>> m_PendingCars;
     void PlaceKnob(glm::vec2 local);
     void AddNoOrderCard();
     bool listening_ = false;

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
@@ -48,9 +49,12 @@ ui::Node Label(const std::string& name, const std::string& text, int size, float
 }
 
 ui::Node ListScroll(const std::string& name, const std::string& listName, float height, float y, engine::Transform** list) {
-    ui::Node column = ui::Column(listName).Spacing(10).Fit(false, true).Anchor({0.5f, 1.0f}).Pivot({0.5f, 1.0f});
+    // Stacked by the screen itself (LotUi::StackColumn): a layout group would measure fifty cars every frame.
+    ui::Node column = ui::Panel(listName).Size(720, 0).Anchor({0.5f, 1.0f}).Pivot({0.5f, 1.0f});
     *list = column.rect();
-    return ui::Scroll(name, column).Size(720, height).Pos(0, y);
+    ui::Node scroll = ui::Scroll(name, column).Size(720, height).Pos(0, y);
+    if (auto* fitter = column.Get<engine::ContentSizeFitter>()) fitter->SetEnabled(false);
+    return scroll;
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ constexpr float kShrinkTime = 0.2f;
 constexpr float kGoldDelay = 0.5f;
 constexpr float kRewardDelay = 1.0f;
 constexpr const char* kPaintGroup = "3";
+constexpr float kRowSpacing = 6.0f;
 
 // The requirement row of a term on a car's item.
 int RowOf(CarTERMSTyp type) {
@@ -110,12 +111,18 @@ void GameSellCarItem::InitUI(std::shared_ptr<CarData> car, SellCarState mode) {
         showButton(1, false);
         CarSellPrice = GameCarSellSystemPopup::SellPriceOf(c);
         setPrice(0);
-        LotUi::ClearChildren(ParmParent.Get());
-        std::vector<CarParameterItem*> rows;
-        for (int slot = 0; slot < kRowCount; ++slot) rows.push_back(CarParameterItem::Create(ParmParent.Get(), slot));
-        const auto& order = GameCarSellSystemPopup::SelfCarOrder;
-        if (order) {
-            for (const auto& [name, value] : order->carOrderTERMSTypeIndexList()) {
+        // A row per slot, each showing no term; an item filled again keeps its rows.
+        std::vector<CarParameterItem*> rows = Rows();
+        if (rows.size() != kRowCount) {
+            LotUi::ClearChildren(ParmParent.Get());
+            rows.clear();
+            for (int slot = 0; slot < kRowCount; ++slot) rows.push_back(CarParameterItem::Create(ParmParent.Get(), slot));
+            LotUi::PlaceInRow(ParmParent.Get(), kRowSpacing);
+        } else {
+            for (int slot = 0; slot < kRowCount; ++slot) rows[static_cast<size_t>(slot)]->InitIndex(slot);
+        }
+        if (GameCarSellSystemPopup::SelfCarOrder) {
+            for (const auto& [name, value] : GameCarSellSystemPopup::SelfCarOrderTerms) {
                 CarTERMSTyp type;
                 if (!CarOrder::TermFromName(name, type)) continue;
                 CarParameterItem* row = rows[static_cast<size_t>(RowOf(type))];
@@ -234,8 +241,7 @@ void GameSellCarItem::RegisterTemplate() {
             ui::Node property = ui::Text("CarProperty", "", 22).Size(90, 34).Pos(-55, top - 45).Color("#333333");
             ui::Node year = ui::Text("CarYear", "", 22).Size(110, 34).Pos(50, top - 45).Color("#333333");
             ui::Node km = ui::Text("CarKm", "", 22).Size(140, 34).Pos(-120, top - 85).Color("#333333");
-            ui::Node price0 = ui::Text("SellPriceTxt", "", 26).Size(160, 36).Pos(250, top + 5).Color("#2E7D32");
-            ui::Node price1 = ui::Text("RecyclePriceTxt", "", 26).Size(160, 36).Pos(250, top + 5).Color("#2E7D32");
+            ui::Node price = ui::Text(customer ? "SellPriceTxt" : "RecyclePriceTxt", "", 26).Size(160, 36).Pos(250, top + 5).Color("#2E7D32");
             auto button = [&](const char* bname, const char* label) {
                 ui::Node b = FrameUi::LabelledButton(bname, label).Size(170, 64).Pos(250, top - 55);
                 b.Get<JubCommButtonView>()->WireClick(c, [ref, bname] {
@@ -243,11 +249,11 @@ void GameSellCarItem::RegisterTemplate() {
                 });
                 return b;
             };
-            ui::Node sell = button(SellPriceBtn, "txt_btn_orders_bid");
-            ui::Node recycle = button(RecyclePriceBtn, "txt_btn_orders_recycle");
-            ui::Node parms = ui::Row("ParmParent").Size(680, 48).Pos(0, -85).Spacing(6).Active(customer);
+            // Each mode's template carries its own button only.
+            ui::Node action = customer ? button(SellPriceBtn, "txt_btn_orders_bid") : button(RecyclePriceBtn, "txt_btn_orders_recycle");
+            ui::Node parms = ui::Panel("ParmParent").Size(680, 48).Pos(0, -85).Active(customer);
             item.Add(icon).Add(level).Add(name).Add(score).Add(property).Add(year).Add(km)
-                .Add(customer ? price0 : price1).Add(sell).Add(recycle).Add(parms);
+                .Add(price).Add(action).Add(parms);
             c->CarIcon.Reset(icon.Get<engine::Image>());
             c->CarLevel.Reset(level.Get<engine::Image>());
             c->CarName.Reset(name.Get<engine::Text>());
@@ -255,9 +261,10 @@ void GameSellCarItem::RegisterTemplate() {
             c->CarProperty.Reset(property.Get<engine::Text>());
             c->CarYear.Reset(year.Get<engine::Text>());
             c->CarKm.Reset(km.Get<engine::Text>());
-            c->Btns = {engine::Ref<engine::GameObject>(sell.go()), engine::Ref<engine::GameObject>(recycle.go())};
-            c->Prices = {engine::Ref<engine::Text>(customer ? price0.Get<engine::Text>() : nullptr),
-                         engine::Ref<engine::Text>(customer ? nullptr : price1.Get<engine::Text>())};
+            c->Btns = {engine::Ref<engine::GameObject>(customer ? action.go() : nullptr),
+                       engine::Ref<engine::GameObject>(customer ? nullptr : action.go())};
+            c->Prices = {engine::Ref<engine::Text>(customer ? price.Get<engine::Text>() : nullptr),
+                         engine::Ref<engine::Text>(customer ? nullptr : price.Get<engine::Text>())};
             c->ParmParent.Reset(parms.rect());
             return item.go();
         });

@@ -43,6 +43,12 @@ T* Instantiate(const char* path, engine::Transform* parent) {
     engine::GameObject* go = engine::Instantiate(tpl, parent);
     return go ? go->GetComponent<T>() : nullptr;
 }
+// Lays the children out left to right, centred, `spacing` apart, by their widths: a row of a list item
+// that would otherwise carry a layout group rebuilt every frame.
+void PlaceInRow(engine::Transform* parent, float spacing);
+// Stacks the children top down, `spacing` apart, and fits the parent's height to them: a long list that a
+// layout group would measure again every frame. Writes only what changed.
+void StackColumn(engine::Transform* parent, float spacing);
 // Detaches and destroys every child, so a list rebuilt in the same frame finds only its new rows.
 void ClearChildren(engine::Transform* parent);
 engine::ui::Node RvButton(const std::string& name, const std::string& labelKey, float x, float y,
