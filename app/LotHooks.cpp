@@ -30,6 +30,7 @@
 #include "game/lot/GameSellCarItem.h"
 #include "game/lot/GameSellCarListItem.h"
 #include "game/lot/GameSellCarPopup.h"
+#include "game/market/GameSelectCarManager.h"
 #include "engine/ui/Text.h"
 #include "game/progression/GameFtueHandPopup.h"
 #include "game/showroom/ComCarPortBubbles.h"
@@ -169,21 +170,34 @@ void DescribeNewspaper(Screen& s) {
 }
 
 // A repaired car of a type (and condition star) in the player's barn, bought through the game's own
-// purchase; stands in for a trip through the market and the repair room.
+// purchase; stands in for a trip through the market and the repair room. "worn" gives it a wear record
+// drawn as a market-level car's is (the draw of the wear table and the parameter ranges).
 bool OwnCar(Session& s, const std::vector<std::string>& a, std::string& error) {
     GameData& data = GameData::Instance();
-    if (a.empty() || a.size() > 2 || !data.AllCarConfigurationDic.contains(a[0])) {
-        error = "usage: dev owncar TYPE [STAR]  (TYPE a car type id)";
+    const bool worn = !a.empty() && a.back() == "worn";
+    const size_t words = a.size() - (worn ? 1 : 0);
+    if (words == 0 || words > 2 || !data.AllCarConfigurationDic.contains(a[0])) {
+        error = "usage: dev owncar TYPE [STAR] [worn]  (TYPE a car type id)";
         return false;
     }
     auto car = std::make_shared<CarData>();
     car->Type = a[0];
     car->Init(false);
-    const int star = a.size() > 1 ? engine::ParseInt(a[1]) : 3;
+    const int star = words > 1 ? engine::ParseInt(a[1]) : 3;
     car->CarStar = data.AllCarStarGldDic.get(star);
     if (!car->CarStar) {
-        error = "no condition star " + (a.size() > 1 ? a[1] : std::string("3"));
+        error = "no condition star " + (words > 1 ? a[1] : std::string("3"));
         return false;
+    }
+    if (worn && !data.AllCarAttritionList.empty()) {
+        const size_t row = std::min(static_cast<size_t>(GameSelectCarManager::CarAttritionindex()), data.AllCarAttritionList.size() - 1);
+        car->carAttrition = std::make_shared<CarAttrition>(*data.AllCarAttritionList[row]);
+        car->carAttrition->ReallyAttrition =
+            car->carAttrition->attrition + static_cast<int>(GameSelectCarManager::CommonParamRange(CommonParamType::PropertyRange));
+        car->carAttrition->CarPreparingNum =
+            static_cast<int>(GameSelectCarManager::CommonParamRange(CommonParamType::RepairCoefficientRange));
+        car->carAttrition->SellCarPriceRange =
+            engine::Format("{0}", GameSelectCarManager::CommonParamRange(CommonParamType::SellCarPriceRange));
     }
     int next = 0;
     if (data.SaveData)
@@ -312,7 +326,8 @@ bool Buyers(Session& s, const std::vector<std::string>& a, std::string& error) {
 
 void InstallLotHooks() {
     Hooks::AddDevCommand("lot", "lot  -- enter the dealership lot", EnterLot);
-    Hooks::AddDevCommand("owncar", "owncar TYPE [STAR]  -- a repaired car of that type in the barn", OwnCar);
+    Hooks::AddDevCommand("owncar", "owncar TYPE [STAR] [worn]  -- a repaired car of that type in the barn (worn: with a wear record)",
+                         OwnCar);
     Hooks::AddDescriber(DescribeLot);
     Hooks::AddDescriber(DescribeLevel);
     Hooks::AddDescriber(DescribeNarrator);
