@@ -18,6 +18,7 @@
 #include "engine/core/Routine.h"
 #include "game/frame/framework/JubPopupBase.h"
 #include "game/state/OpeType.h"
+#include "game/state/StoredValue.h"
 
 namespace engine {
 class GameObject;
@@ -42,6 +43,15 @@ struct UserInfo {
     int popValue = 0;
     int GemValue = 0;
     std::shared_ptr<CarDealer> carDealer;
+};
+
+// A buyer kept in the key-value store; no code makes one yet.
+struct SellCarBuyer {
+    static constexpr StoredInt TakeMoney{"SellCarBuyerTakeMoneyKey", 0};
+    static constexpr StoredText CarTypeId{"SellCarBuyerCarTypeIDKey", "-1"};
+    static constexpr StoredInt userId{"SellCarBuyerIdKey", 1};
+    // True when the stored integer is 1.
+    static constexpr StoredBool BuyerExist{"SellCarBuyerExistKey", false};
 };
 
 // ---------------------------------------------------------------------------------------------------------
