@@ -269,6 +269,9 @@ void GameCarSellBuyerInfo::ClickBtn(const std::string& pName) {
         if (SelfBuyer && GameCarSellSystemPopup::SelectCarOrderAc.HasHandlers())
             GameCarSellSystemPopup::SelectCarOrderAc(SelfBuyer);
     } else if (pName == RefusePepoleBtn) {
+        // The card at the top of an order's page belongs to the screen: refusing there goes back to the list.
+        GameCarSellSystemPopup* screen = GameCarSellSystemPopup::Instance.Get();
+        if (screen && screen->SelfCarOrderItem.Get() == this) return screen->ClickChildBtn(RefusePepoleBtn);
         if (SelfBuyer) GameCarSellSystemPopup::CloseCarOrder(*SelfBuyer);
         transform()->SetParent(nullptr, false);
         engine::Destroy(gameObject());

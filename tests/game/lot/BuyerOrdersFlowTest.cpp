@@ -140,6 +140,26 @@ TEST_F(BuyerOrdersFlow, TheLastTabShowsOnReopeningAndTheOrdersKeepTheirTermsAcro
     EXPECT_EQ(OpenOrders()->m_CurTab, 0) << "a new run opens on the first tab";
 }
 
+TEST_F(BuyerOrdersFlow, RefusingOnAnOrdersPageClosesItAndGoesBackToTheList) {
+    EnterLot();
+    auto* screen = OpenOrders();
+    ASSERT_TRUE(ui_.Tap("Order_2/SelectBtn")) << ui_.last();
+    h_.Step(2);
+    ASSERT_TRUE(ui_.Tap("SelfCarOrderItem/RefusePepoleBtn")) << ui_.last();
+    h_.Step(2);
+    EXPECT_TRUE(screen->OrderListShown());
+    EXPECT_EQ(Order(2)->State(), CarOrder::Closed);
+    EXPECT_EQ(Cards(), 4);
+    ASSERT_TRUE(ui_.Tap("Order_3/SelectBtn")) << ui_.last();
+    h_.Step(2);
+    ASSERT_TRUE(screen->SelfCarOrderItem) << "the page keeps its card";
+    EXPECT_EQ(screen->SelfCarOrderItem->SelfBuyer->ID, 3);
+    ASSERT_TRUE(ui_.Tap("GiveUPBtn")) << ui_.last();
+    h_.Step(2);
+    EXPECT_EQ(Order(3)->State(), CarOrder::Closed);
+    EXPECT_EQ(Cards(), 3);
+}
+
 TEST_F(BuyerOrdersFlow, WithEveryBuyerRefusedOneNoBuyerCardCountsDownUntilBuyersReturn) {
     EnterLot();
     OpenOrders();
