@@ -172,9 +172,9 @@ void OrderRewardItem::RegisterTemplate() {
     GameSprites::Icon(kRewardIcons[2], GameSprites::Shape::Square, "#B07D3A", 36);
     GameSprites::Icon(kRewardIcons[3], GameSprites::Shape::Square, "#8A3AB0", 36);
     engine::Resources::RegisterTemplate(PrefabPath, [] {
-        ui::Node item = ui::Panel("OrderRewardItem").Size(110, 40);
-        ui::Node icon = ui::Image("m_Icon").Size(32, 32).Pos(-34, 0).RaycastTarget(false);
-        ui::Node text = ui::Text("m_Des", "", 20).Size(70, 36).Pos(18, 0).Color("#333333");
+        ui::Node item = ui::Panel("OrderRewardItem").Size(92, 40);
+        ui::Node icon = ui::Image("m_Icon").Size(30, 30).Pos(-28, 0).RaycastTarget(false);
+        ui::Node text = ui::Text("m_Des", "", 20).Size(60, 36).Pos(16, 0).Color("#333333");
         item.Add(icon).Add(text);
         auto* c = item.go()->AddComponent<OrderRewardItem>();
         c->m_Icon.Reset(icon.Get<engine::Image>());
@@ -318,7 +318,7 @@ void GameCarSellBuyerInfo::RegisterTemplate() {
             c->OrderStars.emplace_back(star.Get<engine::Image>());
         }
         LotUi::PlaceInRow(stars.rect(), 4);
-        ui::Node rewards = ui::Panel("RewardParent").Size(330, 40).Pos(10, -35);
+        ui::Node rewards = ui::Panel("RewardParent").Size(390, 40).Pos(-20, -35);
         ui::Node parms = ui::Panel("ParmParent").Size(680, 48).Pos(0, -100);
         face.Add(icon).Add(money).Add(des).Add(stars).Add(rewards).Add(parms);
         // The buttons sit on the card itself, so that "Order_2/SelectBtn" names them.

@@ -105,10 +105,10 @@ void GameCarSellSystemPopup::RegisterTemplate() {
         parts.content.Add(tabs);
 
         // ---- Tab 0: the order list and an order's page ----
-        ui::Node orderPage = ui::Panel("OrderPage").Size(740, 1000).Pos(0, -110);
+        ui::Node orderPage = ui::Panel("OrderPage").Size(740, 1060).Pos(0, -80);
         engine::Transform* orders = nullptr;
         ui::Node listPage = ui::Panel("OrderList").Stretch();
-        listPage.Add(ListScroll("OrderScroll", "OrderItems", 980, 0, &orders));
+        listPage.Add(ListScroll("OrderScroll", "OrderItems", 1040, 0, &orders));
         ui::Node detail = ui::Panel("OrderDetail").Stretch().Active(false);
         auto tpl = engine::Resources::Load<engine::Template>(GameCarSellBuyerInfo::PrefabPath);
         engine::GameObject* cardGo = tpl ? engine::Instantiate(tpl, detail.rect()) : nullptr;
@@ -134,7 +134,7 @@ void GameCarSellSystemPopup::RegisterTemplate() {
             popup->gameSellCar.Reset(itemGo->GetComponent<GameSellCarItem>());
         }
         ui::Node dial = ui::Image("Dial", kDialSprite).Size(2 * Radius, 2 * Radius).Pos(-95, -120).RaycastTarget(false);
-        ui::Node fill = ui::Image("CarDealImageFilled", kDialSprite).Stretch().Color("#8FD19E").RaycastTarget(false);
+        ui::Node fill = ui::Image("CarDealImageFilled", kDialSprite).Stretch(40).Color("#8FD19E").RaycastTarget(false);
         ui::Node knob = ui::Image("OpePanel", kKnobSprite).Size(96, 96).Pos(0, Radius);
         knob.With<GameOperationControl>();
         ui::Node success = ui::Image("DealSuccess", kBadgeSprite).Size(200, 200).Color("#2EA043").RaycastTarget(false).Active(false);
@@ -166,9 +166,9 @@ void GameCarSellSystemPopup::RegisterTemplate() {
         orderPage.Add(listPage).Add(detail);
 
         // ---- Tab 1: recycling ----
-        ui::Node recyclePage = ui::Panel("RecyclePage").Size(740, 1000).Pos(0, -110).Active(false);
+        ui::Node recyclePage = ui::Panel("RecyclePage").Size(740, 1060).Pos(0, -80).Active(false);
         engine::Transform* recycle = nullptr;
-        recyclePage.Add(ListScroll("RecycleScroll", "RecycleItems", 980, 0, &recycle));
+        recyclePage.Add(ListScroll("RecycleScroll", "RecycleItems", 1040, 0, &recycle));
         parts.content.Add(orderPage).Add(recyclePage);
 
         popup->TabUiParents = {engine::Ref<engine::GameObject>(orderPage.go()), engine::Ref<engine::GameObject>(recyclePage.go())};
