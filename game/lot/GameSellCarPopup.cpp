@@ -439,18 +439,20 @@ void GameSellCarPopup::RegisterTemplate() {
         ui::Node summary = ui::Panel("CarMsgInfo").Size(680, 900).Pos(0, -40).Active(false);
         ui::Node accepted = LotUi::Label("CarPriceTxt1", "", 36, 0, 330, 400);
         ui::Node lines = ui::Column("tPriceParent").Size(540, 200).Pos(0, 190).Spacing(4);
-        auto valueRoot = [](const char* root, const char* text, float y, engine::Text** out) {
+        // Each value beside the icon of what it pays.
+        auto valueRoot = [](const char* root, const char* text, float y, const char* currency, engine::Text** out) {
             ui::Node holder = ui::Panel(root).Size(400, 56).Pos(0, y);
-            ui::Node value = LotUi::Label(text, "", 34, 0, 0, 400);
-            holder.Add(value);
+            ui::Node icon = ui::Image("Icon", JubKeys::GetCurrencyIcon(currency, "s")).Size(44, 44).Pos(-110, 0).RaycastTarget(false);
+            ui::Node value = LotUi::Label(text, "", 34, 20, 0, 220);
+            holder.Add(icon).Add(value);
             *out = value.Get<engine::Text>();
             return holder;
         };
         engine::Text *net = nullptr, *pop = nullptr, *gem = nullptr;
         ui::Node countDown = LotUi::Label("CountDownTxt", "", 28, 0, -300, 500);
         JubAdsBtnRv* triple = nullptr;
-        summary.Add(accepted).Add(lines).Add(valueRoot("NetRoot", "CarPriceTxt2", 40, &net))
-            .Add(valueRoot("PopularityRoot", "CarPopularityTxt", -30, &pop)).Add(valueRoot("GemRoot", "CarGemTxt", -90, &gem))
+        summary.Add(accepted).Add(lines).Add(valueRoot("NetRoot", "CarPriceTxt2", 40, JubKeys::GoldKey, &net))
+            .Add(valueRoot("PopularityRoot", "CarPopularityTxt", -30, JubKeys::PopKey, &pop)).Add(valueRoot("GemRoot", "CarGemTxt", -90, JubKeys::GemKey, &gem))
             .Add(LotUi::RvButton("BtnRvDouble", "txt_btn_buyers_triple_rv", 0, -200, &triple)).Add(countDown)
             .Add(LotUi::ChildButton(popup, "SigleBtn", "txt_btn_buyers_sell", 0, -380).Active(false));
         parts.content.Add(name).Add(title).Add(buyer).Add(summary)
