@@ -188,6 +188,11 @@ TEST_F(BuyerOrdersFlow, WithEveryBuyerRefusedOneNoBuyerCardCountsDownUntilBuyers
 
 TEST_F(BuyerOrdersFlow, TheBookAndTheOrdersReadOneCarTypeList) {
     EnterLot();
+    // The book reads the list once when it opens, not once per car type.
+    h_.log().Clear();
+    ASSERT_TRUE(ui_.Tap("PictorialBtn")) << ui_.last();
+    ASSERT_TRUE(WaitPopup("GamePictorialPopup"));
+    EXPECT_EQ(h_.log().Count("订单可以刷车类型的数量"), 1);
     GameData& data = GameData::Instance();
     for (int level : {1, 2}) {
         engine::Prefs::SetInt(GameCarSellSystemPopup::UnLockCurLevelKey, level);
