@@ -18,7 +18,8 @@ void RegisterVideoPopup(const char* name, const char* textKey, const char* butto
         JubAdsBtnRv* rv = nullptr;
         parts.content.Add(LotUi::Label("DesTxt", GameLocalization::Get(textKey), 28, 0, 120, 540))
             .Add(LotUi::RvButton(GameCarSellBuyerVideoPopup::RvBtn, buttonKey, 0, -20, &rv))
-            .Add(LotUi::ChildButton(popup, "CloseBtn", "txt_btn_lot_close", 0, -150, JubPopupBase::BaseClosePop));
+            // Its own close only: the base class's close on the bus would close the screen beneath as well.
+            .Add(LotUi::ChildButton(popup, "CloseBtn", "txt_btn_lot_close", 0, -150));
         popup->JubAdsBtn.Reset(rv);
         return parts.root.go();
     });
@@ -39,6 +40,10 @@ void GameCarSellBuyerVideoPopup::ProcessStart() {
     JubAdsBtn->OnRvClickAc = [self](bool) {
         if (self) self->OnClickRVBtn();
     };
+}
+
+void GameCarSellBuyerVideoPopup::ClickChildBtn(const std::string& pName) {
+    if (pName == "CloseBtn") ClosePopup();
 }
 
 void GameCarSellBuyerVideoPopup::OnRvResult(bool watched) {

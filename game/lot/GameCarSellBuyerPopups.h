@@ -16,6 +16,7 @@ public:
     engine::Ref<JubAdsBtnRv> JubAdsBtn;
 
     void ProcessStart() override;
+    void ClickChildBtn(const std::string& pName) override;
     virtual void OnRvResult(bool watched);
     void OnClickRVBtn() {}
 

@@ -183,6 +183,15 @@ TEST_F(BuyerOrdersGeneration, ARefusalForAVideoUsesABuyerAndStopsAtNone) {
         EXPECT_EQ(GameCarSellSystemPopup::CarBuyerCount(), std::max(0, before - 1));
         EXPECT_FALSE(GameCarSellSystemPopup::Instance->ClickRefuse);
     }
+    // Closed without a video, the suggest popup goes alone: the screen beneath stays.
+    GameCarSellSystemPopup::Instance->StartSuggestCarPopup();
+    ASSERT_TRUE(WaitPopup("GameCarSellSuggestCarPopup"));
+    EXPECT_TRUE(GameCarSellSystemPopup::Instance->ClickSuggest);
+    ASSERT_TRUE(ui_.Tap("GameCarSellSuggestCarPopup/Content/CloseBtn")) << ui_.last();
+    ASSERT_TRUE(h_.StepUntil([this] { return !PopupOpen("GameCarSellSuggestCarPopup"); }, 3.0));
+    h_.Step(2);
+    EXPECT_FALSE(GameCarSellSystemPopup::Instance->ClickSuggest);
+    EXPECT_TRUE(PopupOpen("GameCarSellSystemPopup"));
 }
 
 class BuyerOrdersStoredClosed : public BuyerOrders {
