@@ -11,6 +11,7 @@
 #include "engine/storage/Prefs.h"
 #include "game/frame/framework/JubKeys.h"
 #include "game/lot/GameCarSellSystemPopup.h"
+#include "game/market/GameCurLevelPopup.h"
 #include "game/market/GameSelectCarManager.h"
 #include "game/state/CarData.h"
 #include "game/state/GameData.h"
@@ -136,7 +137,7 @@ void GameCarSellSystemPopup::SetCarBidCountOf(int id, int value) {
     engine::Prefs::SetInt(engine::Format(kBidCountKey, id), std::clamp(value, NoBids(), MaxBids()));
 }
 
-int GameCarSellSystemPopup::GameUnLockCurLevel() { return engine::Prefs::GetInt(UnLockCurLevelKey, 1); }
+int GameCarSellSystemPopup::GameUnLockCurLevel() { return GameCurLevelPopup::GameUnLockCurLevel.Get(); }
 
 void GameCarSellSystemPopup::UseCarBuyer() {
     if (CarBuyerCount() == CarBuyerMaxCount) SetCarBuyerTimer(engine::Clock::Now().AddMinutes(CarBuyerRefrushTimer));

@@ -102,7 +102,7 @@ public:
     // ---- Exits and the all-cars popup ----
     void BackToCarBarn();
     void ProcessChangeCar(std::shared_ptr<CarData> /*pCar*/) {}
-    void SetStartBtnState(bool /*pState*/) {}
+    void SetStartBtnState(int /*pState*/) {}
     bool ProcessBackKeyEvent() override;
 
     // ---- Repair start and operation sequence ----
@@ -148,6 +148,8 @@ private:
     engine::Routine DriveIn();
     engine::Routine ShowIntroduction(const std::shared_ptr<CarData>& pCar);
     engine::Routine WaitPopupGone(engine::GameObject* pPopup);
+    // The tutorial's narrator says one line (as written, not looked up) and waits for the player's tap.
+    engine::Routine ShowFtueLine(const char* pPlace, const char* pLine);
     engine::Routine RenderCarIcon(const std::shared_ptr<CarData>& pCar);
     engine::Routine FlyBy();
     engine::Routine SettleOrder(const std::shared_ptr<CarData>& pCar);
