@@ -35,7 +35,9 @@
 #include "game/frame/GameManager.h"
 #include "game/frame/framework/JubEvents.h"
 #include "game/frame/framework/JubKeys.h"
+#include "game/frame/framework/JubDialogManager.h"
 #include "game/lot/GameCarPortBdTag.h"
+#include "game/lot/GameCarSellSystemPopup.h"
 #include "game/lot/GameCarsSellManager.h"
 #include "game/frame/framework/JubDialogManager.h"
 #include "game/market/GameBuySceneManager.h"
@@ -471,6 +473,46 @@ void PlayRefit(FrameRun& run) {
     engine::Runtime::Current().PostToMainThread([] { GameRepairRoomManager::CurSceneType = 0; });
 }
 
+// The buyer-orders screen over the lot with fifty finished cars: the open screen, an order's page listing
+// all fifty with four requirement rows each, and the bid dial's knob dragged round.
+void PlayBuyerOrders(FrameRun& run) {
+    EnterScene(run, SceneId::CarsSell);
+    Settle(run, 60);
+    ClosePopups(run);
+    for (int i = 0; i < 50; ++i) bench::BoughtCar(i % 2 ? "1001000" : "1004000");
+    // The top car of the page: the first finished one owned.
+    std::shared_ptr<CarData> first;
+    for (const auto& [key, car] : GameData::Instance().SaveData->AllCarDic)
+        if (car && car->IsClear() && car->RentState == 0) {
+            first = car;
+            break;
+        }
+    run.Begin("orders: the open screen");
+    engine::Runtime::Current().PostToMainThread([] { JubDialogManager::CreateNewDialog(GameCarSellSystemPopup::PrefabPath); });
+    run.FramesUntil([&] { return run.ui().IsTappable("Order_0/SelectBtn"); }, 120);
+    run.Frames(120);
+
+    run.Begin("orders: an order's page, 50 cars");
+    Tap(run, "Order_0/SelectBtn");
+    run.Frames(30);
+
+    run.Begin("orders: bid panel opening");
+    Tap(run, ("SellCar_" + std::to_string(first->BuyCarNum) + "/SellPriceBtn").c_str());
+    run.Frames(10);
+
+    run.Begin("orders: knob drag");
+    const glm::vec2 centre = run.ui().CenterOf("CarPriceSystem/Dial");
+    const glm::vec2 knob = run.ui().CenterOf("Dial/OpePanel");
+    const glm::vec2 arm = knob - centre;
+    std::vector<glm::vec2> path;
+    for (int i = 0; i <= 90; ++i) {
+        const float a = std::atan2(arm.y, arm.x) - glm::radians(static_cast<float>(i) * 2.0f);
+        path.push_back(centre + glm::length(arm) * glm::vec2(std::cos(a), std::sin(a)));
+    }
+    run.ui().Drag(path, 1.5f);
+    run.Frames(30);
+}
+
 // The phone: three orders arrive, the list opens, a chat starts with its reward preview and is left. Played
 // past the tutorial, where the lot shows the phone's button.
 void PlayPhone(FrameRun& run) {
@@ -598,6 +640,7 @@ std::vector<Stretch> PlayAfterTutorial() {
     PlayMarketLevel(run);
     PlayGallery(run);
     PlayPhone(run);
+    PlayBuyerOrders(run);
     return run.stretches();
 }
 
