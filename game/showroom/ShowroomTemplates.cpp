@@ -11,6 +11,7 @@
 #include "game/showroom/GameRefitCarListItem.h"
 #include "game/showroom/GameRefitCarListNoneItem.h"
 #include "game/showroom/GameRefitCarListPopup.h"
+#include "game/showroom/RentTemplates.h"
 #include "game/showroom/ShowroomCommon.h"
 
 void ShowroomTemplates::Register() {
@@ -29,4 +30,5 @@ void ShowroomTemplates::Register() {
     GameCarBarnUpgradePopup::RegisterTemplate();
     ComCarPortBubbles::RegisterTemplates();
     ShowroomCommon::RegisterSprites();
+    RentTemplates::Register();
 }
