@@ -112,6 +112,7 @@ void InstallGameHooks() {
     InstallTutorialHooks();
     InstallDevtoolsHooks();
     InstallStoreHooks();
+    InstallRentHooks();
 }
 
 }  // namespace brevalto::app

@@ -21,5 +21,7 @@ void InstallTutorialHooks();
 // The debug switch, the cheat panel, the demo car show and the test scenes.
 void InstallDevtoolsHooks();
 void InstallStoreHooks();
+// The rent-out screen, its popups and the rent controller.
+void InstallRentHooks();
 
 }  // namespace brevalto::app

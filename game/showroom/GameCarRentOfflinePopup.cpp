@@ -73,9 +73,9 @@ void GameCarRentOfflinePopup::ProcessStart() {
         if (!row) continue;
         RentUi::SetCarIcon(row->ImageIcon.Get(), *car);
         if (row->TextName) row->TextName->SetText(GameLocalization::Get(car->NameKey()));
-        if (row->TextEarn) row->TextEarn->SetText(engine::Format("{0}", earn));
+        if (row->TextEarn) row->TextEarn->SetText(JubKeys::GetStringStr(earn));
     }
-    if (TextTotalEarn) TextTotalEarn->SetText(engine::Format("{0}", TotalEarn));
+    if (TextTotalEarn) TextTotalEarn->SetText(JubKeys::GetStringStr(TotalEarn));
     if (TextOfflineTimeCur) TextOfflineTimeCur->SetText(AwayText(away));
     if (TextOfflineTimeMax) TextOfflineTimeMax->SetText(CountedText(away));
 }

@@ -370,7 +370,7 @@ void GameCarRentOutItem::OnRefreshSlotEvent(std::shared_ptr<RentSlotData> pSlot)
 }
 
 std::string GameCarRentOutItem::AddRewardText() const {
-    return TextAddReward && CanvasAddReward && CanvasAddReward->alpha() > 0 ? TextAddReward->text() : "";
+    return TextAddReward ? TextAddReward->text() : "";
 }
 
 void GameCarRentOutItem::OnSlotAddCurrencyEvent(std::shared_ptr<RentSlotData> pSlot, const std::string& pCurrency,

@@ -98,7 +98,7 @@ public:
     std::string UnlockTimerText() const;
     // The state text shown now.
     std::string StateText() const;
-    // The last floating amount, "" before the first.
+    // The last floating amount (it stays after fading), "" before the first.
     std::string AddRewardText() const;
 
     void OnDestroy() override;
