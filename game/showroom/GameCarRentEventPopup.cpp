@@ -186,7 +186,7 @@ void GameCarRentEventPopup::DestroyPopup() {
 void GameCarRentEventPopup::RegisterTemplate() {
     namespace ui = engine::ui;
     for (int i = 0; i < 2; ++i)
-        GameSprites::Icon(engine::Format(kBgSprite, i), GameSprites::Shape::Square, i == 0 ? "#E6F4DC" : "#F6DEDA", 16);
+        RentUi::SolidSprite(engine::Format(kBgSprite, i), i == 0 ? "#E6F4DC" : "#F6DEDA");
     GameSprites::Icon(kSignSprite, GameSprites::Shape::Triangle, "#FFFFFF", 32);
     engine::Resources::RegisterTemplate(PrefabPath, [] {
         auto [popup, parts] = RentUi::Frame<GameCarRentEventPopup>("GameCarRentEventPopup", 620, 560);

@@ -10,6 +10,7 @@
 #include "engine/core/Format.h"
 #include "game/frame/GameProgressBar.h"
 #include "game/frame/GameSprites.h"
+#include "game/showroom/RentUi.h"
 #include "game/frame/framework/JubCommButtonView.h"
 #include "game/state/CarData.h"
 
@@ -17,6 +18,7 @@ namespace {
 constexpr const char* kBadgeBgSprite = "_rent/bg_map_state_{0}";
 constexpr const char* kBadgeIconSprite = "_rent/ico_map_state_{0}";
 constexpr const char* kBarSprite = "_rent/bar_map_progress";
+constexpr const char* kCarSprite = "_rent/ico_map_car";
 }  // namespace
 
 void GameCarRentMapItem::SetStateUi() {
@@ -60,9 +62,10 @@ void GameCarRentMapItem::RegisterTemplate() {
         GameSprites::Icon(engine::Format(kBadgeBgSprite, i), GameSprites::Shape::Disc, i == 0 ? "#6BD24B" : "#F2B233", 56);
         GameSprites::Icon(engine::Format(kBadgeIconSprite, i), GameSprites::Shape::Star, "#FFFFFF", 32);
     }
-    GameSprites::Icon(kBarSprite, GameSprites::Shape::Square, "#6BD24B", 8);
+    RentUi::SolidSprite(kBarSprite, "#6BD24B");
+    GameSprites::Icon(kCarSprite, GameSprites::Shape::Triangle, "#FFFFFF", 44);
     engine::Resources::RegisterTemplate(PrefabPath, [] {
-        ui::Node icon = ui::Image("ImageIcon").Size(44, 44).Color("#FFFFFF");
+        ui::Node icon = ui::Image("ImageIcon").Size(44, 44).Sprite(kCarSprite);
         ui::Node badgeIcon = ui::Image("ImageStateIcon").Size(32, 32);
         ui::Node badge = ui::Image("ImageStateBg").Size(56, 56).Pos(0, 50).Add(badgeIcon).Active(false);
         ui::Node fill = ui::Image("ProgressFill").Size(60, 10).Sprite(kBarSprite);

@@ -508,7 +508,7 @@ void GameCarRentOutItem::SetCarPos() {
 void GameCarRentOutItem::RegisterTemplate() {
     namespace ui = engine::ui;
     for (int i = 0; i < 2; ++i)
-        GameSprites::Icon(engine::Format(kSlotBgSprite, i), GameSprites::Shape::Square, i == 0 ? "#F4EBDC" : "#B9B2A6", 16);
+        RentUi::SolidSprite(engine::Format(kSlotBgSprite, i), i == 0 ? "#F4EBDC" : "#C9C2B6");
     engine::Resources::RegisterTemplate(PrefabPath, [] {
         ui::Node root = ui::Image("GameCarRentOutItem").Size(700, 170).Sprite(engine::Format(kSlotBgSprite, 0));
         auto* item = root.go()->AddComponent<GameCarRentOutItem>();
@@ -530,8 +530,8 @@ void GameCarRentOutItem::RegisterTemplate() {
         ui::Node road = ui::Text("TextRoad", "", 22).Size(170, 30).Pos(70, 0);
         ui::Node rent = ui::Text("TextRentPrice", "", 26).Size(150, 34).Pos(-100, -40);
         ui::Node perMinute = RentUi::Label("TextPerMinute", GameLocalization::Get(RentUi::PerMinuteKey), 20, 150, 30).Pos(40, -40);
-        ui::Node change = button("BtnChange", RentUi::ChangeKey, "BtnEmpty").Size(130, 60).Pos(180, -40);
-        ui::Node recall = button("BtnRecall", RentUi::RecallKey, "BtnRecall").Size(130, 60).Pos(300, -40);
+        ui::Node change = button("BtnChange", RentUi::ChangeKey, "BtnEmpty").Size(120, 60).Pos(160, -40);
+        ui::Node recall = button("BtnRecall", RentUi::RecallKey, "BtnRecall").Size(120, 60).Pos(285, -40);
         ui::Node reward = button("BtnReward", RentUi::RewardKey, "BtnReward").Size(200, 60).Pos(240, -40).Active(false);
         ui::Node event = button("BtnEvent", RentUi::EventKey, "BtnEvent").Size(200, 60).Pos(240, -40).Active(false);
         ui::Node normal = ui::Panel("NormalUi").Size(700, 170).Add(icon).Add(name).Add(level).Add(year).Add(road)

@@ -14,6 +14,7 @@
 #include "game/frame/GameLocalization.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/GamePathNode.h"
+#include "game/frame/GameSprites.h"
 #include "game/frame/framework/JubDialogManager.h"
 #include "game/frame/framework/JubEvents.h"
 #include "game/frame/framework/JubUiLayer.h"
@@ -38,6 +39,7 @@ namespace {
 
 constexpr float kHandOffset = 60;
 constexpr float kInputBlock = 0.3f;
+constexpr const char* kMapStopSprite = "_rent/ico_map_stop";
 
 void SetDragThreshold(int pixels) {
     if (GameManager::Instance && GameManager::Instance->CurEventSystem)
@@ -312,6 +314,7 @@ engine::Routine GameCarRentOutPopup::StartFtue() {
 
 void GameCarRentOutPopup::RegisterTemplate() {
     namespace ui = engine::ui;
+    GameSprites::Icon(kMapStopSprite, GameSprites::Shape::Ring, "#7FA07A", 24);
     engine::Resources::RegisterTemplate(PrefabPath, [] {
         auto [popup, parts] = RentUi::Frame<GameCarRentOutPopup>("GameCarRentOutPopup", 740, 1240);
         ui::Node title = RentUi::Label("TitleText", GameLocalization::Get(RentUi::TitleKey), 36, 400, 50).Pos(0, 580);
@@ -326,7 +329,13 @@ void GameCarRentOutPopup::RegisterTemplate() {
             node.With<GamePathNode>([&](GamePathNode& p) { p.Order = n.order; });
             nodes.Add(node);
         }
-        ui::Node map = ui::Image("MapUiRoot").Size(700, 420).Pos(0, 290).Color("#CFE3C8").Add(nodes);
+        ui::Node map = ui::Image("MapUiRoot").Size(700, 420).Pos(0, 290).Color("#CFE3C8");
+        // The districts the cars drive between, as the player sees them.
+        for (const auto& n : kMapNodes)
+            map.Add(ui::Image("MapStop", kMapStopSprite).Size(18, 18).Pos(n.x * GameCarRentOutItem::MapScale,
+                                                                        n.y * GameCarRentOutItem::MapScale)
+                        .RaycastTarget(false));
+        map.Add(nodes);
         ui::Node moveTo = ui::Panel("RentUiMoveToTrans").Size(10, 10).Pos(0, 500);
 
         ui::Node up = RentUi::PopupButton(popup, "BtnUp", RentUi::UpKey).Size(140, 50).Pos(270, 30);
@@ -340,7 +349,7 @@ void GameCarRentOutPopup::RegisterTemplate() {
         engine::Ref<GameCarRentOutPopup> ref(popup);
         ui::Node back = RentUi::CallButton("BackBtn", RentUi::BackKey, popup, [ref] {
                             if (ref) ref->ClosePopup();
-                        }).Size(200, 70).Pos(0, -580);
+                        }).Size(150, 60).Pos(-280, 580);
         parts.content.Add(title).Add(carNum).Add(benifit).Add(perMinute).Add(map).Add(moveTo).Add(listParent).Add(back);
         popup->TextCarNum.Reset(carNum.Get<engine::Text>());
         popup->TextBenifit.Reset(benifit.Get<engine::Text>());

@@ -72,7 +72,7 @@ void GameCarRentSelectItem::ShowType(const std::string& pGrade) {
 void GameCarRentSelectItem::RegisterTemplate() {
     namespace ui = engine::ui;
     for (int i = 0; i < 2; ++i)
-        GameSprites::Icon(engine::Format(kBgSprite, i), GameSprites::Shape::Square, i == 0 ? "#F4EBDC" : "#F2B233", 16);
+        RentUi::SolidSprite(engine::Format(kBgSprite, i), i == 0 ? "#F4EBDC" : "#F2C65A");
     engine::Resources::RegisterTemplate(PrefabPath, [] {
         ui::Node icon = ui::Image("ImageIcon").Size(120, 90).Pos(-220, 0);
         ui::Node name = ui::Text("TextName", "", 26).Size(260, 34).Pos(-10, 20);

@@ -1,5 +1,8 @@
 #include "game/showroom/RentUi.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Format.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/CanvasGroup.h"
@@ -46,6 +49,13 @@ ui::Node VideoButton(const std::string& name, const std::string& labelKey, JubAd
     rv->handleNameSignal = false;
     if (out) *out = rv;
     return button;
+}
+
+void SolidSprite(const std::string& path, const char* color) {
+    engine::Color c;
+    engine::Color::TryParseHtmlString(color, c);
+    auto byte = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    engine::Sprite::Register(path, 8, 8, engine::Color32(byte(c.r), byte(c.g), byte(c.b), 255));
 }
 
 ui::Node Label(const std::string& name, const std::string& text, int size, float width, float height) {

@@ -66,6 +66,8 @@ engine::ui::Node PopupButton(JubPopupBase* popup, const std::string& name, const
 engine::ui::Node CallButton(const std::string& name, const std::string& labelKey, engine::Object* owner,
                             std::function<void()> call);
 engine::ui::Node VideoButton(const std::string& name, const std::string& labelKey, JubAdsBtnRv** out);
+// A plain sprite of one colour ("#RRGGBB") under `path`, for backgrounds and bar fills.
+void SolidSprite(const std::string& path, const char* color);
 engine::ui::Node Label(const std::string& name, const std::string& text, int size, float width, float height);
 
 // The car's cached icon, else its type's picture.

@@ -9,6 +9,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/sdk/PublisherSdk.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
 #include "game/frame/GameManager.h"
@@ -79,6 +80,8 @@ TEST(RentalsTest, PaysEveryTwentySecondsInAnySceneOnlyWhileSwitchedOn) {
     auto* control = GameCarRentControl::Instance.Get();
     ASSERT_TRUE(control);
     EXPECT_TRUE(control->ShouldRefresh) << "no stored departure: the rent resumes at start";
+    EXPECT_TRUE(LogHas(app.h(), "检测租车离线收益为 空"));
+    EXPECT_TRUE(engine::FindObjectsOfType<GameCarRentOfflinePopup>().empty());
     auto car = Rent("1", {}, 36);
     EXPECT_EQ(car->GetRentPrice(), 36);
     app.h().Advance(0.5);  // the first tick of a run pays at once
@@ -392,4 +395,48 @@ TEST(RentalsTest, TutorialAtStep80000Only) {
         EXPECT_FALSE(GameCarRentOutPopup::Instance);
         EXPECT_EQ(Slot("1")->InUseCar(), "1");
     }
+}
+
+// Every locked video row shares one placement key: a watched video opens only the row it was watched for,
+// and one closed early opens none.
+TEST(RentalsTest, AVideoOpensOnlyItsOwnRow) {
+    GameApp app;
+    ASSERT_TRUE(app.Start());
+    // A second video slot, listed like the first (the walk stops at the second popularity slot).
+    auto second = Slot("2");
+    second->LockType = 1;
+    ASSERT_TRUE(OpenScreen(app));
+    auto watch = [&](const char* row, engine::VideoOutcome outcome) {
+        engine::PublisherSdk::Get().settings.videoOutcome = outcome;
+        const std::string path = std::string("GameCarRentOutItem_") + row + "/LockUi/RvBtn";
+        ASSERT_TRUE(app.h().StepUntil([&] { return app.ui().IsTappable(path); }, 5.0));
+        ASSERT_TRUE(app.ui().Tap(path)) << app.ui().last();
+        app.h().Advance(4.0);
+    };
+    watch("2", engine::VideoOutcome::Skipped);
+    EXPECT_TRUE(Slot("3")->IsLocked());
+    EXPECT_TRUE(second->IsLocked());
+    watch("2", engine::VideoOutcome::Watched);
+    EXPECT_TRUE(Slot("3")->IsLocked());
+    EXPECT_FALSE(second->IsLocked());
+    const auto left = second->UnlockTime() - engine::Clock::Now();
+    EXPECT_GT(left.TotalHours(), 23.9);
+    EXPECT_LE(left.TotalHours(), 24.0);
+}
+
+// A saved car whose slot is no longer in the table comes home when the game starts.
+TEST(RentalsTest, ACarInAVanishedSlotIsFreed) {
+    GameApp app;
+    ASSERT_TRUE(app.Start());
+    auto car = AddCar();
+    car->SetRentState(1, "99");
+    GameData::Instance().SaveCarRecord();
+    app.h().Restart();
+    ASSERT_TRUE(app.Start());
+    auto loaded = GameCarRentControl::OwnedCar(std::to_string(car->BuyCarNum));
+    ASSERT_TRUE(loaded);
+    app.h().Advance(1.0);
+    EXPECT_EQ(loaded->RentState, 0);
+    EXPECT_TRUE(loaded->RentSlot.empty());
+    EXPECT_TRUE(GameCarRentSelectPopup::FreeCars().size() >= 1);
 }
