@@ -18,8 +18,8 @@
 #include "game/frame/framework/JubDialogManager.h"
 #include "game/frame/framework/JubEvents.h"
 #include "game/frame/framework/JubUiLayer.h"
-#include "game/progression/GameDialogPopup.h"
 #include "game/progression/GameFtueHandPopup.h"
+#include "game/showroom/FtueNarrator.h"
 #include "game/showroom/GameCarRentControl.h"
 #include "game/showroom/GameCarRentMapItem.h"
 #include "game/showroom/GameCarRentOutItem.h"
@@ -257,12 +257,9 @@ engine::Routine GameCarRentOutPopup::BlockInput(float pSeconds) {
 }
 
 engine::Routine GameCarRentOutPopup::Narrate(const char* pLine) {
-    auto* narrator = JubDialogManager::CreatePopup<GameDialogPopup>(GameDialogPopup::PrefabPath);
-    if (!narrator) co_return;
-    narrator->SetConfig(FtueRole, FtuePlace, std::make_shared<std::vector<std::string>>(1, pLine), true);
-    narrator->WaitDialog = -1;
-    engine::Ref<GameDialogPopup> ref(narrator);
-    while (ref) co_await engine::NextFrame();
+    FtueNarrator narrator;
+    narrator.Speak(FtuePlace, pLine);
+    co_await narrator.WaitGone();
 }
 
 engine::Routine GameCarRentOutPopup::Hand(engine::GameObject* pTarget, float pRadius, bool* pMade) {

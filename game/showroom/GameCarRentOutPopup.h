@@ -25,7 +25,6 @@ public:
     static constexpr int LayerOrder = 90;
     static constexpr int FtueStep = 80000;
     static constexpr const char* FtuePlace = "ftue_80000";
-    static constexpr const char* FtueRole = "role_1000100";
     static constexpr const char* FtueFirstLine = "txt_ftue_dialog_80010";
     static constexpr const char* FtueLastLine = "txt_ftue_dialog_80040";
     static constexpr float SlideTime = 0.3f;

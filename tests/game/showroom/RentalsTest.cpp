@@ -15,8 +15,10 @@
 #include "game/frame/GameManager.h"
 #include "game/frame/GamePathNode.h"
 #include "game/frame/framework/JubDialogManager.h"
+#include "game/frame/framework/JubEvents.h"
 #include "game/frame/framework/JubKeys.h"
 #include "game/progression/GameTaskControl.h"
+#include "game/repair/GameRepairRoomManager.h"
 #include "game/state/GameConfig.h"
 #include "game/showroom/GameCarRentControl.h"
 #include "game/showroom/GameCarRentEventPopup.h"
@@ -439,4 +441,145 @@ TEST(RentalsTest, ACarInAVanishedSlotIsFreed) {
     EXPECT_EQ(loaded->RentState, 0);
     EXPECT_TRUE(loaded->RentSlot.empty());
     EXPECT_TRUE(GameCarRentSelectPopup::FreeCars().size() >= 1);
+}
+
+// A car renting 2 a minute is paid 0 every 20 s, shown as "+0"; a popularity slot below its price keeps
+// its car, which earns nothing until the popularity is back.
+TEST(RentalsTest, ZeroPayoutsAndPopularitySlotsBelowTheirPrice) {
+    GameApp app;
+    ASSERT_TRUE(app.Start());
+    auto poor = Rent("1", {}, 2);
+    EXPECT_EQ(poor->GetRentPrice(), 2);
+    std::vector<int> paid;
+    JubEvents::RentSlotAddCurrencyAc.Add(&paid, [&paid](std::shared_ptr<RentSlotData> slot, const std::string&, int amount) {
+        if (slot->Id == "1") paid.push_back(amount);
+    });
+    JubKeys::SetCurrency(JubKeys::PopKey, 2000);
+    auto kept = Rent("4");
+    JubKeys::SetCurrency(JubKeys::PopKey, 0);
+    auto* screen = OpenScreen(app);
+    ASSERT_TRUE(screen);
+    app.h().Advance(41.0);
+    EXPECT_EQ(paid, (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(Row(screen, "1")->AddRewardText(), "+0");
+    EXPECT_EQ(Gold(), 0.0f);
+    EXPECT_EQ(Slot("4")->InUseCar(), std::to_string(kept->BuyCarNum));
+    EXPECT_EQ(kept->RentState, 1);
+    JubKeys::SetCurrency(JubKeys::PopKey, 2000);
+    app.h().Advance(1.0);
+    EXPECT_EQ(Gold(), 33.0f);
+    JubEvents::RentSlotAddCurrencyAc.Remove(&paid);
+}
+
+// Changing the car of a working slot hands the time left to its next payout to the new car.
+TEST(RentalsTest, ChangingTheCarKeepsTheTimeLeft) {
+    GameApp app;
+    ASSERT_TRUE(app.Start());
+    auto first = Rent("1");
+    auto second = AddCar({.type = "1001000"});
+    auto* screen = OpenScreen(app);
+    ASSERT_TRUE(screen);
+    app.h().Advance(5.0);
+    const auto slot = Slot("1");
+    const float left = slot->RewardTime - engine::Time::time();
+    ASSERT_GT(left, 1.0f);
+    Row(screen, "1")->OnSelectCarEvent(second);
+    EXPECT_NEAR(slot->RewardTime - engine::Time::time(), left, 0.001f);
+    EXPECT_EQ(first->RentState, 0);
+    EXPECT_TRUE(first->RentSlot.empty());
+    EXPECT_EQ(second->RentSlot, "1");
+    EXPECT_EQ(slot->InUseCar(), std::to_string(second->BuyCarNum));
+}
+
+// A car waiting on an event stands on the map with the badge; its icon opens the event, and closing it
+// without a choice leaves it waiting. An event id of 0 shows event 1.
+TEST(RentalsTest, TheMapIconOpensTheEventAndABackKeyLeavesItWaiting) {
+    GameApp app;
+    ASSERT_TRUE(app.Start());
+    auto car = Rent("1");
+    car->RentState = 3;
+    car->RentEvent = 0;
+    GameCarRentControl::Instance->ShouldRefresh = false;
+    ASSERT_TRUE(OpenScreen(app));
+    ASSERT_TRUE(app.ui().Tap("BtnMapIcon")) << app.ui().last();
+    app.h().Advance(1.0);
+    auto events = engine::FindObjectsOfType<GameCarRentEventPopup>();
+    ASSERT_EQ(events.size(), 1u);
+    ASSERT_TRUE(events.front()->SelfEvent);
+    EXPECT_EQ(events.front()->SelfEvent->Id, 1);
+    app.ui().Back();
+    app.h().Advance(1.0);
+    EXPECT_TRUE(engine::FindObjectsOfType<GameCarRentEventPopup>().empty());
+    EXPECT_TRUE(GameCarRentOutPopup::Instance) << "the back key closed the event only";
+    EXPECT_EQ(car->RentState, 3);
+}
+
+// Rows of empty slots only: the list slides up by itself half a second after the screen has shown; a tap
+// on the slide-up button before that cancels the automatic slide and the tutorial start with it.
+TEST(RentalsTest, AnEmptyListSlidesUpByItselfUnlessThePlayerDoesFirst) {
+    for (bool tapFirst : {false, true}) {
+        SCOPED_TRACE(tapFirst);
+        GameApp app;
+        ASSERT_TRUE(app.Start(80000));
+        AddCar();
+        JubDialogManager::CreateNewDialog(GameCarRentOutPopup::PrefabPath);
+        app.h().Advance(0.4);
+        auto* screen = GameCarRentOutPopup::Instance.Get();
+        ASSERT_TRUE(screen);
+        if (tapFirst) screen->ClickChildBtn("BtnUp");
+        app.h().Advance(1.5);
+        EXPECT_FALSE(screen->RentListMoveBtns[0]->activeSelf()) << "slid up";
+        EXPECT_TRUE(screen->RentListMoveBtns[1]->activeSelf());
+        EXPECT_EQ(screen->FtueStage.empty(), tapFirst);
+    }
+}
+
+// With no minutes between events, every frame turns one more working car into a bonus or an event.
+TEST(RentalsTest, NoMinutesBetweenEventsTurnsOneCarAFrame) {
+    GameApp app;
+    ASSERT_TRUE(app.Start());
+    for (auto& level : GameData::Instance().AllCarPopularityLevelGLDList) level->RentTimeMin = level->RentTimeMax = 0;
+    std::vector<std::shared_ptr<CarData>> cars = {Rent("1"), Rent("2")};
+    GameCarRentControl::Instance->InitRentTime();
+    auto working = [&] {
+        return std::count_if(cars.begin(), cars.end(), [](const auto& c) { return c->RentState == 1; });
+    };
+    app.h().Step(1);
+    EXPECT_EQ(working(), 1);
+    app.h().Step(1);
+    EXPECT_EQ(working(), 0);
+}
+
+// The best-paying car still needs repair: it is selected without a question; OK asks, "no" keeps the
+// choice with that car, and OK asks again; "yes" leaves for the repair room in repair mode with it.
+TEST(RentalsTest, AnUnrepairedBestCarAsksBeforeRenting) {
+    GameApp app;
+    ASSERT_TRUE(app.Start());
+    auto worn = AddCar({.type = "1008000"});
+    worn->AllOpeList.push_back(std::make_shared<OpeData>());
+    AddCar({.type = "1001000"});
+    auto* screen = OpenScreen(app);
+    ASSERT_TRUE(screen);
+    Row(screen, "1")->ClickChildBtn("BtnEmpty");
+    app.h().Advance(1.0);
+    ASSERT_TRUE(GameCarRentSelectPopup::Instance);
+    EXPECT_EQ(GameCarRentSelectPopup::Instance->SelfCar, worn);
+    EXPECT_FALSE(app.ui().IsTappable("NoBtn")) << "the first selection asks nothing";
+    for (const char* answer : {"NoBtn", "YesBtn"}) {
+        ASSERT_TRUE(app.ui().Tap("OkBtn")) << app.ui().last();
+        app.h().Advance(1.0);
+        ASSERT_TRUE(app.ui().Tap(answer)) << app.ui().last();
+        app.h().Advance(1.0);
+        if (std::string(answer) == "NoBtn") {
+            ASSERT_TRUE(GameCarRentSelectPopup::Instance);
+            EXPECT_EQ(GameCarRentSelectPopup::Instance->SelfCar, worn);
+        }
+    }
+    EXPECT_EQ(GameData::CurCar, worn);
+    EXPECT_TRUE(worn->IsSelect);
+    EXPECT_TRUE(Slot("1")->InUseCar().empty());
+    EXPECT_EQ(GameRepairRoomManager::CurSceneType, 0);
+    app.h().Advance(1.0);
+    EXPECT_FALSE(GameCarRentOutPopup::Instance) << "the screen closes behind the trip";
+    ASSERT_TRUE(app.h().StepUntil([] { return GameManager::CurSceneIndex == static_cast<int>(SceneId::Repair) && !GameManager::InLoading; }, 15.0));
 }
