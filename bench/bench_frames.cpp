@@ -358,8 +358,10 @@ void PlayRentals(FrameRun& run) {
         car->SetRentState(1, slot->Id);
     }
     if (GameCarRentControl::Instance) GameCarRentControl::Instance->ShouldRefresh = true;
-    run.Begin("rentals: five cars driving on the open screen");
+    run.Begin("rentals: opening the screen");
     engine::Runtime::Current().PostToMainThread([] { JubDialogManager::CreateNewDialog(GameCarRentOutPopup::PrefabPath); });
+    run.Frames(30);
+    run.Begin("rentals: five cars driving on the open screen");
     run.Frames(60 * 45);
     engine::Runtime::Current().PostToMainThread([] {
         if (GameCarRentOutPopup::Instance) GameCarRentOutPopup::Instance->ClosePopup();
