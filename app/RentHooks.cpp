@@ -50,8 +50,10 @@ std::string RowLine(const GameCarRentOutItem& row) {
     std::string line = engine::Format("  slot {0} ({1}{2}): {3}", slot.Id, kLockNames[lock],
                                       slot.IsLocked() ? ", locked" : "", row.StateText());
     if (slot.IsLocked()) {
-        if (slot.LockType == 2) line += engine::Format(", needs popularity {0} (BtnUnlock)", slot.Price);
-        else line += " (RvBtn: a video opens it for 24 h)";
+        if (slot.LockType == 2)
+            line += engine::Format(", needs popularity {0} (BtnUnlock)", slot.Price);
+        else
+            line += " (RvBtn: a video opens it for 24 h)";
         return line;
     }
     if (const std::string timer = row.UnlockTimerText(); !timer.empty()) line += ", open for " + timer;
@@ -63,8 +65,9 @@ std::string RowLine(const GameCarRentOutItem& row) {
     if ((car.RentState == 1 || car.RentState == 2) && row.SelfItem && row.SelfItem->ProgressBar)
         line += engine::Format(", payout {0:F0}%", row.SelfItem->ProgressBar->Progress() * 100.0f);
     std::string buttons;
-    for (const auto& [name, go] : {std::pair{"BtnChange", row.BtnChange}, std::pair{"BtnRecall", row.BtnRecall},
-                                   std::pair{"BtnReward", row.BtnReward}, std::pair{"BtnEvent", row.BtnEvent}})
+    for (const auto& [name, go] :
+         {std::pair{"BtnChange", row.BtnChange}, std::pair{"BtnRecall", row.BtnRecall},
+          std::pair{"BtnReward", row.BtnReward}, std::pair{"BtnEvent", row.BtnEvent}})
         if (Active(go)) buttons += std::string(buttons.empty() ? "" : " ") + name;
     if (!buttons.empty()) line += " (" + buttons + ")";
     return line;
@@ -79,13 +82,15 @@ void DescribeRentScreen(Screen& s) {
     for (const auto& row : screen->AllCarRentItem)
         if (row && row->SelfData) s.lines.push_back(RowLine(*row));
     for (const auto& row : screen->AllCarRentItem) {
-        if (!row || !row->SelfCar || !row->SelfItem || !row->SelfItem->gameObject()->activeInHierarchy()) continue;
+        if (!row || !row->SelfCar || !row->SelfItem || !row->SelfItem->gameObject()->activeInHierarchy())
+            continue;
         const glm::vec3 at = row->SelfItem->transform()->localPosition();
         const int state = row->SelfCar->RentState;
-        std::string line = engine::Format("  map: {0} at ({1:F0}, {2:F0}) {3}", CarName(*row->SelfCar), at.x, at.y,
-                                          state == 3 ? "standing, event badge (tap BtnMapIcon)"
-                                                     : state == 2 ? "driving, bonus waiting (tap BtnMapIcon)"
-                                                                  : "driving");
+        std::string line =
+            engine::Format("  map: {0} at ({1:F0}, {2:F0}) {3}", CarName(*row->SelfCar), at.x, at.y,
+                           state == 3   ? "standing, event badge (tap BtnMapIcon)"
+                           : state == 2 ? "driving, bonus waiting (tap BtnMapIcon)"
+                                        : "driving");
         if (const std::string paid = row->AddRewardText(); !paid.empty()) line += ", last paid " + paid;
         s.lines.push_back(line);
     }
@@ -99,8 +104,9 @@ void DescribeRentPopups(Screen& s) {
             if (!item->SelfCar) continue;
             const CarData& car = *item->SelfCar;
             s.lines.push_back(engine::Format("  {0}: {1}{2}", CarName(car),
-                                             car.IsClear() ? engine::Format("rent {0} / minute", car.GetRentPrice())
-                                                           : std::string("needs repair"),
+                                             car.IsClear()
+                                                 ? engine::Format("rent {0} / minute", car.GetRentPrice())
+                                                 : std::string("needs repair"),
                                              item->IsSelect ? " (selected)" : ""));
         }
     }
@@ -109,24 +115,29 @@ void DescribeRentPopups(Screen& s) {
         std::string line = "rent event " + std::to_string(event->SelfEvent->Id) + ": " +
                            GameLocalization::Get(event->SelfEvent->GetNameKey());
         if (const std::string amount = event->AmountText(); !amount.empty())
-            line += " " + amount + " " + (event->SelfEvent->RewardKey == GameCarRentEventPopup::RefitKey
-                                              ? "part " + event->SelfEvent->RewardName
-                                              : event->SelfEvent->RewardKey);
+            line += " " + amount + " " +
+                    (event->SelfEvent->RewardKey == GameCarRentEventPopup::RefitKey
+                         ? "part " + event->SelfEvent->RewardName
+                         : event->SelfEvent->RewardKey);
         s.lines.push_back(line);
-        s.lines.push_back(engine::Format("  BtnNo: {0}; {1}: {2}", GameLocalization::Get(event->SelfEvent->GetBtnTxtKey(1)),
+        s.lines.push_back(engine::Format("  BtnNo: {0}; {1}: {2}",
+                                         GameLocalization::Get(event->SelfEvent->GetBtnTxtKey(1)),
                                          event->SelfEvent->IsRv ? "RvBtn (video)" : "BtnYes",
                                          GameLocalization::Get(event->SelfEvent->GetBtnTxtKey(2))));
     }
     for (auto* recall : engine::FindObjectsOfType<GameCarRentRecallPopup>())
-        s.lines.push_back(engine::Format("rent recall: {0} gems (BtnOk) or a video (RvBtn)", recall->RecallCost));
+        s.lines.push_back(
+            engine::Format("rent recall: {0} gems (BtnOk) or a video (RvBtn)", recall->RecallCost));
     for (auto* upkeep : engine::FindObjectsOfType<GameCarRentUpkeepPopup>())
-        s.lines.push_back("rent upkeep: " + (upkeep->TextUpkeep ? upkeep->TextUpkeep->text() : std::string()) +
-                          " (BtnOk yes, BtnNo no)");
+        s.lines.push_back(
+            "rent upkeep: " + (upkeep->TextUpkeep ? upkeep->TextUpkeep->text() : std::string()) +
+            " (BtnOk yes, BtnNo no)");
     for (auto* offline : engine::FindObjectsOfType<GameCarRentOfflinePopup>()) {
-        s.lines.push_back(engine::Format("rent offline: away {0}, counted {1}, total {2} (x2 with RvBtn)",
-                                         offline->TextOfflineTimeCur ? offline->TextOfflineTimeCur->text() : "",
-                                         offline->TextOfflineTimeMax ? offline->TextOfflineTimeMax->text() : "",
-                                         offline->TextTotalEarn ? offline->TextTotalEarn->text() : ""));
+        s.lines.push_back(
+            engine::Format("rent offline: away {0}, counted {1}, total {2} (x2 with RvBtn)",
+                           offline->TextOfflineTimeCur ? offline->TextOfflineTimeCur->text() : "",
+                           offline->TextOfflineTimeMax ? offline->TextOfflineTimeMax->text() : "",
+                           offline->TextTotalEarn ? offline->TextTotalEarn->text() : ""));
         for (auto* row : offline->gameObject()->GetComponentsInChildren<GameCarRentOfflineItem>())
             s.lines.push_back("  " + (row->TextName ? row->TextName->text() : std::string()) + ": " +
                               (row->TextEarn ? row->TextEarn->text() : std::string()));
@@ -141,9 +152,10 @@ void DescribeRentControl(Screen& s) {
         if (slot && !slot->InUseCar().empty()) rented = true;
     if (!rented && !GameCarRentOutPopup::Instance) return;
     const float next = control->RentEventTime - engine::Time::time();
-    s.lines.push_back(control->ShouldRefresh
-                          ? engine::Format("rent controller: paying, next bonus or event in {0:F0} s", std::max(0.0f, next))
-                          : std::string("rent controller: paused until the offline rent is collected"));
+    s.lines.push_back(
+        control->ShouldRefresh
+            ? engine::Format("rent controller: paying, next bonus or event in {0:F0} s", std::max(0.0f, next))
+            : std::string("rent controller: paused until the offline rent is collected"));
 }
 
 // The rented car of a serial number, or an error.
@@ -175,7 +187,8 @@ bool OpenRecall(Session& s, const std::vector<std::string>& a, std::string& erro
         GameCarRentOutItem::EndRent(GameCarRentControl::Slot(car->RentSlot), car);
         GameCarRentControl::RequestSave();
         if (JubEvents::RefreshRentSlotAc.HasHandlers())
-            for (const auto& [id, slot] : GameData::Instance().AllRentSlotDic) JubEvents::RefreshRentSlotAc.Raise(slot);
+            for (const auto& [id, slot] : GameData::Instance().AllRentSlotDic)
+                JubEvents::RefreshRentSlotAc.Raise(slot);
     };
     s.Frames(1);
     return true;
@@ -190,7 +203,9 @@ bool OpenUpkeep(Session& s, const std::vector<std::string>& a, std::string& erro
         return false;
     }
     popup->SelfCar = car;
-    popup->SelectResultAc = [](int result) { engine::Log(engine::Format("GameCarRentUpkeepPopup: 选择 {0}", result)); };
+    popup->SelectResultAc = [](int result) {
+        engine::Log(engine::Format("GameCarRentUpkeepPopup: 选择 {0}", result));
+    };
     s.Frames(1);
     return true;
 }

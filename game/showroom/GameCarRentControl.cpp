@@ -45,7 +45,8 @@ bool GameCarRentControl::OfflineTimeInited() {
 
 engine::DateTime GameCarRentControl::GetOfflineTime() {
     if (!OfflineTimeInited()) return engine::DateTime::MinValue();
-    return engine::DateTime::Parse(engine::Prefs::GetString(RentOfflineTimeKey), engine::DateTime::MinValue());
+    return engine::DateTime::Parse(engine::Prefs::GetString(RentOfflineTimeKey),
+                                   engine::DateTime::MinValue());
 }
 
 void GameCarRentControl::SetOfflineTime(engine::DateTime pTime, bool pClear) {
@@ -74,8 +75,10 @@ bool GameCarRentControl::PayBonus(const std::shared_ptr<CarPopularityLevelGLD>& 
 }
 
 void GameCarRentControl::RequestSave() {
-    if (Instance) Instance->ShouldSave = true;
-    else GameData::Instance().SaveCarRecord();
+    if (Instance)
+        Instance->ShouldSave = true;
+    else
+        GameData::Instance().SaveCarRecord();
 }
 
 void GameCarRentControl::Start() {
@@ -89,7 +92,8 @@ void GameCarRentControl::FreeLostCars() {
     if (!save) return;
     for (const auto& [key, car] : save->AllCarDic) {
         if (!car || car->RentSlot.empty() || Slot(car->RentSlot)) continue;
-        engine::LogWarning(engine::Format("GameCarRentControl: 车{0}的租车位{1}不存在，收回车辆", key, car->RentSlot));
+        engine::LogWarning(
+            engine::Format("GameCarRentControl: 车{0}的租车位{1}不存在，收回车辆", key, car->RentSlot));
         car->SetRentState(0, "");
         ShouldSave = true;
     }
@@ -116,10 +120,17 @@ void GameCarRentControl::Update() {
         for (const auto& [id, slot] : GameData::Instance().AllRentSlotDic) {
             if (!slot) continue;
             switch (slot->LockType) {
-                case 0: UpdateSlotNormal(slot); break;
-                case 1: UpdateSlotRv(slot); break;
-                case 2: UpdateSlotPopularity(slot); break;
-                default: break;
+                case 0:
+                    UpdateSlotNormal(slot);
+                    break;
+                case 1:
+                    UpdateSlotRv(slot);
+                    break;
+                case 2:
+                    UpdateSlotPopularity(slot);
+                    break;
+                default:
+                    break;
             }
         }
     }
@@ -172,7 +183,8 @@ void GameCarRentControl::ProcessCarBenifit(const std::shared_ptr<CarData>& pCar,
     const float now = engine::Time::time();
     if (now > pSlot->RewardTime) {
         pSlot->RewardTime = now + pSlot->RewardDuration;
-        const int amount = static_cast<int>(pSlot->RewardDuration * static_cast<float>(pCar->GetRentPrice()) / 60.0f);
+        const int amount =
+            static_cast<int>(pSlot->RewardDuration * static_cast<float>(pCar->GetRentPrice()) / 60.0f);
         JubCurrencyBarControl::AddCurrency(JubKeys::GoldKey, static_cast<float>(amount), true, 0);
         if (JubEvents::RentSlotAddCurrencyAc.HasHandlers())
             JubEvents::RentSlotAddCurrencyAc.Raise(pSlot, JubKeys::GoldKey, amount);
@@ -199,7 +211,8 @@ void GameCarRentControl::RandomRentEvent() {
         if (car->RentState == 1) candidates.push_back({car, slot});
     }
     if (candidates.empty()) return;
-    const Candidate& pick = candidates[static_cast<size_t>(m_Random.Range(0, static_cast<int>(candidates.size())))];
+    const Candidate& pick =
+        candidates[static_cast<size_t>(m_Random.Range(0, static_cast<int>(candidates.size())))];
     int state = 2;
     const auto& events = GameData::Instance().AllRentEventDic;
     if (m_Random.Range(0.0f, 1.0f) > GameConfig::Instance()->RentEventProbability) {

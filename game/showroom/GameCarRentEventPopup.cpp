@@ -41,13 +41,15 @@ void GameCarRentEventPopup::ProcessStart() {
     if (!SelfEvent) {
         // Closed as answered once it has shown, so the car goes back to work instead of waiting for good.
         engine::LogError(engine::Format("GameCarRentEventPopup: 没有租车事件{0}，直接结束", id));
-        if (TextReward && TextReward->transform()->parent()) TextReward->transform()->parent()->gameObject()->SetActive(false);
+        if (TextReward && TextReward->transform()->parent())
+            TextReward->transform()->parent()->gameObject()->SetActive(false);
         return;
     }
     if (TextEvent) TextEvent->SetText(GameLocalization::Get(SelfEvent->GetNameKey()));
     if (BtnNo) {
         BtnNo->SetActive(true);
-        if (auto* t = BtnNo->GetComponentInChildren<engine::Text>(true)) t->SetText(GameLocalization::Get(SelfEvent->GetBtnTxtKey(1)));
+        if (auto* t = BtnNo->GetComponentInChildren<engine::Text>(true))
+            t->SetText(GameLocalization::Get(SelfEvent->GetBtnTxtKey(1)));
     }
     const std::string second = GameLocalization::Get(SelfEvent->GetBtnTxtKey(2));
     if (SelfEvent->IsRv) {
@@ -112,7 +114,8 @@ void GameCarRentEventPopup::SetRewardColor() {
 }
 
 std::string GameCarRentEventPopup::AmountText() const {
-    if (!TextReward || !TextReward->transform()->parent() || !TextReward->transform()->parent()->gameObject()->activeSelf())
+    if (!TextReward || !TextReward->transform()->parent() ||
+        !TextReward->transform()->parent()->gameObject()->activeSelf())
         return "";
     return TextReward->text();
 }
@@ -120,10 +123,12 @@ std::string GameCarRentEventPopup::AmountText() const {
 void GameCarRentEventPopup::PayGain() {
     if (!SelfEvent || SelfEvent->RewardType != 1 || !ShownKey(SelfEvent->RewardKey)) return;
     if (SelfEvent->RewardKey == RefitKey) {
-        GameData::SetPartAmount(SelfEvent->RewardName, GameData::GetPartAmount(SelfEvent->RewardName) + SelfEvent->RewardVale);
+        GameData::SetPartAmount(SelfEvent->RewardName,
+                                GameData::GetPartAmount(SelfEvent->RewardName) + SelfEvent->RewardVale);
         return;
     }
-    JubCurrencyBarControl::AddCurrency(SelfEvent->RewardKey, static_cast<float>(SelfEvent->RewardVale), true, 0);
+    JubCurrencyBarControl::AddCurrency(SelfEvent->RewardKey, static_cast<float>(SelfEvent->RewardVale), true,
+                                       0);
 }
 
 void GameCarRentEventPopup::ClickChildBtn(const std::string& pName) {
@@ -140,14 +145,17 @@ void GameCarRentEventPopup::ClickChildBtn(const std::string& pName) {
             ClosePopup();
         } else if (type == 2) {
             const std::string& key = SelfEvent->RewardKey;
-            const float have = key == RefitKey ? static_cast<float>(GameData::GetPartAmount(SelfEvent->RewardName))
-                                               : JubKeys::GetCurrency(key);
+            const float have = key == RefitKey
+                                   ? static_cast<float>(GameData::GetPartAmount(SelfEvent->RewardName))
+                                   : JubKeys::GetCurrency(key);
             if (ShownKey(key) && have < static_cast<float>(SelfEvent->RewardVale)) {
-                JubTipMessage::Show(GameLocalization::Get(JubKeys::GetNotEnoughKey(key)), key, ShowroomCommon::TipHeight);
+                JubTipMessage::Show(GameLocalization::Get(JubKeys::GetNotEnoughKey(key)), key,
+                                    ShowroomCommon::TipHeight);
                 return;
             }
             if (key == RefitKey) {
-                GameData::SetPartAmount(SelfEvent->RewardName, static_cast<int>(have) - SelfEvent->RewardVale);
+                GameData::SetPartAmount(SelfEvent->RewardName,
+                                        static_cast<int>(have) - SelfEvent->RewardVale);
             } else if (ShownKey(key)) {
                 JubCurrencyBarControl::AddCurrency(key, -static_cast<float>(SelfEvent->RewardVale), true, 0);
             }
@@ -196,7 +204,8 @@ void GameCarRentEventPopup::RegisterTemplate() {
         ui::Node amount = ui::Text("TextReward", "", 34).Size(200, 48).Pos(60, 0);
         ui::Node box = ui::Panel("RewardBox").Size(300, 60).Pos(0, 20).Add(sign).Add(image).Add(amount);
         ui::Node no = RentUi::PopupButton(popup, "BtnNo", RentUi::NoKey).Size(240, 90).Pos(-140, -170);
-        ui::Node yes = RentUi::PopupButton(popup, "BtnYes", RentUi::YesKey, "BtnOk").Size(240, 90).Pos(140, -170);
+        ui::Node yes =
+            RentUi::PopupButton(popup, "BtnYes", RentUi::YesKey, "BtnOk").Size(240, 90).Pos(140, -170);
         JubAdsBtnRv* rv = nullptr;
         ui::Node rvBtn = RentUi::VideoButton("RvBtn", RentUi::VideoKey, &rv).Size(240, 90).Pos(140, -170);
         parts.content.Add(title).Add(box).Add(no).Add(yes).Add(rvBtn);

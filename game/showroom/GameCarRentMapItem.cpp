@@ -1,5 +1,6 @@
 #include "game/showroom/GameCarRentMapItem.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/CanvasGroup.h"
@@ -7,11 +8,10 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
-#include "engine/core/Format.h"
 #include "game/frame/GameProgressBar.h"
 #include "game/frame/GameSprites.h"
-#include "game/showroom/RentUi.h"
 #include "game/frame/framework/JubCommButtonView.h"
+#include "game/showroom/RentUi.h"
 #include "game/state/CarData.h"
 
 namespace {
@@ -59,7 +59,8 @@ bool GameCarRentMapItem::BadgeShown() const {
 void GameCarRentMapItem::RegisterTemplate() {
     namespace ui = engine::ui;
     for (int i = 0; i < 2; ++i) {
-        GameSprites::Icon(engine::Format(kBadgeBgSprite, i), GameSprites::Shape::Disc, i == 0 ? "#6BD24B" : "#F2B233", 56);
+        GameSprites::Icon(engine::Format(kBadgeBgSprite, i), GameSprites::Shape::Disc,
+                          i == 0 ? "#6BD24B" : "#F2B233", 56);
         GameSprites::Icon(engine::Format(kBadgeIconSprite, i), GameSprites::Shape::Star, "#FFFFFF", 32);
     }
     RentUi::SolidSprite(kBarSprite, "#6BD24B");
@@ -71,7 +72,8 @@ void GameCarRentMapItem::RegisterTemplate() {
         ui::Node fill = ui::Image("ProgressFill").Size(60, 10).Sprite(kBarSprite);
         fill.Get<engine::Image>()->SetType(engine::Image::Type::Filled);
         ui::Node percent = ui::Text("ProgressText", "", 16).Size(60, 20).Pos(0, 16);
-        ui::Node bar = ui::Image("ProgressBar").Size(60, 10).Pos(0, 36).Color("#3A3A3A").Add(fill).Add(percent);
+        ui::Node bar =
+            ui::Image("ProgressBar").Size(60, 10).Pos(0, 36).Color("#3A3A3A").Add(fill).Add(percent);
         ui::Node root = ui::Image(StateBtn).Size(60, 60).Color("#00000000").Add(icon).Add(bar).Add(badge);
         auto* item = root.go()->AddComponent<GameCarRentMapItem>();
         root.With<JubCommButtonView>([item](JubCommButtonView& b) {
@@ -86,8 +88,10 @@ void GameCarRentMapItem::RegisterTemplate() {
         item->ImageStateIcon.Reset(badgeIcon.Get<engine::Image>());
         item->ProgressBar.Reset(progress);
         for (int i = 0; i < 2; ++i) {
-            item->SpriteStateBg.push_back(engine::Resources::Load<engine::Sprite>(engine::Format(kBadgeBgSprite, i)));
-            item->SpriteStateIcon.push_back(engine::Resources::Load<engine::Sprite>(engine::Format(kBadgeIconSprite, i)));
+            item->SpriteStateBg.push_back(
+                engine::Resources::Load<engine::Sprite>(engine::Format(kBadgeBgSprite, i)));
+            item->SpriteStateIcon.push_back(
+                engine::Resources::Load<engine::Sprite>(engine::Format(kBadgeIconSprite, i)));
         }
         return root.go();
     });

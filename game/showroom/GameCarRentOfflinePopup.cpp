@@ -81,8 +81,10 @@ void GameCarRentOfflinePopup::ProcessStart() {
 }
 
 void GameCarRentOfflinePopup::ClickChildBtn(const std::string& pName) {
-    if (pName == "BtnOk") ClosePopup();
-    else JubPopupBase::ClickChildBtn(pName);
+    if (pName == "BtnOk")
+        ClosePopup();
+    else
+        JubPopupBase::ClickChildBtn(pName);
 }
 
 void GameCarRentOfflinePopup::OnRvResultEvent(bool pSuccess) {
@@ -120,7 +122,8 @@ void GameCarRentOfflineItem::RegisterTemplate() {
         ui::Node icon = ui::Image("ImageIcon").Size(100, 70).Pos(-200, 0);
         ui::Node name = ui::Text("TextName", "", 24).Size(220, 34).Pos(-20, 0);
         ui::Node earn = ui::Text("TextEarn", "", 26).Size(140, 34).Pos(180, 0);
-        ui::Node root = ui::Image("GameCarRentOfflineItem").Size(540, 90).Color("#F4EBDC").Add(icon).Add(name).Add(earn);
+        ui::Node root =
+            ui::Image("GameCarRentOfflineItem").Size(540, 90).Color("#F4EBDC").Add(icon).Add(name).Add(earn);
         auto* item = root.go()->AddComponent<GameCarRentOfflineItem>();
         item->ImageIcon.Reset(icon.Get<engine::Image>());
         item->TextName.Reset(name.Get<engine::Text>());
@@ -134,19 +137,37 @@ void GameCarRentOfflinePopup::RegisterTemplate() {
     GameCarRentOfflineItem::RegisterTemplate();
     engine::Resources::RegisterTemplate(PrefabPath, [] {
         auto [popup, parts] = RentUi::Frame<GameCarRentOfflinePopup>("GameCarRentOfflinePopup", 620, 820);
-        ui::Node title = RentUi::Label("TitleText", GameLocalization::Get(RentUi::OfflineTitleKey), 34, 500, 50).Pos(0, 360);
-        ui::Node awayLabel = RentUi::Label("AwayLabel", GameLocalization::Get(RentUi::OfflineTimeKey), 24, 240, 36).Pos(-140, 300);
+        ui::Node title =
+            RentUi::Label("TitleText", GameLocalization::Get(RentUi::OfflineTitleKey), 34, 500, 50)
+                .Pos(0, 360);
+        ui::Node awayLabel =
+            RentUi::Label("AwayLabel", GameLocalization::Get(RentUi::OfflineTimeKey), 24, 240, 36)
+                .Pos(-140, 300);
         ui::Node away = ui::Text("TextOfflineTimeCur", "", 28).Size(160, 36).Pos(120, 300);
-        ui::Node maxLabel = RentUi::Label("MaxLabel", GameLocalization::Get(RentUi::OfflineMaxKey), 24, 240, 36).Pos(-140, 260);
+        ui::Node maxLabel =
+            RentUi::Label("MaxLabel", GameLocalization::Get(RentUi::OfflineMaxKey), 24, 240, 36)
+                .Pos(-140, 260);
         ui::Node max = ui::Text("TextOfflineTimeMax", "", 28).Size(160, 36).Pos(120, 260);
-        ui::Node list = ui::Column("ItemParent").Spacing(6).ChildAlignment(engine::TextAnchor::UpperCenter)
-                            .Anchors({0.5f, 1.0f}, {0.5f, 1.0f}).Pivot({0.5f, 1.0f}).Size(560, 380);
+        ui::Node list = ui::Column("ItemParent")
+                            .Spacing(6)
+                            .ChildAlignment(engine::TextAnchor::UpperCenter)
+                            .Anchors({0.5f, 1.0f}, {0.5f, 1.0f})
+                            .Pivot({0.5f, 1.0f})
+                            .Size(560, 380);
         ui::Node listRoot = ui::Panel("ItemRoot").Size(560, 380).Pos(0, 30).Add(list);
         ui::Node total = ui::Text("TextTotalEarn", "", 40).Size(300, 56).Pos(0, -210);
         ui::Node ok = RentUi::PopupButton(popup, "BtnOk", RentUi::OkKey).Size(220, 90).Pos(-130, -320);
         JubAdsBtnRv* rv = nullptr;
         ui::Node rvBtn = RentUi::VideoButton("RvBtn", RentUi::VideoKey, &rv).Size(220, 90).Pos(130, -320);
-        parts.content.Add(title).Add(awayLabel).Add(away).Add(maxLabel).Add(max).Add(listRoot).Add(total).Add(ok).Add(rvBtn);
+        parts.content.Add(title)
+            .Add(awayLabel)
+            .Add(away)
+            .Add(maxLabel)
+            .Add(max)
+            .Add(listRoot)
+            .Add(total)
+            .Add(ok)
+            .Add(rvBtn);
         popup->TextOfflineTimeCur.Reset(away.Get<engine::Text>());
         popup->TextOfflineTimeMax.Reset(max.Get<engine::Text>());
         popup->ItemParent.Reset(list.go()->transform());

@@ -83,9 +83,10 @@ void GameCarRentOutItem::Init(const std::shared_ptr<RentSlotData>& pSlot) {
     if (TextRvUnlockTime) TextRvUnlockTime->gameObject()->SetActive(false);
     if (TextPopularityLock) TextPopularityLock->SetText(engine::Format("{0}", pSlot->Price));
     engine::Ref<GameCarRentOutItem> self(this);
-    if (SelfItem) SelfItem->ClickStateIconAc = [self] {
-        if (self) self->ClickItemStateBtn();
-    };
+    if (SelfItem)
+        SelfItem->ClickStateIconAc = [self] {
+            if (self) self->ClickItemStateBtn();
+        };
     UpdateUis();
     if (!m_Subscribed) {
         m_Subscribed = true;
@@ -104,7 +105,8 @@ void GameCarRentOutItem::SetState(int pColor, int pText) {
     m_StateText = pText;
     if (ImageState && pColor < static_cast<int>(ColorState.size()))
         ImageState->SetColor(ColorState[static_cast<size_t>(pColor)]);
-    if (TextState && pText < static_cast<int>(StrState.size())) TextState->SetText(StrState[static_cast<size_t>(pText)]);
+    if (TextState && pText < static_cast<int>(StrState.size()))
+        TextState->SetText(StrState[static_cast<size_t>(pText)]);
 }
 
 std::string GameCarRentOutItem::StateText() const {
@@ -116,7 +118,8 @@ void GameCarRentOutItem::UpdateUis() {
     const bool hadCar = SelfCar != nullptr;
     SelfCar = nullptr;
     auto background = [this](int i) {
-        if (ImageBg && i < static_cast<int>(SpriteBg.size())) ImageBg->SetSprite(SpriteBg[static_cast<size_t>(i)]);
+        if (ImageBg && i < static_cast<int>(SpriteBg.size()))
+            ImageBg->SetSprite(SpriteBg[static_cast<size_t>(i)]);
     };
     if (SelfData->IsLocked()) {
         SetState(kColorLock, kTextLock);
@@ -167,11 +170,14 @@ void GameCarRentOutItem::UpdateUis() {
             ImageLevel->SetNativeSize();
         }
         if (TextYear)
-            TextYear->SetText(engine::Format("{0} {1}", SelfCar->AgeYears(), GameLocalization::Get("txt_units_year")));
+            TextYear->SetText(
+                engine::Format("{0} {1}", SelfCar->AgeYears(), GameLocalization::Get("txt_units_year")));
         if (TextRoad)
-            TextRoad->SetText(engine::Format("{0} {1}", SelfCar->Mileage(), GameLocalization::Get("txt_units_km")));
+            TextRoad->SetText(
+                engine::Format("{0} {1}", SelfCar->Mileage(), GameLocalization::Get("txt_units_km")));
         if (TextName) TextName->SetText(GameLocalization::Get(SelfCar->NameKey()));
-        if (TextRentPrice) TextRentPrice->SetText(engine::Format(RentUi::RentPriceFormat, SelfCar->GetRentPrice()));
+        if (TextRentPrice)
+            TextRentPrice->SetText(engine::Format(RentUi::RentPriceFormat, SelfCar->GetRentPrice()));
     }
     if (JubEvents::RefreshRentPopupAc.HasHandlers()) JubEvents::RefreshRentPopupAc.Raise();
 }
@@ -199,7 +205,8 @@ void GameCarRentOutItem::UpdateRentBtnState() {
             Show(BtnChange, false), Show(BtnRecall, false), Show(BtnReward, false), Show(BtnEvent, true);
             SetState(kColorEvent, kTextEvent);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -242,8 +249,10 @@ void GameCarRentOutItem::SetCarIcon() {
 int GameCarRentOutItem::GetUiOderWeight() {
     int weight = SelfData->Index;
     if (SelfData->IsLocked()) weight += 1'000'000;
-    if (SelfData->LockType == 2) weight += 20'000;
-    else if (SelfData->LockType == 1) weight += 10'000;
+    if (SelfData->LockType == 2)
+        weight += 20'000;
+    else if (SelfData->LockType == 1)
+        weight += 10'000;
     const std::string id = SelfData->InUseCar();
     auto car = GameCarRentControl::OwnedCar(id);
     if (!car) {
@@ -251,10 +260,14 @@ int GameCarRentOutItem::GetUiOderWeight() {
         return weight + 100'000;
     }
     switch (car->RentState) {
-        case 1: return weight + 3'000;
-        case 2: return weight + 1'000;
-        case 3: return weight + 2'000;
-        default: return weight;
+        case 1:
+            return weight + 3'000;
+        case 2:
+            return weight + 1'000;
+        case 3:
+            return weight + 2'000;
+        default:
+            return weight;
     }
 }
 
@@ -301,8 +314,9 @@ void GameCarRentOutItem::CollectBonus() {
                 continue;
             }
             if (BtnReward && bar->IconTrans)
-                ComFlyIconTool::FlyIcon(JubKeys::GetCurrencyIcon(currency), BtnReward->transform()->position(),
-                                        bar->IconTrans->position(), false);
+                ComFlyIconTool::FlyIcon(JubKeys::GetCurrencyIcon(currency),
+                                        BtnReward->transform()->position(), bar->IconTrans->position(),
+                                        false);
             bar->AddValue(static_cast<float>(amount), true, GameData::Instance().ComFlyTime);
         }
     }
@@ -329,11 +343,14 @@ void GameCarRentOutItem::OpenEvent() {
 
 void GameCarRentOutItem::ClickItemStateBtn() {
     if (!SelfCar) return;
-    if (SelfCar->RentState == 3) ClickChildBtn("BtnEvent");
-    else if (SelfCar->RentState == 2) ClickChildBtn("BtnReward");
+    if (SelfCar->RentState == 3)
+        ClickChildBtn("BtnEvent");
+    else if (SelfCar->RentState == 2)
+        ClickChildBtn("BtnReward");
 }
 
-void GameCarRentOutItem::EndRent(const std::shared_ptr<RentSlotData>& pSlot, const std::shared_ptr<CarData>& pCar) {
+void GameCarRentOutItem::EndRent(const std::shared_ptr<RentSlotData>& pSlot,
+                                 const std::shared_ptr<CarData>& pCar) {
     if (pSlot) pSlot->SetInUseCar("");
     if (pCar) pCar->SetRentState(0, "");
 }
@@ -373,8 +390,8 @@ std::string GameCarRentOutItem::AddRewardText() const {
     return TextAddReward ? TextAddReward->text() : "";
 }
 
-void GameCarRentOutItem::OnSlotAddCurrencyEvent(std::shared_ptr<RentSlotData> pSlot, const std::string& pCurrency,
-                                                int pAmount) {
+void GameCarRentOutItem::OnSlotAddCurrencyEvent(std::shared_ptr<RentSlotData> pSlot,
+                                                const std::string& pCurrency, int pAmount) {
     if (!pSlot || !SelfData || pSlot->Id != SelfData->Id || !SelfItem) return;
     engine::Transform* mapRoot = SelfItem->transform()->parent();
     if (!CanvasAddReward) {
@@ -392,7 +409,8 @@ void GameCarRentOutItem::OnSlotAddCurrencyEvent(std::shared_ptr<RentSlotData> pS
     engine::Tween::Kill(CanvasAddReward.Get());
     CanvasAddReward->SetAlpha(1);
     if (ImageAddReward) {
-        ImageAddReward->SetSprite(engine::Resources::Load<engine::Sprite>(JubKeys::GetCurrencyIcon(pCurrency)));
+        ImageAddReward->SetSprite(
+            engine::Resources::Load<engine::Sprite>(JubKeys::GetCurrencyIcon(pCurrency)));
         ImageAddReward->SetNativeSize();
     }
     if (TextAddReward) TextAddReward->SetText(engine::Format("+{0}", pAmount));
@@ -443,12 +461,13 @@ void GameCarRentOutItem::ProcessCarRun() {
             if (CurPathData.IsArriveEnd()) {
                 CurCarState = 1;
             } else {
-                CurPathData.CurLength =
-                    std::min(CurPathData.CurLength + DriveSpeed * engine::Time::deltaTime(), CurPathData.PathLength);
+                CurPathData.CurLength = std::min(
+                    CurPathData.CurLength + DriveSpeed * engine::Time::deltaTime(), CurPathData.PathLength);
                 SetCarPos();
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -479,7 +498,9 @@ void GameCarRentOutItem::CreatePath() {
     }
     // With a single group there is no other group to drive to: another node of the same one.
     const std::vector<glm::vec3>& targets =
-        keys.empty() ? groups[startGroup] : groups[keys[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(keys.size())))]];
+        keys.empty()
+            ? groups[startGroup]
+            : groups[keys[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(keys.size())))]];
     const glm::vec3 target = anyNode(targets);
     std::vector<glm::vec3> corners = engine::Nav::CalculatePath(start, target);
     if (corners.size() <= 1) corners = {start, target};
@@ -510,7 +531,8 @@ void GameCarRentOutItem::RegisterTemplate() {
     for (int i = 0; i < 2; ++i)
         RentUi::SolidSprite(engine::Format(kSlotBgSprite, i), i == 0 ? "#F4EBDC" : "#C9C2B6");
     engine::Resources::RegisterTemplate(PrefabPath, [] {
-        ui::Node root = ui::Image("GameCarRentOutItem").Size(700, 170).Sprite(engine::Format(kSlotBgSprite, 0));
+        ui::Node root =
+            ui::Image("GameCarRentOutItem").Size(700, 170).Sprite(engine::Format(kSlotBgSprite, 0));
         auto* item = root.go()->AddComponent<GameCarRentOutItem>();
         auto button = [item](const char* name, const char* key, const char* click) {
             const std::string clickName = click;
@@ -529,17 +551,34 @@ void GameCarRentOutItem::RegisterTemplate() {
         ui::Node year = ui::Text("TextYear", "", 22).Size(150, 30).Pos(-100, 0);
         ui::Node road = ui::Text("TextRoad", "", 22).Size(170, 30).Pos(70, 0);
         ui::Node rent = ui::Text("TextRentPrice", "", 26).Size(150, 34).Pos(-100, -40);
-        ui::Node perMinute = RentUi::Label("TextPerMinute", GameLocalization::Get(RentUi::PerMinuteKey), 20, 150, 30).Pos(40, -40);
+        ui::Node perMinute =
+            RentUi::Label("TextPerMinute", GameLocalization::Get(RentUi::PerMinuteKey), 20, 150, 30)
+                .Pos(40, -40);
         ui::Node change = button("BtnChange", RentUi::ChangeKey, "BtnEmpty").Size(120, 60).Pos(160, -40);
         ui::Node recall = button("BtnRecall", RentUi::RecallKey, "BtnRecall").Size(120, 60).Pos(285, -40);
-        ui::Node reward = button("BtnReward", RentUi::RewardKey, "BtnReward").Size(200, 60).Pos(240, -40).Active(false);
-        ui::Node event = button("BtnEvent", RentUi::EventKey, "BtnEvent").Size(200, 60).Pos(240, -40).Active(false);
-        ui::Node normal = ui::Panel("NormalUi").Size(700, 170).Add(icon).Add(name).Add(level).Add(year).Add(road)
-                              .Add(rent).Add(perMinute).Add(change).Add(recall).Add(reward).Add(event);
+        ui::Node reward =
+            button("BtnReward", RentUi::RewardKey, "BtnReward").Size(200, 60).Pos(240, -40).Active(false);
+        ui::Node event =
+            button("BtnEvent", RentUi::EventKey, "BtnEvent").Size(200, 60).Pos(240, -40).Active(false);
+        ui::Node normal = ui::Panel("NormalUi")
+                              .Size(700, 170)
+                              .Add(icon)
+                              .Add(name)
+                              .Add(level)
+                              .Add(year)
+                              .Add(road)
+                              .Add(rent)
+                              .Add(perMinute)
+                              .Add(change)
+                              .Add(recall)
+                              .Add(reward)
+                              .Add(event);
 
-        ui::Node emptyText = RentUi::Label("TextEmpty", GameLocalization::Get("txt_rent_state_empty"), 26, 300, 40).Pos(-150, -20);
-        ui::Node empty = ui::Panel("EmptyUi").Size(700, 170).Add(emptyText)
-                             .Add(button("BtnEmpty", RentUi::ChooseKey, "BtnEmpty").Size(220, 70).Pos(200, -20));
+        ui::Node emptyText =
+            RentUi::Label("TextEmpty", GameLocalization::Get("txt_rent_state_empty"), 26, 300, 40)
+                .Pos(-150, -20);
+        ui::Node empty = ui::Panel("EmptyUi").Size(700, 170).Add(emptyText).Add(
+            button("BtnEmpty", RentUi::ChooseKey, "BtnEmpty").Size(220, 70).Pos(200, -20));
 
         ui::Node lockText = ui::Text("TextPopularityLock", "", 26).Size(200, 40).Pos(-150, -20);
         ui::Node unlock = button("BtnUnlock", RentUi::UnlockKey, "BtnLock").Size(220, 70).Pos(200, -20);
@@ -551,7 +590,8 @@ void GameCarRentOutItem::RegisterTemplate() {
         item->NormalUi.Reset(normal.go());
         item->ImageBg.Reset(root.Get<engine::Image>());
         for (int i = 0; i < 2; ++i)
-            item->SpriteBg.push_back(engine::Resources::Load<engine::Sprite>(engine::Format(kSlotBgSprite, i)));
+            item->SpriteBg.push_back(
+                engine::Resources::Load<engine::Sprite>(engine::Format(kSlotBgSprite, i)));
         item->ImageIcon.Reset(icon.Get<engine::Image>());
         item->TextState.Reset(state.Get<engine::Text>());
         item->ImageState.Reset(stateMark.Get<engine::Image>());

@@ -92,7 +92,8 @@ public:
     void OnSelectCarEvent(const std::shared_ptr<CarData>& pCar);
     void OnRvResultEvent(bool pSuccess);
     void OnRefreshSlotEvent(std::shared_ptr<RentSlotData> pSlot);
-    void OnSlotAddCurrencyEvent(std::shared_ptr<RentSlotData> pSlot, const std::string& pCurrency, int pAmount);
+    void OnSlotAddCurrencyEvent(std::shared_ptr<RentSlotData> pSlot, const std::string& pCurrency,
+                                int pAmount);
 
     // "hh:mm:ss" to the slot's unlock end, "" while it is not shown.
     std::string UnlockTimerText() const;

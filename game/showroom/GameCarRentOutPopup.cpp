@@ -57,7 +57,7 @@ struct MapNode {
     float x, y;
 };
 constexpr MapNode kMapNodes[] = {
-    {0, -30, 15}, {0, -24, 8},  {0, -16, 16}, {1, 14, 16}, {1, 24, 12}, {1, 30, 4},
+    {0, -30, 15}, {0, -24, 8},  {0, -16, 16}, {1, 14, 16},   {1, 24, 12},   {1, 30, 4},
     {2, 26, -12}, {2, 16, -16}, {2, 8, -10},  {3, -10, -14}, {3, -22, -16}, {3, -30, -6},
 };
 }  // namespace
@@ -140,7 +140,8 @@ void GameCarRentOutPopup::CreateItems() {
     }
     std::vector<std::pair<int, engine::Ref<GameCarRentOutItem>>> weighted;
     for (auto& row : AllCarRentItem) weighted.emplace_back(row->GetUiOderWeight(), row);
-    std::stable_sort(weighted.begin(), weighted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(weighted.begin(), weighted.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     AllCarRentItem.clear();
     for (auto& [weight, row] : weighted) {
         row->transform()->SetSiblingIndex(static_cast<int>(AllCarRentItem.size()));
@@ -276,7 +277,8 @@ engine::Routine GameCarRentOutPopup::StartFtue() {
     co_await BlockInput(kInputBlock);
     FtueStage = "narrator";
     co_await Narrate(FtueFirstLine);
-    engine::Ref<GameCarRentOutItem> first = AllCarRentItem.empty() ? engine::Ref<GameCarRentOutItem>() : AllCarRentItem.front();
+    engine::Ref<GameCarRentOutItem> first =
+        AllCarRentItem.empty() ? engine::Ref<GameCarRentOutItem>() : AllCarRentItem.front();
     engine::GameObject* emptyBtn = first && first->EmptyUi && first->EmptyUi->transform()->childCount() > 1
                                        ? first->EmptyUi->transform()->GetChild(1)->gameObject()
                                        : nullptr;
@@ -314,9 +316,12 @@ void GameCarRentOutPopup::RegisterTemplate() {
     GameSprites::Icon(kMapStopSprite, GameSprites::Shape::Ring, "#7FA07A", 24);
     engine::Resources::RegisterTemplate(PrefabPath, [] {
         auto [popup, parts] = RentUi::Frame<GameCarRentOutPopup>("GameCarRentOutPopup", 740, 1240);
-        ui::Node title = RentUi::Label("TitleText", GameLocalization::Get(RentUi::TitleKey), 36, 400, 50).Pos(0, 580);
+        ui::Node title =
+            RentUi::Label("TitleText", GameLocalization::Get(RentUi::TitleKey), 36, 400, 50).Pos(0, 580);
         ui::Node carNum = ui::Text("TextCarNum", "0/0", 30).Size(200, 40).Pos(-240, 530);
-        ui::Node perMinute = RentUi::Label("TextPerMinute", GameLocalization::Get(RentUi::PerMinuteKey), 24, 150, 40).Pos(290, 530);
+        ui::Node perMinute =
+            RentUi::Label("TextPerMinute", GameLocalization::Get(RentUi::PerMinuteKey), 24, 150, 40)
+                .Pos(290, 530);
         ui::Node benifit = ui::Text("TextBenifit", "0", 30).Size(160, 40).Pos(150, 530);
 
         ui::Node nodes = ui::Panel("PathNodeParent").Size(0, 0);
@@ -329,32 +334,56 @@ void GameCarRentOutPopup::RegisterTemplate() {
         ui::Node map = ui::Image("MapUiRoot").Size(700, 420).Pos(0, 290).Color("#CFE3C8");
         // The districts the cars drive between, as the player sees them.
         for (const auto& n : kMapNodes)
-            map.Add(ui::Image("MapStop", kMapStopSprite).Size(18, 18).Pos(n.x * GameCarRentOutItem::MapScale,
-                                                                        n.y * GameCarRentOutItem::MapScale)
+            map.Add(ui::Image("MapStop", kMapStopSprite)
+                        .Size(18, 18)
+                        .Pos(n.x * GameCarRentOutItem::MapScale, n.y * GameCarRentOutItem::MapScale)
                         .RaycastTarget(false));
         map.Add(nodes);
         ui::Node moveTo = ui::Panel("RentUiMoveToTrans").Size(10, 10).Pos(0, 500);
 
         ui::Node up = RentUi::PopupButton(popup, "BtnUp", RentUi::UpKey).Size(140, 50).Pos(270, 30);
-        ui::Node down = RentUi::PopupButton(popup, "BtnDown", RentUi::DownKey).Size(140, 50).Pos(270, 30).Active(false);
-        ui::Node items = ui::Column("RentItemParent").Spacing(6).ChildAlignment(engine::TextAnchor::UpperCenter)
-                             .Anchors({0.5f, 1.0f}, {0.5f, 1.0f}).Pivot({0.5f, 1.0f}).Size(700, 900).Pos(0, 0);
-        ui::Node list = ui::Image("RentUiRoot").Color("#EFE8DA").Anchors({0.5f, 1.0f}, {0.5f, 1.0f}).Pivot({0.5f, 1.0f})
-                            .Size(720, 620).Add(items).Add(up).Add(down);
+        ui::Node down =
+            RentUi::PopupButton(popup, "BtnDown", RentUi::DownKey).Size(140, 50).Pos(270, 30).Active(false);
+        ui::Node items = ui::Column("RentItemParent")
+                             .Spacing(6)
+                             .ChildAlignment(engine::TextAnchor::UpperCenter)
+                             .Anchors({0.5f, 1.0f}, {0.5f, 1.0f})
+                             .Pivot({0.5f, 1.0f})
+                             .Size(700, 900)
+                             .Pos(0, 0);
+        ui::Node list = ui::Image("RentUiRoot")
+                            .Color("#EFE8DA")
+                            .Anchors({0.5f, 1.0f}, {0.5f, 1.0f})
+                            .Pivot({0.5f, 1.0f})
+                            .Size(720, 620)
+                            .Add(items)
+                            .Add(up)
+                            .Add(down);
         ui::Node listParent = ui::Panel("RentUiParent").Size(720, 10).Pos(0, 60).Add(list);
 
         engine::Ref<GameCarRentOutPopup> ref(popup);
-        ui::Node back = RentUi::CallButton("BackBtn", RentUi::BackKey, popup, [ref] {
-                            if (ref) ref->ClosePopup();
-                        }).Size(150, 60).Pos(-280, 580);
-        parts.content.Add(title).Add(carNum).Add(benifit).Add(perMinute).Add(map).Add(moveTo).Add(listParent).Add(back);
+        ui::Node back = RentUi::CallButton("BackBtn", RentUi::BackKey, popup,
+                                           [ref] {
+                                               if (ref) ref->ClosePopup();
+                                           })
+                            .Size(150, 60)
+                            .Pos(-280, 580);
+        parts.content.Add(title)
+            .Add(carNum)
+            .Add(benifit)
+            .Add(perMinute)
+            .Add(map)
+            .Add(moveTo)
+            .Add(listParent)
+            .Add(back);
         popup->TextCarNum.Reset(carNum.Get<engine::Text>());
         popup->TextBenifit.Reset(benifit.Get<engine::Text>());
         popup->MapUiRoot.Reset(map.go());
         popup->PathNodeParent.Reset(nodes.go()->transform());
         popup->RentUiMoveToTrans.Reset(moveTo.go()->transform());
         popup->RentUiRoot.Reset(list.go());
-        popup->RentListMoveBtns = {engine::Ref<engine::GameObject>(up.go()), engine::Ref<engine::GameObject>(down.go())};
+        popup->RentListMoveBtns = {engine::Ref<engine::GameObject>(up.go()),
+                                   engine::Ref<engine::GameObject>(down.go())};
         popup->RentItemParent.Reset(items.go()->transform());
         popup->BackBtn.Reset(back.go());
         return parts.root.go();

@@ -79,7 +79,8 @@ void GameCarRentRecallPopup::RegisterTemplate() {
     namespace ui = engine::ui;
     engine::Resources::RegisterTemplate(PrefabPath, [] {
         auto [popup, parts] = RentUi::Frame<GameCarRentRecallPopup>("GameCarRentRecallPopup", 600, 460);
-        ui::Node tip = RentUi::Label("TipText", GameLocalization::Get(RentUi::RecallTipKey), 28, 520, 120).Pos(0, 120);
+        ui::Node tip =
+            RentUi::Label("TipText", GameLocalization::Get(RentUi::RecallTipKey), 28, 520, 120).Pos(0, 120);
         tip.Wrap();
         ui::Node cost = ui::Text("TextRecall", "", 40).Size(200, 56).Pos(0, 20);
         ui::Node ok = RentUi::PopupButton(popup, "BtnOk", RentUi::RecallKey).Size(220, 90).Pos(-130, -130);

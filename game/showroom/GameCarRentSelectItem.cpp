@@ -76,12 +76,20 @@ void GameCarRentSelectItem::RegisterTemplate() {
     engine::Resources::RegisterTemplate(PrefabPath, [] {
         ui::Node icon = ui::Image("ImageIcon").Size(120, 90).Pos(-220, 0);
         ui::Node name = ui::Text("TextName", "", 26).Size(260, 34).Pos(-10, 20);
-        ui::Node unit = RentUi::Label("TextUnit", GameLocalization::Get(RentUi::PerMinuteKey), 20, 140, 30).Pos(110, 0);
+        ui::Node unit =
+            RentUi::Label("TextUnit", GameLocalization::Get(RentUi::PerMinuteKey), 20, 140, 30).Pos(110, 0);
         ui::Node price = ui::Text("TextRentPrice", "", 26).Size(120, 34).Pos(-60, -25).Add(unit);
-        ui::Node repair = RentUi::Label("TextNeedRepair", GameLocalization::Get(RentUi::NeedRepairKey), 22, 260, 34)
-                              .Pos(-10, -25).Color("#E8533A");
-        ui::Node root = ui::Image("GameCarRentSelectItem").Size(600, 120).Sprite(engine::Format(kBgSprite, 0))
-                            .Add(icon).Add(name).Add(price).Add(repair);
+        ui::Node repair =
+            RentUi::Label("TextNeedRepair", GameLocalization::Get(RentUi::NeedRepairKey), 22, 260, 34)
+                .Pos(-10, -25)
+                .Color("#E8533A");
+        ui::Node root = ui::Image("GameCarRentSelectItem")
+                            .Size(600, 120)
+                            .Sprite(engine::Format(kBgSprite, 0))
+                            .Add(icon)
+                            .Add(name)
+                            .Add(price)
+                            .Add(repair);
         auto* item = root.go()->AddComponent<GameCarRentSelectItem>();
         item->buttonName = "GameCarRentSelectItem";
         item->handleNameSignal = false;

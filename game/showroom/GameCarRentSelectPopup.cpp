@@ -75,7 +75,8 @@ void GameCarRentSelectPopup::InitUi() {
     auto prefab = engine::Resources::Load<engine::Template>(GameCarRentSelectItem::PrefabPath);
     if (prefab && CarItemParent) {
         for (const auto& car : cars) {
-            auto* item = engine::Instantiate(prefab, CarItemParent.Get())->GetComponent<GameCarRentSelectItem>();
+            auto* item =
+                engine::Instantiate(prefab, CarItemParent.Get())->GetComponent<GameCarRentSelectItem>();
             if (!item) continue;
             item->SelfCar = car;
             item->Init();
@@ -94,8 +95,12 @@ void GameCarRentSelectPopup::SelectCarItem(std::shared_ptr<CarData> pCar) {
             ImageLevel->SetSprite(ShowroomCommon::GradeSprite(*SelfCar, false));
             ImageLevel->SetNativeSize();
         }
-        if (TextYear) TextYear->SetText(engine::Format("{0}{1}", SelfCar->AgeYears(), GameLocalization::Get("txt_units_year")));
-        if (TextRoad) TextRoad->SetText(engine::Format("{0} {1}", SelfCar->Mileage(), GameLocalization::Get("txt_units_km")));
+        if (TextYear)
+            TextYear->SetText(
+                engine::Format("{0}{1}", SelfCar->AgeYears(), GameLocalization::Get("txt_units_year")));
+        if (TextRoad)
+            TextRoad->SetText(
+                engine::Format("{0} {1}", SelfCar->Mileage(), GameLocalization::Get("txt_units_km")));
         if (TextPrice) TextPrice->SetText(engine::Format(RentUi::RentPriceFormat, SelfCar->GetRentPrice()));
     } else if (CarInfoRoot) {
         CarInfoRoot->SetActive(false);
@@ -142,18 +147,34 @@ void GameCarRentSelectPopup::RegisterTemplate() {
     namespace ui = engine::ui;
     engine::Resources::RegisterTemplate(PrefabPath, [] {
         auto [popup, parts] = RentUi::Frame<GameCarRentSelectPopup>("GameCarRentSelectPopup", 680, 1100);
-        ui::Node title = RentUi::Label("TitleText", GameLocalization::Get(RentUi::SelectTitleKey), 34, 400, 50).Pos(0, 500);
+        ui::Node title =
+            RentUi::Label("TitleText", GameLocalization::Get(RentUi::SelectTitleKey), 34, 400, 50)
+                .Pos(0, 500);
         ui::Node icon = ui::Image("ImageIcon").Size(160, 120).Pos(-200, 0);
         ui::Node level = ui::Image("ImageLevel").Size(40, 40).Pos(-60, 40);
         ui::Node name = ui::Text("TextName", "", 28).Size(260, 36).Pos(110, 40);
         ui::Node year = ui::Text("TextYear", "", 22).Size(150, 30).Pos(0, -5);
         ui::Node road = ui::Text("TextRoad", "", 22).Size(170, 30).Pos(170, -5);
         ui::Node price = ui::Text("TextPrice", "", 28).Size(120, 36).Pos(0, -45);
-        ui::Node unit = RentUi::Label("TextUnit", GameLocalization::Get(RentUi::PerMinuteKey), 20, 150, 30).Pos(140, -45);
-        ui::Node info = ui::Image("CarInfoRoot").Size(620, 200).Pos(0, 350).Color("#F4EBDC")
-                            .Add(icon).Add(level).Add(name).Add(year).Add(road).Add(price).Add(unit);
-        ui::Node list = ui::Column("CarItemParent").Spacing(8).ChildAlignment(engine::TextAnchor::UpperCenter)
-                            .Anchors({0.5f, 1.0f}, {0.5f, 1.0f}).Pivot({0.5f, 1.0f}).Size(620, 640);
+        ui::Node unit =
+            RentUi::Label("TextUnit", GameLocalization::Get(RentUi::PerMinuteKey), 20, 150, 30).Pos(140, -45);
+        ui::Node info = ui::Image("CarInfoRoot")
+                            .Size(620, 200)
+                            .Pos(0, 350)
+                            .Color("#F4EBDC")
+                            .Add(icon)
+                            .Add(level)
+                            .Add(name)
+                            .Add(year)
+                            .Add(road)
+                            .Add(price)
+                            .Add(unit);
+        ui::Node list = ui::Column("CarItemParent")
+                            .Spacing(8)
+                            .ChildAlignment(engine::TextAnchor::UpperCenter)
+                            .Anchors({0.5f, 1.0f}, {0.5f, 1.0f})
+                            .Pivot({0.5f, 1.0f})
+                            .Size(620, 640);
         ui::Node listRoot = ui::Panel("CarListRoot").Size(620, 640).Pos(0, -80).Add(list);
         ui::Node ok = RentUi::PopupButton(popup, "OkBtn", RentUi::OkKey, "BtnOk").Size(240, 80).Pos(0, -470);
         ui::Node close = RentUi::PopupButton(popup, "BtnClose", RentUi::CloseKey).Size(120, 60).Pos(270, 500);
@@ -185,7 +206,10 @@ void GameCarRentSelectPopup::RegisterTemplate() {
                 ref->ClosePopup();
             });
         };
-        ui::Node tips = ui::Text("TipsTxt", GameLocalization::Get(RentUi::RepairTipKey), 30).Size(540, 200).Pos(0, 70).Wrap();
+        ui::Node tips = ui::Text("TipsTxt", GameLocalization::Get(RentUi::RepairTipKey), 30)
+                            .Size(540, 200)
+                            .Pos(0, 70)
+                            .Wrap();
         ui::Node yes = answer(JubConfirmPopup::YesBtn, RentUi::YesKey).Size(220, 90).Pos(130, -130);
         ui::Node no = answer(JubConfirmPopup::NoBtn, RentUi::NoKey).Size(220, 90).Pos(-130, -130);
         parts.content.Add(tips).Add(yes).Add(no);

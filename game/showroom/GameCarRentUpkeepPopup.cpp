@@ -48,7 +48,8 @@ void GameCarRentUpkeepPopup::RegisterTemplate() {
     namespace ui = engine::ui;
     engine::Resources::RegisterTemplate(PrefabPath, [] {
         auto [popup, parts] = RentUi::Frame<GameCarRentUpkeepPopup>("GameCarRentUpkeepPopup", 600, 420);
-        ui::Node tip = RentUi::Label("TipText", GameLocalization::Get(RentUi::UpkeepTipKey), 28, 520, 120).Pos(0, 110);
+        ui::Node tip =
+            RentUi::Label("TipText", GameLocalization::Get(RentUi::UpkeepTipKey), 28, 520, 120).Pos(0, 110);
         tip.Wrap();
         ui::Node upkeep = ui::Text("TextUpkeep", "", 40).Size(200, 56).Pos(0, 10);
         ui::Node ok = RentUi::PopupButton(popup, "BtnOk", RentUi::YesKey).Size(220, 90).Pos(130, -120);

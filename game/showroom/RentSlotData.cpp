@@ -14,7 +14,8 @@ void RentSlotData::SetInUseCar(const std::string& pCar) const {
 }
 
 engine::DateTime RentSlotData::UnlockTime() const {
-    const engine::DateTime fallback = engine::DateTime::Parse(UnlockTimeDefault, engine::DateTime::MinValue());
+    const engine::DateTime fallback =
+        engine::DateTime::Parse(UnlockTimeDefault, engine::DateTime::MinValue());
     const std::string key = engine::Format(UnlockTimeKey, Id);
     if (!engine::Prefs::HasKey(key)) return fallback;
     return engine::DateTime::Parse(engine::Prefs::GetString(key), fallback);
@@ -26,9 +27,12 @@ void RentSlotData::SetUnlockTime(engine::DateTime pTime) const {
 
 bool RentSlotData::IsLocked() const {
     switch (LockType) {
-        case 0: return false;
-        case 1: return UnlockTime() < engine::Clock::Now();
-        default: return JubKeys::GetCurrency(JubKeys::PopKey) < static_cast<float>(Price);
+        case 0:
+            return false;
+        case 1:
+            return UnlockTime() < engine::Clock::Now();
+        default:
+            return JubKeys::GetCurrency(JubKeys::PopKey) < static_cast<float>(Price);
     }
 }
 

@@ -19,7 +19,6 @@
 #include "game/frame/framework/JubKeys.h"
 #include "game/progression/GameTaskControl.h"
 #include "game/repair/GameRepairRoomManager.h"
-#include "game/state/GameConfig.h"
 #include "game/showroom/GameCarRentControl.h"
 #include "game/showroom/GameCarRentEventPopup.h"
 #include "game/showroom/GameCarRentMapItem.h"
@@ -30,6 +29,7 @@
 #include "game/showroom/GameCarRentSelectPopup.h"
 #include "game/showroom/GameCarRentUpkeepPopup.h"
 #include "game/showroom/RentSlotData.h"
+#include "game/state/GameConfig.h"
 #include "tests/game/showroom/ShowroomTestSupport.h"
 
 namespace {
@@ -38,9 +38,13 @@ using showroom_test::AddCar;
 using showroom_test::CarSpec;
 using showroom_test::GameApp;
 
-float Gold() { return JubKeys::GetCurrency(JubKeys::GoldKey); }
+float Gold() {
+    return JubKeys::GetCurrency(JubKeys::GoldKey);
+}
 
-std::shared_ptr<RentSlotData> Slot(const char* id) { return GameData::Instance().AllRentSlotDic.get(id); }
+std::shared_ptr<RentSlotData> Slot(const char* id) {
+    return GameData::Instance().AllRentSlotDic.get(id);
+}
 
 // A car rented into a slot as the car choice would leave it.
 std::shared_ptr<CarData> Rent(const char* slot, CarSpec spec = {}, int wear = 0) {
@@ -232,7 +236,8 @@ TEST(RentalsTest, EventsDrawAnswerAndCount) {
     car->RentEvent = 99;
     control->RentEventTime = 1e9f;
     int daily = 0;
-    GameTaskControl::UpdateDailyTaskAc.Add(&daily, [&daily](GameTaskType t) { daily += t == GameTaskType::RentRandomEventCount; });
+    GameTaskControl::UpdateDailyTaskAc.Add(
+        &daily, [&daily](GameTaskType t) { daily += t == GameTaskType::RentRandomEventCount; });
     auto* screen = OpenScreen(app);
     ASSERT_TRUE(screen);
     auto* row = Row(screen, "1");
@@ -381,8 +386,10 @@ TEST(RentalsTest, TutorialAtStep80000Only) {
         for (double t = 0; t < 40 && GameCarRentOutPopup::Instance; t += 0.2) {
             const std::string stage = GameCarRentOutPopup::Instance->FtueStage;
             if (!stage.empty() && (stages.empty() || stages.back() != stage)) stages.push_back(stage);
-            if (app.ui().IsTappable("TipBtn")) app.ui().Tap("TipBtn");
-            else if (app.ui().IsTappable("BgBtn")) app.ui().Tap("BgBtn");
+            if (app.ui().IsTappable("TipBtn"))
+                app.ui().Tap("TipBtn");
+            else if (app.ui().IsTappable("BgBtn"))
+                app.ui().Tap("BgBtn");
             app.h().Advance(0.2);
         }
         EXPECT_EQ(GameData::CurFtueStep.Get(), step);
@@ -451,9 +458,10 @@ TEST(RentalsTest, ZeroPayoutsAndPopularitySlotsBelowTheirPrice) {
     auto poor = Rent("1", {}, 2);
     EXPECT_EQ(poor->GetRentPrice(), 2);
     std::vector<int> paid;
-    JubEvents::RentSlotAddCurrencyAc.Add(&paid, [&paid](std::shared_ptr<RentSlotData> slot, const std::string&, int amount) {
-        if (slot->Id == "1") paid.push_back(amount);
-    });
+    JubEvents::RentSlotAddCurrencyAc.Add(
+        &paid, [&paid](std::shared_ptr<RentSlotData> slot, const std::string&, int amount) {
+            if (slot->Id == "1") paid.push_back(amount);
+        });
     JubKeys::SetCurrency(JubKeys::PopKey, 2000);
     auto kept = Rent("4");
     JubKeys::SetCurrency(JubKeys::PopKey, 0);
@@ -538,7 +546,8 @@ TEST(RentalsTest, AnEmptyListSlidesUpByItselfUnlessThePlayerDoesFirst) {
 TEST(RentalsTest, NoMinutesBetweenEventsTurnsOneCarAFrame) {
     GameApp app;
     ASSERT_TRUE(app.Start());
-    for (auto& level : GameData::Instance().AllCarPopularityLevelGLDList) level->RentTimeMin = level->RentTimeMax = 0;
+    for (auto& level : GameData::Instance().AllCarPopularityLevelGLDList)
+        level->RentTimeMin = level->RentTimeMax = 0;
     std::vector<std::shared_ptr<CarData>> cars = {Rent("1"), Rent("2")};
     GameCarRentControl::Instance->InitRentTime();
     auto working = [&] {
@@ -581,5 +590,9 @@ TEST(RentalsTest, AnUnrepairedBestCarAsksBeforeRenting) {
     EXPECT_EQ(GameRepairRoomManager::CurSceneType, 0);
     app.h().Advance(1.0);
     EXPECT_FALSE(GameCarRentOutPopup::Instance) << "the screen closes behind the trip";
-    ASSERT_TRUE(app.h().StepUntil([] { return GameManager::CurSceneIndex == static_cast<int>(SceneId::Repair) && !GameManager::InLoading; }, 15.0));
+    ASSERT_TRUE(app.h().StepUntil(
+        [] {
+            return GameManager::CurSceneIndex == static_cast<int>(SceneId::Repair) && !GameManager::InLoading;
+        },
+        15.0));
 }
