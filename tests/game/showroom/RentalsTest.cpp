@@ -295,16 +295,22 @@ TEST(RentalsTest, MapIconsDriveAndStand) {
     auto waiting = Rent("2");
     waiting->RentState = 3;
     waiting->RentEvent = 1;
+    Slot("3")->SetUnlockTime(engine::Clock::Now() + engine::TimeSpan::FromHours(1));
+    auto bonus = Rent("3");
+    bonus->RentState = 2;
     GameCarRentControl::Instance->ShouldRefresh = false;
     auto* screen = OpenScreen(app);
     ASSERT_TRUE(screen);
     auto* moving = Row(screen, "1");
     auto* standing = Row(screen, "2");
-    ASSERT_TRUE(moving && standing);
+    auto* collecting = Row(screen, "3");
+    ASSERT_TRUE(moving && standing && collecting);
     const glm::vec3 a0 = moving->SelfItem->transform()->localPosition();
+    const glm::vec3 c0 = collecting->SelfItem->transform()->localPosition();
     const glm::vec3 b0 = standing->SelfItem->transform()->localPosition();
     app.h().Advance(3.0);
     EXPECT_GT(glm::length(moving->SelfItem->transform()->localPosition() - a0), 10.0f);
+    EXPECT_GT(glm::length(collecting->SelfItem->transform()->localPosition() - c0), 10.0f);
     EXPECT_EQ(standing->SelfItem->transform()->localPosition(), b0);
     EXPECT_TRUE(standing->SelfItem->BadgeShown());
 
