@@ -33,7 +33,23 @@ constexpr LanguageCode kLanguages[] = {
 
 constexpr const char* kUsage =
     "options: --script FILE|-, --data-dir DIR, --fast, --seed N, --screen WxH, --language CODE, "
-    "--platform android|ios|editor, --verbose";
+    "--platform android|ios|editor, --verbose, --help";
+
+constexpr const char* kOptionHelp =
+    "usage: brevalto [OPTION]...\n"
+    "Plays Brevalto in this terminal: the screen is printed as text after each command.\n"
+    "\n"
+    "options:\n"
+    "  --script FILE|-        play the commands of FILE (- for standard input), stop at the first failure\n"
+    "  --data-dir DIR         keep the saves and game.log in DIR (default: the user's data folder)\n"
+    "  --fast                 run frames as fast as possible instead of in real time\n"
+    "  --seed N               the random seed (1 by default)\n"
+    "  --screen WxH           the phone's screen in pixels (768x1366 by default)\n"
+    "  --language CODE        the phone's language: en, zh, ja, ko, fr, de, it, pt, ru, es\n"
+    "  --platform P           android (default), ios or editor\n"
+    "  --verbose              echo the game's log lines as they come\n"
+    "  --help                 this text\n"
+    "\n";
 
 }  // namespace
 
@@ -89,6 +105,8 @@ bool ParseOptions(const std::vector<std::string>& args, FrontendOptions& out, st
                 return false;
             }
             out.platform = v;
+        } else if (a == "--help" || a == "-h") {
+            out.help = true;
         } else {
             error = "unknown option " + a + " (" + kUsage + ")";
             return false;
@@ -109,6 +127,12 @@ int RunFrontend(int argc, char** argv) {
     if (!ParseOptions(args, options, error)) {
         std::cerr << "brevalto: " << error << std::endl;
         return 1;
+    }
+    if (options.help) {
+        EnsureGameHooks();
+        std::cout << kOptionHelp;
+        Session::WriteHelp(std::cout);
+        return 0;
     }
     if (options.script.empty() || options.script == "-") return RunSession(options, std::cin, std::cout);
     std::ifstream file(options.script);

@@ -18,6 +18,7 @@ struct FrontendOptions {
     std::string language;              // empty: English
     std::string platform = "android";  // android | ios | editor
     bool verbose = false;              // echo log lines to the terminal (they always go to game.log)
+    bool help = false;                 // print the options and commands, then end
 };
 
 // Parses the options; false (with a message in `error`) on an unknown, incomplete or invalid option.

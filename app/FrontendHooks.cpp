@@ -10,6 +10,7 @@ struct Registry {
     std::vector<Hooks::Command> commands;
     std::vector<Hooks::Command> devCommands;
     std::vector<std::function<std::vector<std::string>()>> stateLines;
+    std::vector<std::function<bool()>> busy;
     bool installed = false;
 };
 
@@ -55,6 +56,13 @@ void Hooks::AddStateLines(std::function<std::vector<std::string>()> lines) {
 }
 const std::vector<std::function<std::vector<std::string>()>>& Hooks::stateLines() {
     return R().stateLines;
+}
+
+void Hooks::AddBusy(std::function<bool()> busy) {
+    R().busy.push_back(std::move(busy));
+}
+const std::vector<std::function<bool()>>& Hooks::busy() {
+    return R().busy;
 }
 
 const std::function<void(engine::Runtime&, const FrontendOptions&)>& Hooks::boot() {

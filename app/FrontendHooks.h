@@ -9,6 +9,9 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+
 namespace engine {
 class Runtime;
 struct RuntimeOptions;
@@ -24,6 +27,8 @@ struct ScreenButtonLine {
     std::string path;  // from the root canvas; what `tap N` taps
     std::string label;
     glm::vec2 center{0.0f};
+    // The very element listed: same-named buttons share a path, so `tap N` presses this one.
+    engine::Ref<engine::GameObject> object;
 };
 
 // A thing of the 3D view that `tap NAME` presses at its screen point (through whatever the UI has there).
@@ -40,6 +45,9 @@ struct Screen {
     std::vector<std::string> texts;
     std::vector<ScreenButtonLine> buttons;
     std::vector<ScreenTarget> targets;
+    // The game's event system is off: nothing takes a tap until it is on again.
+    bool inputOff = false;
+    std::string inputOffBy;  // what holds it, when a describer knows
 };
 
 // A command of the game's: gets the words after its name; false with `error` set when it failed.
@@ -59,6 +67,10 @@ struct Hooks {
     static void AddDevCommand(std::string name, std::string usage, CommandFn fn);
     // Extra lines for the `state` command (what the game loaded, its save files).
     static void AddStateLines(std::function<std::vector<std::string>()> lines);
+    // True while the game is still moving from one state to the next (beyond the engine's scene loads and
+    // tweens); the interactive screen waits for these before it prints.
+    static void AddBusy(std::function<bool()> busy);
+    static const std::vector<std::function<bool()>>& busy();
     static const std::vector<std::function<std::vector<std::string>()>>& stateLines();
 
     static const std::function<void(engine::Runtime&, const FrontendOptions&)>& boot();

@@ -7,9 +7,13 @@
 #include "app/RoomHooks.h"
 #include "app/Session.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scenes.h"
+#include "engine/sdk/PermissionPlugin.h"
 #include "engine/sdk/PublisherSdk.h"
 #include "game/frame/GameLoadingPopup.h"
+#include "game/frame/GameManager.h"
 #include "game/frame/GameScenes.h"
+#include "game/frame/SceneId.h"
 #include "game/repair/GameCarViewer.h"
 #include "game/frame/framework/JubDialogManager.h"
 #include "game/frame/framework/JubCurrencyBarControl.h"
@@ -36,6 +40,8 @@ bool AnswerVideo(engine::VideoOutcome outcome, std::string& error) {
 void InstallGameHooks() {
     Hooks::SetBoot([](engine::Runtime& rt, const FrontendOptions& options) {
         GameScenes::Boot(rt);
+        // The system's permission questions wait for the player's `permission` answer.
+        engine::PermissionPlugin::Get().settings.answer = engine::PermissionAnswer::Hold;
         // Interactive players decide each video on screen; scripts watch to the end unless told otherwise.
         const bool interactive = options.script.empty();
         g_nextVideo.reset();
@@ -83,6 +89,19 @@ void InstallGameHooks() {
         if (engine::PublisherSdk::Get().VideoAwaitingAnswer())
             s.lines.push_back("rewarded video playing: y to watch it to the end, n to close it early");
     });
+    // The loading screen is busy unless it waits for the player's Start: its bar fills, or Start was
+    // pressed and the first scene is on its way.
+    Hooks::AddBusy([] {
+        // Start-up: only the first scene is there, the loading screen has not come yet.
+        if (engine::Runtime::Current().scenes().GetSceneByBuildIndex(static_cast<int>(SceneId::Main)) == nullptr)
+            return true;
+        for (auto* loading : engine::FindObjectsOfType<GameLoadingPopup>()) {
+            const bool waitsForStart = loading->StartGameBtn && loading->StartGameBtn->activeInHierarchy() &&
+                                       GameManager::WaitPrivacyTip;
+            if (!waitsForStart) return true;
+        }
+        return false;
+    });
     Hooks::AddDescriber([](Screen& s) {
         if (!engine::FindObjectsOfType<GameLoadingPopup>().empty()) s.popups.push_back("GameLoadingPopup");
         if (!JubDialogManager::Instance) return;
@@ -101,6 +120,7 @@ void InstallGameHooks() {
     });
     Hooks::AddStateLines([] { return GameStateReport::Lines(); });
     InstallDevHooks();
+    InstallFrameHooks();
     InstallRepairHooks();
     InstallOperationsHooks();
     InstallMarketHooks();
@@ -112,6 +132,7 @@ void InstallGameHooks() {
     InstallTutorialHooks();
     InstallDevtoolsHooks();
     InstallStoreHooks();
+    InstallPlatformHooks();
     InstallRentHooks();
 }
 

@@ -20,6 +20,7 @@
 #include "game/frame/SceneId.h"
 #include "game/frame/framework/JubKeys.h"
 #include "game/frame/GameLocalization.h"
+#include "game/frame/GameBtnAnimControl.h"
 #include "game/lot/CarSellPort.h"
 #include "game/lot/FtuePaperPopup.h"
 #include "game/lot/GameCarPortBdTag.h"
@@ -100,7 +101,8 @@ void DescribeLot(Screen& s) {
         buildings += (buildings.empty() ? "" : ", ") + b->gameObject()->name();
     }
     if (!buildings.empty()) s.lines.push_back("buildings: " + buildings);
-    if (GameCarsSellManager::MarketBtnAnimOn) s.lines.push_back("the market button is pulsing");
+    for (auto* button : engine::FindObjectsOfType<GameBtnAnimControl>())
+        if (button->Animating()) s.lines.push_back("the market button is pulsing");
 }
 
 void DescribeLevel(Screen& s) {

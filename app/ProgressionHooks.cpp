@@ -16,11 +16,14 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/EventData.h"
 #include "engine/ui/UiQuery.h"
+#include "engine/ui/UiRaycaster.h"
 #include "engine/ui/Text.h"
 #include "game/frame/framework/JubCommButtonView.h"
 #include "game/frame/framework/JubDialogManager.h"
 #include "game/frame/framework/JubKeys.h"
+#include "game/frame/framework/JubPopupBase.h"
 #include "game/messages/ComRewardHandler.h"
 #include "game/progression/GameAchievementItem.h"
 #include "game/progression/GameCurLevelUpgradeItem.h"
@@ -147,19 +150,43 @@ bool MoveClock(Session& s, const std::vector<std::string>& a, std::string& error
     return true;
 }
 
-// What a tutorial hand points at: its target's shown button, else the nearest shown button of the game
-// under the spotlight, else the spot itself.
+// The topmost element of the game's UI at the hand's point, seen through the hand and the narrator (their
+// own overlays are not what the hand shows); null when nothing takes that point.
+engine::GameObject* UiUnder(glm::vec2 at) {
+    std::vector<engine::RaycastResult> hits;
+    engine::UiRaycaster::RaycastAll(at, hits);
+    for (const auto& hit : hits)
+        if (hit.gameObject && !hit.gameObject->GetComponentInParent<GameFtueHandPopup>() &&
+            !hit.gameObject->GetComponentInParent<GameDialogPopup>())
+            return hit.gameObject;
+    return nullptr;
+}
+
+// A button under another popup is not what the hand shows: what is drawn there must be the button's own
+// popup (or, for the scene's UI, no popup at all).
+bool SeenAt(const JubCommButtonView& button, const engine::GameObject* under) {
+    if (!under) return true;
+    const auto* popup = button.GetComponentInParent<JubPopupBase>();
+    return under->GetComponentInParent<JubPopupBase>() == popup;
+}
+
+// What a tutorial hand points at: its target's shown button (its tip passes the tap on to it), else the
+// button under its point, else the nearest shown button of the game that is not under another popup,
+// else the spot itself.
 std::string PointedAt(engine::GameObject* target, glm::vec2 at) {
     if (target && target->activeInHierarchy()) {
         auto* button = target->GetComponent<JubCommButtonView>();
         if (!button) button = target->GetComponentInChildren<JubCommButtonView>();
         if (button) return button->buttonName;
     }
+    const engine::GameObject* under = UiUnder(at);
+    if (const auto* button = under ? under->GetComponentInParent<JubCommButtonView>() : nullptr)
+        return button->buttonName;
     std::string best;
     float bestDistance = kPointedRadius;
     for (auto* button : engine::FindObjectsOfType<JubCommButtonView>()) {
         if (!button->gameObject()->activeInHierarchy() || button->GetComponentInParent<GameFtueHandPopup>() ||
-            button->GetComponentInParent<GameDialogPopup>())
+            button->GetComponentInParent<GameDialogPopup>() || !SeenAt(*button, under))
             continue;
         const auto centre = engine::UiQuery::ScreenCenter(button->gameObject());
         if (!centre) continue;

@@ -1,10 +1,12 @@
 #include "app/ScreenReport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Scenes.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/UiQuery.h"
 
 namespace brevalto::app {
@@ -15,8 +17,14 @@ Screen DescribeScreen() {
     for (engine::Scene* scene : rt.scenes().LoadedScenes()) s.scenes.push_back(scene->name());
     for (const auto& t : engine::UiQuery::VisibleTexts()) s.texts.push_back(t.text);
     for (const auto& b : engine::UiQuery::Tappables())
-        s.buttons.push_back({b.name, b.path, b.label, b.center});
+        s.buttons.push_back({b.name, b.path, b.label, b.center, b.gameObject});
+    s.inputOff = !engine::EventSystem::InputAllowed();
     for (const auto& d : Hooks::describers()) d(s);
+    // Several describers may see one thing (a hand over a bubble); a player reads it once.
+    std::vector<std::string> lines;
+    for (auto& l : s.lines)
+        if (std::find(lines.begin(), lines.end(), l) == lines.end()) lines.push_back(std::move(l));
+    s.lines = std::move(lines);
     return s;
 }
 
@@ -44,7 +52,10 @@ std::string FormatScreen(const Screen& s) {
     for (const auto& l : s.lines) o << l << "\n";
     o << "texts:\n";
     for (const auto& t : s.texts) o << "  \"" << t << "\"\n";
-    o << "buttons:\n";
+    if (s.inputOff)
+        o << "input is off" << (s.inputOffBy.empty() ? "" : " (" + s.inputOffBy + ")")
+          << ": the buttons below take no tap until it is on again\n";
+    o << (s.inputOff ? "buttons (not tappable now):\n" : "buttons:\n");
     for (size_t i = 0; i < s.buttons.size(); ++i) {
         const auto& b = s.buttons[i];
         o << "  " << (i + 1) << " " << b.name;

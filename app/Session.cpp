@@ -17,6 +17,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Parse.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scenes.h"
+#include "engine/tween/Tween.h"
 #include "engine/input/Input.h"
 #include "engine/render/Rendering.h"
 #include "engine/storage/KeyValueStore.h"
@@ -32,6 +34,9 @@ constexpr const char* kProductFolder = "brevalto";
 // Frames run after start-up before the first screen is printed, so the first scene has loaded.
 constexpr double kBootSeconds = 0.25;
 constexpr size_t kLogLines = 20;
+// The longest an interactive screen waits for a command's effect to settle, and the quiet frames it wants.
+constexpr int kSettleFrames = 120;
+constexpr int kCalmFrames = 2;
 
 struct Builtin {
     const char* usage;
@@ -55,8 +60,10 @@ constexpr Builtin kHelp[] = {
     {"look", "print the screen again"},
     {"expect scene|popup|text|button WHAT",
      "check the screen: a scene or popup by name, a text containing WHAT, a button by name or label (scripts "
-     "stop at "
-     "the first failure)"},
+     "stop at the first failure)"},
+    {"expect visible text|button WHAT",
+     "the same, but only what a player sees drawn: texts on screen and uncovered, buttons a tap reaches (not "
+     "the game's own lines)"},
     {"help", "this list"},
     {"quit", "end the session"},
 };
@@ -161,8 +168,29 @@ void Session::IdleUntilInput(std::istream& in) {
     }
 }
 
+bool Session::Busy() const {
+    if (runtime_->scenes().Busy() || engine::Tween::FiniteCount() > 0) return true;
+    for (const auto& busy : Hooks::busy())
+        if (busy()) return true;
+    return false;
+}
+
+// The screen of the frame of a tap still shows the popup it closes or the scene it leaves; a person wants
+// the state the tap led to. Scripts keep their exact frames, so this is for the terminal only.
+void Session::Settle() {
+    const auto start = std::chrono::steady_clock::now();
+    int calm = 0;
+    for (int i = 0; i < kSettleFrames && !Ended(); ++i) {
+        calm = Busy() ? 0 : calm + 1;
+        if (calm >= kCalmFrames) return;
+        runtime_->Step(kFrame);
+        if (!options_.fast) std::this_thread::sleep_until(start + std::chrono::microseconds((i + 1) * 16667));
+    }
+}
+
 int Session::Run(std::istream& in) {
     const bool scripted = !options_.script.empty();
+    if (!scripted) Settle();
     PrintScreen();
     std::string line;
     while (!Ended()) {
@@ -184,6 +212,7 @@ int Session::Run(std::istream& in) {
             }
             continue;
         }
+        if (printScreen && !scripted && !Ended() && words[0] != "look") Settle();
         if (printScreen && !Ended()) PrintScreen();
     }
     return 0;
@@ -351,7 +380,18 @@ bool Session::Tap(const std::vector<std::string>& w, std::string& error) {
             error = "there is no button " + w[1] + "; tappable: " + ListButtons(last_);
             return false;
         }
-        target = last_.buttons[static_cast<size_t>(n - 1)].path;
+        const ScreenButtonLine& listed = last_.buttons[static_cast<size_t>(n - 1)];
+        // A thing of the 3D view listed as a button has no element: it is pressed at its point.
+        if (!listed.object.Identity()) {
+            ui_->TapAt(listed.center);
+            return true;
+        }
+        const auto r = ui_->Tap(listed.object.Get());
+        if (r.ok) return true;
+        const std::string why = listed.object ? r.message : "\"" + listed.name + "\" has left the screen";
+        last_ = Describe();
+        error = why + "; tappable: " + ListButtons(last_);
+        return false;
     }
     const auto r = ui_->Tap(target);
     if (!r.ok) {
@@ -363,12 +403,14 @@ bool Session::Tap(const std::vector<std::string>& w, std::string& error) {
 }
 
 bool Session::Expect(const std::vector<std::string>& w, std::string& error) {
-    if (w.size() < 3) {
-        error = "usage: expect scene|popup|text|button WHAT";
+    const bool visible = w.size() > 1 && w[1] == "visible";
+    const size_t at = visible ? 2 : 1;
+    if (w.size() < at + 2 || (visible && w[at] != "text" && w[at] != "button")) {
+        error = "usage: expect scene|popup|text|button WHAT, or expect visible text|button WHAT";
         return false;
     }
-    const std::string& kind = w[1];
-    const std::string what = Rest(w, 2);
+    const std::string& kind = w[at];
+    const std::string what = Rest(w, at + 1);
     const Screen s = Describe();
     last_ = s;
     auto has = [&](const std::vector<std::string>& v, bool contains) {
@@ -390,9 +432,9 @@ bool Session::Expect(const std::vector<std::string>& w, std::string& error) {
         ok = has(s.popups, false);
         seen = "popups " + list(s.popups);
     } else if (kind == "text") {
-        // The game's own lines (bars, showroom, barn) read as text too.
-        ok = has(s.texts, true) || has(s.lines, true);
-        seen = "texts " + list(s.texts) + "; lines " + list(s.lines);
+        // The game's own lines (bars, showroom, barn) read as text too, unless only what is drawn counts.
+        ok = has(s.texts, true) || (!visible && has(s.lines, true));
+        seen = "texts " + list(s.texts) + (visible ? "" : "; lines " + list(s.lines));
     } else if (kind == "button") {
         std::vector<std::string> names;
         for (const auto& b : s.buttons) names.push_back(b.name);
@@ -404,11 +446,12 @@ bool Session::Expect(const std::vector<std::string>& w, std::string& error) {
         error = "expect what? (scene, popup, text or button)";
         return false;
     }
+    const std::string said = (visible ? "visible " : "") + kind;
     if (ok) {
-        out_ << "ok: " << kind << " " << what << "\n";
+        out_ << "ok: " << said << " " << what << "\n";
         return true;
     }
-    error = "expected " + kind + " \"" + what + "\", on screen: " + seen;
+    error = "expected " + said + " \"" + what + "\", on screen: " + seen;
     out_ << FormatScreen(s);
     PrintLog(kLogLines);
     return false;
@@ -455,13 +498,15 @@ void Session::PrintLog(size_t count) {
     for (const auto& l : lines) out_ << "  " << l << "\n";
 }
 
-void Session::PrintHelp() {
-    out_ << "commands:\n";
-    for (const auto& h : kHelp) out_ << "  " << h.usage << "  -- " << h.what << "\n";
-    for (const auto& c : Hooks::commands()) out_ << "  " << c.usage << "\n";
+void Session::PrintHelp() { WriteHelp(out_); }
+
+void Session::WriteHelp(std::ostream& out) {
+    out << "commands:\n";
+    for (const auto& h : kHelp) out << "  " << h.usage << "  -- " << h.what << "\n";
+    for (const auto& c : Hooks::commands()) out << "  " << c.usage << "\n";
     if (Hooks::devCommands().empty()) return;
-    out_ << "developer aids, not part of the game:\n";
-    for (const auto& c : Hooks::devCommands()) out_ << "  dev " << c.usage << "\n";
+    out << "developer aids, not part of the game:\n";
+    for (const auto& c : Hooks::devCommands()) out << "  dev " << c.usage << "\n";
 }
 
 }  // namespace brevalto::app

@@ -31,6 +31,8 @@ public:
 
     // Reads and runs commands until quit or the end of the input; the process status.
     int Run(std::istream& in);
+    // The built-in commands, the game's and its developer aids, one a line.
+    static void WriteHelp(std::ostream& out);
     // Runs one command line; false with `error` when it failed. Sets `quit` on quit.
     bool Execute(const std::string& line, std::string& error, bool& printScreen);
 
@@ -52,6 +54,9 @@ private:
     void PrintLog(size_t count);
     // Steps frames while the person at the terminal thinks, until a line is ready to read.
     void IdleUntilInput(std::istream& in);
+    // Interactive play: steps on until what the command started has settled (at most 2 s).
+    void Settle();
+    bool Busy() const;
 
     FrontendOptions options_;
     std::ostream& out_;

@@ -14,6 +14,10 @@
 #include "engine/sdk/AnalyticsLog.h"
 #include "engine/sdk/PublisherSdk.h"
 #include "game/frame/framework/JubDialogManager.h"
+#include "game/frame/framework/JubPopupBase.h"
+#include "game/progression/GameDialogPopup.h"
+#include "game/progression/GameFtueHandPopup.h"
+#include "game/state/GameData.h"
 #include "game/platform/AntiAddiInfoPopup.h"
 #include "game/platform/GameAdSetToggle.h"
 #include "game/platform/GameCADPAPopup.h"
@@ -37,10 +41,21 @@ void DescribePlatformPopups(Screen& s) {
     if (!urls.empty()) s.lines.push_back("last opened page: " + urls.back());
 }
 
-// The hands' lines are the progression room's; here only the pauses between the tutorial's steps.
+// The hands' lines are the progression room's; here only what holds the input off, when it is off.
+constexpr int kTutorialDone = 100000;
+
 void DescribeTutorialPause(Screen& s) {
-    const engine::EventSystem* events = engine::EventSystem::current();
-    if (events && !events->enabled()) s.lines.push_back("input: blocked while the tutorial moves on (wait)");
+    if (!s.inputOff) return;
+    if (GameData::CurFtueStep.Get() < kTutorialDone || engine::FindObjectOfType<GameFtueHandPopup>() ||
+        engine::FindObjectOfType<GameDialogPopup>()) {
+        s.inputOffBy = "the tutorial moves on; wait";
+        return;
+    }
+    for (auto* popup : engine::FindObjectsOfType<JubPopupBase>())
+        if (!popup->handleBackEvent) {
+            s.inputOffBy = "a popup is opening; wait";
+            return;
+        }
 }
 
 // The guide ids of the publisher's tutorial events in the data folder's analytics log, oldest first.

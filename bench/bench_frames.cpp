@@ -1,15 +1,18 @@
 // What a player feels: the work of every frame while the real game starts, loads its first scene, switches
 // scenes, idles, builds worn cars and answers the phone; then, in a second game after the tutorial, the
-// lot's sales and sell list, the market's buy scene, an inspection and a purchase, the showroom and the
-// refit screen. Each game is played once; each stretch is then reported as a benchmark whose iterations
-// are its frames (Time: the mean frame), with the worst and the median frame and the budget it must stay
-// under: 1 ms for gameplay frames, 4 ms behind the loading popup and before it.
+// lot's sales and sell list, the market's buy scene, an inspection and a purchase, the showroom, the car
+// check and the ad widgets over the lot, and the refit screen. Each game is played once; each stretch is
+// then reported as a benchmark whose iterations are its frames (Time: the mean frame), with the worst and
+// the median frame and the budget it must stay under: 1 ms for gameplay frames, 4 ms behind the loading
+// popup and before it.
 // BREVALTO_FRAMES=1 also prints every frame of each stretch to standard error.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdarg>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -25,16 +28,27 @@
 #include "engine/testing/Harness.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/render/Camera.h"
+#include "engine/input/Input.h"
+#include "game/frame/ComponentGalleryPanel.h"
 #include "game/frame/GameLoadingPopup.h"
+#include "game/frame/framework/JubDialogManager.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/framework/JubEvents.h"
 #include "game/frame/framework/JubDialogManager.h"
 #include "game/frame/framework/JubKeys.h"
 #include "game/lot/GameCarPortBdTag.h"
 #include "game/lot/GameCarsSellManager.h"
+#include "game/frame/framework/JubDialogManager.h"
 #include "game/market/GameBuySceneManager.h"
+#include "game/market/GameCurLevelPopup.h"
+#include "game/market/GameSelectCarManager.h"
 #include "game/messages/ComDialogPopup.h"
+#include "game/devtools/DevAdsAdapter.h"
+#include "game/frame/framework/JubDialogManager.h"
+#include "game/platform/PlatformTemplates.h"
+#include "game/repair/GameCarCheckPopup.h"
 #include "game/repair/GameCarHandler.h"
+#include "game/repair/RepairSidePopups.h"
 #include "game/repair/GameCarViewer.h"
 #include "game/repair/GameRefitUiControl.h"
 #include "game/repair/GameRepairRoomManager.h"
@@ -78,6 +92,26 @@ struct Stretch {
     }
 };
 
+// Stretches that could not be played as written: their figures would measure nothing, so the run fails.
+std::vector<std::string> g_failures;
+std::string g_stretch;
+
+[[gnu::format(printf, 1, 2)]] void Fail(const char* format, ...) {
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    std::fprintf(stderr, "frames: %s\n", text);
+    g_failures.push_back(g_stretch + ": " + text);
+}
+
+bool Failed(const std::string& stretch) {
+    const std::string prefix = stretch + ": ";
+    return std::any_of(g_failures.begin(), g_failures.end(),
+                       [&](const std::string& f) { return f.compare(0, prefix.size(), prefix) == 0; });
+}
+
 bool LoadingShown() {
     return engine::FindObjectOfType<GameLoadingPopup>(true) != nullptr;
 }
@@ -115,11 +149,14 @@ public:
     engine::testing::UiDriver& ui() { return *ui_; }
     const std::string& current() const { return current_; }
     const std::vector<Stretch>& stretches() const { return stretches_; }
+    // The current stretch's gameplay frames answer to another budget.
+    void Budget(double ms) { stretches_.back().budgetMs = ms; }
 
     // Later frames go to a new stretch, split by the popup into its gameplay and its loading frames; a
     // start-up stretch counts every frame as loading.
     void Begin(const std::string& name, bool startUp = false) {
         current_ = name;
+        g_stretch = name;
         startUp_ = startUp;
         Stretch& s = stretches_.emplace_back();
         s.name = name;
@@ -183,19 +220,19 @@ bool CarBuilt(GameCarViewer* viewer) {
 
 bool Tap(FrameRun& run, const char* name) {
     if (run.ui().Tap(name)) return true;
-    std::fprintf(stderr, "frames: %s: %s\n", run.current().c_str(), run.ui().last().c_str());
+    Fail("%s", run.ui().last().c_str());
     return false;
 }
 
 std::vector<Stretch> PlayOnce() {
     FrameRun run;
     run.Begin("start-up", true);
-    if (!run.FramesUntil(LoadingShown, 600)) std::fprintf(stderr, "frames: the loading popup never showed\n");
+    if (!run.FramesUntil(LoadingShown, 600)) Fail("the loading popup never showed");
 
     run.Begin("first load", true);
     run.FramesUntil([&] { return run.ui().IsTappable(GameLoadingPopup::StartBtn); }, 1200);
     Tap(run, GameLoadingPopup::StartBtn);
-    if (!run.FramesUntil(Loaded, 1200)) std::fprintf(stderr, "frames: the first load never ended\n");
+    if (!run.FramesUntil(Loaded, 1200)) Fail("the first load never ended");
 
     run.Begin("idle");
     run.Frames(600);
@@ -206,7 +243,7 @@ std::vector<Stretch> PlayOnce() {
                              : SceneId::CarsPort;
     GameManager::EnterScene(next);
     run.Frames(1);
-    if (!run.FramesUntil(Loaded, 1200)) std::fprintf(stderr, "frames: the scene switch never ended\n");
+    if (!run.FramesUntil(Loaded, 1200)) Fail("the scene switch never ended");
     run.Frames(120);
 
     // Worn cars shown in the running scene: a new type, the same type again, another type.
@@ -218,33 +255,19 @@ std::vector<Stretch> PlayOnce() {
             [&viewer, type] { viewer = GameCarViewer::Show(type, GameCarViewer::Look::Worn); });
         run.Frames(1);
         if (!run.FramesUntil([&] { return CarBuilt(viewer); }, 600))
-            std::fprintf(stderr, "frames: car %s never finished building\n", type);
+            Fail("car %s never finished building", type);
         run.Frames(30);
         if (viewer) engine::Destroy(viewer->gameObject());
         run.Frames(2);
     }
 
-    // The phone: three orders arrive, the list opens, a chat starts with its reward preview and is left.
-    run.Begin("phone list");
-    engine::Runtime::Current().PostToMainThread([] {
-        for (const char* group : {"R_Fix_wash", "R_Fix_car", "S_Old_Jatta"}) ComDialogPopup::AddMessage(group);
-    });
-    run.Frames(1);
-    Tap(run, "MessageBtn");
-    run.Frames(120);
-    run.Begin("phone chat start");
-    Tap(run, "ViewBtn");
-    run.Frames(240);
-    if (run.ui().Tap("DialogBackBtn") && run.FramesUntil([&] { return run.ui().IsTappable("YesBtn"); }, 120))
-        run.ui().Tap("YesBtn");
-    run.Frames(60);
     return run.stretches();
 }
 
 // A finger on a point of the 3D world, through the screen's touch input.
 void TapWorld(FrameRun& run, const engine::Camera* cam, const glm::vec3& world) {
     if (!cam) {
-        std::fprintf(stderr, "frames: no camera to tap through\n");
+        Fail("no camera to tap through");
         return;
     }
     const glm::vec3 screen = cam->WorldToScreenPoint(world);
@@ -252,7 +275,7 @@ void TapWorld(FrameRun& run, const engine::Camera* cam, const glm::vec3& world) 
 }
 
 void Settle(FrameRun& run, int frames) {
-    if (!run.FramesUntil(Loaded, 1200)) std::fprintf(stderr, "frames: a load never ended\n");
+    if (!run.FramesUntil(Loaded, 1200)) Fail("a load never ended");
     run.Frames(frames);
 }
 
@@ -339,7 +362,7 @@ void PlayLot(FrameRun& run) {
         lot->gameCarPortBdTags[static_cast<size_t>(listPort)])
         TapWorld(run, lot->m_camera.Get(), lot->gameCarPortBdTags[static_cast<size_t>(listPort)]->transform()->position());
     else
-        std::fprintf(stderr, "frames: no empty port for the sell list\n");
+        Fail("no empty port for the sell list");
     run.Frames(120);
     if (run.ui().IsTappable("CloseBtn")) run.ui().Tap("CloseBtn");
     run.Frames(60);
@@ -411,7 +434,7 @@ void PlayRefit(FrameRun& run) {
         GameManager::EnterScene(SceneId::Repair);
     });
     run.Frames(1);
-    if (!run.FramesUntil(RefitSettled, 1800)) std::fprintf(stderr, "frames: the refit screen never settled\n");
+    if (!run.FramesUntil(RefitSettled, 1800)) Fail("the refit screen never settled");
     run.Frames(60);
 
     run.Begin("refit: part preview");
@@ -428,6 +451,108 @@ void PlayRefit(FrameRun& run) {
     engine::Runtime::Current().PostToMainThread([] { GameRepairRoomManager::CurSceneType = 0; });
 }
 
+// The phone: three orders arrive, the list opens, a chat starts with its reward preview and is left. Played
+// past the tutorial, where the lot shows the phone's button.
+void PlayPhone(FrameRun& run) {
+    run.Begin("back to the lot");
+    EnterScene(run, SceneId::CarsSell);
+    Settle(run, 120);
+    ClosePopups(run);
+    run.Begin("phone list");
+    engine::Runtime::Current().PostToMainThread([] {
+        for (const char* group : {"R_Fix_wash", "R_Fix_car", "S_Old_Jatta"}) ComDialogPopup::AddMessage(group);
+    });
+    run.Frames(1);
+    Tap(run, "MessageBtn");
+    run.Frames(120);
+    run.Begin("phone chat start");
+    Tap(run, "ViewBtn");
+    run.Frames(240);
+    if (run.ui().Tap("DialogBackBtn") && run.FramesUntil([&] { return run.ui().IsTappable("YesBtn"); }, 120))
+        run.ui().Tap("YesBtn");
+    run.Frames(60);
+}
+
+// The component gallery with everything moving: the phone tilting side to side and turning, the list
+// stepping, the typewriter typing, the timed effect and the haptic presets replayed, over the spinner,
+// the drifting background and the particle replay that run on their own.
+void PlayGallery(FrameRun& run) {
+    engine::Runtime::Current().PostToMainThread([] { JubDialogManager::CreateNewDialog(ComponentGalleryPanel::PrefabPath); });
+    run.Frames(1);
+    run.FramesUntil([] { return ComponentGalleryPanel::Instance && ComponentGalleryPanel::Instance->handleBackEvent; }, 120);
+    run.Begin("gallery: effects running");
+    const char* buttons[] = {"NextBtn", "MoreBtn", "EffectBtn", "SoftBtn", "PatternBtn", "ParasBtn", "PrevBtn", "MoreBtn"};
+    engine::GyroSample sample;
+    for (int i = 0; i < 720; ++i) {
+        const float t = static_cast<float>(i) / 60.0f;
+        sample.gravity = {0.8f * std::sin(t * 2.0f), -1.0f, 0.3f * std::cos(t * 1.3f)};
+        sample.rotationRate = {0.0f, 30.0f * std::sin(t * 3.0f), 0.0f};
+        engine::Input::SetGyro(sample);
+        if (i % 30 == 0)
+            Tap(run, buttons[(i / 30) % (sizeof(buttons) / sizeof(buttons[0]))]);
+        else
+            run.Frames(1);
+    }
+    engine::Runtime::Current().PostToMainThread([] {
+        if (ComponentGalleryPanel::Instance) ComponentGalleryPanel::Instance->ClosePopup();
+    });
+    run.Frames(60);
+}
+
+// Over the lot: the car check's opening (it shows the car's picture) and a stretch of its scan, then the ad
+// widgets' panel with the developer adapter answering its banner and feed ad.
+void PlaySidePopups(FrameRun& run) {
+    auto car = bench::BoughtCar("1002000", {OpeType::Bubble, OpeType::Water, OpeType::Rust, OpeType::Scratch,
+                                            OpeType::SheetMetal, OpeType::AddOil});
+    run.Begin("car check: opening");
+    engine::Runtime::Current().PostToMainThread([car] {
+        RepairSidePopups::Register();
+        if (auto* p = JubDialogManager::CreatePopup<GameCarCheckPopup>(GameCarCheckPopup::PrefabPath)) p->SelfCar = car;
+    });
+    run.Frames(30);
+    run.Begin("car check: scan");
+    run.Frames(600);
+    engine::Runtime::Current().PostToMainThread([] {
+        for (auto* p : engine::FindObjectsOfType<GameCarCheckPopup>()) engine::Destroy(p->gameObject());
+    });
+    run.Frames(2);
+    run.Begin("ad widgets: banner and feed");
+    engine::Runtime::Current().PostToMainThread([] {
+        DevAdsAdapter::Install();
+        JubDialogManager::CreateNewDialog(PlatformTemplates::AdWidgetsPanelPath);
+    });
+    run.Frames(240);
+    if (run.ui().IsTappable("CloseBtn")) run.ui().Tap("CloseBtn");
+    run.Frames(60);
+}
+
+// The market-level map opened over the current scene, building the first level's offers (21 cars of the
+// shipped car-space table) in its opening frame; then the market-level scene's load with those cars' models,
+// and a car changed for stamina, which drives off and rolls in.
+constexpr double kMapOpeningBudgetMs = 5.0;
+
+void PlayMarketLevel(FrameRun& run) {
+    Settle(run, 30);
+    run.Begin("market level: map opening");
+    run.Budget(kMapOpeningBudgetMs);
+    engine::Runtime::Current().PostToMainThread(
+        [] { JubDialogManager::CreatePopup<GameCurLevelPopup>(GameCurLevelPopup::PrefabPath); });
+    run.Frames(60);
+    Tap(run, "CloseBtn");
+    run.Frames(30);
+
+    run.Begin("market level: scene");
+    EnterScene(run, MarketLevelScene);
+    run.FramesUntil([] { return Loaded() && GameSelectCarManager::Instance && GameSelectCarManager::Instance->SetUpDone(); },
+                    1200);
+    // The shipped table keeps the first two spaces locked; the third holds a car.
+    Tap(run, "CarSpace_3/SelectCarSpaceBtn");
+    run.Frames(180);
+    run.Begin("market level: car change and roll-in");
+    Tap(run, "VitBtn_Change");
+    run.Frames(300);
+}
+
 // A second game, set up as a player past the tutorial with money to spend (the developer aids' setters,
 // before the start button as a script does).
 std::vector<Stretch> PlayAfterTutorial() {
@@ -439,13 +564,19 @@ std::vector<Stretch> PlayAfterTutorial() {
     JubKeys::SetCurrency("Gold", 500000);
     JubKeys::SetCurrency("Popularity", 2000);
     Tap(run, GameLoadingPopup::StartBtn);
-    if (!run.FramesUntil(Loaded, 1200)) std::fprintf(stderr, "frames: the second game's load never ended\n");
+    if (!run.FramesUntil(Loaded, 1200)) Fail("the second game's load never ended");
     ClosePopups(run);
     PlayMarket(run);
     PlayLot(run);
     PlayRentals(run);
     PlayShowroom(run);
+    EnterScene(run, SceneId::CarsSell);
+    Settle(run, 60);
+    PlaySidePopups(run);
     PlayRefit(run);
+    PlayMarketLevel(run);
+    PlayGallery(run);
+    PlayPhone(run);
     return run.stretches();
 }
 
@@ -485,7 +616,7 @@ int main(int argc, char** argv) {
     if (std::getenv("BREVALTO_FRAMES"))
         for (const Stretch& s : stretches) PrintFrames(s);
     for (const Stretch& s : stretches) {
-        if (s.framesMs.empty()) continue;
+        if (s.framesMs.empty() || Failed(s.name)) continue;
         benchmark::RegisterBenchmark(("BM_Frames/" + s.name).c_str(),
                                      [s](benchmark::State& state) { ReportStretch(state, s); })
             ->UseManualTime()
@@ -494,5 +625,6 @@ int main(int argc, char** argv) {
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    for (const std::string& f : g_failures) std::fprintf(stderr, "bench_frames: not played, so not reported: %s\n", f.c_str());
+    return g_failures.empty() ? 0 : 1;
 }

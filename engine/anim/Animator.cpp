@@ -62,6 +62,8 @@ const Animator::Parameter* Animator::Param(std::string_view name, AnimatorParame
                                            const char* op) const {
     auto it = params_.find(name);
     if (it != params_.end() && it->second.type == type) return &it->second;
+    // Once per parameter and animator: a template missing one would otherwise fill the log every frame.
+    if (!warnedParams_.insert(std::string(name)).second) return nullptr;
     LogWarning(std::string("Animator -> ") + op + ": no " + TypeName(type) + " parameter \"" +
                std::string(name) + "\" on " + gameObject()->name());
     return nullptr;

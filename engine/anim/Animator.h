@@ -7,6 +7,7 @@
 // Play still shows the old state, and one frame later shows the new one with its clip length.
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -104,6 +105,7 @@ private:
     std::vector<AnimatorState> states_;
     std::vector<AnimatorTransition> transitions_;
     std::map<std::string, Parameter, std::less<>> params_;
+    mutable std::set<std::string, std::less<>> warnedParams_;
     int current_ = -1;
     float time_ = 0.0f;  // seconds into the current state, unwrapped
     int pending_ = -1;

@@ -67,6 +67,8 @@ public:
     Scene* Target() const;
     std::vector<Scene*> LoadedScenes() const;
     int sceneCount() const;
+    // A load or unload is still under way.
+    bool Busy() const { return !pending_.empty(); }
 
     // Phase 6: advance pending operations.
     void Advance();

@@ -44,6 +44,17 @@ TapResult UiDriver::Tap(std::string_view name) {
     return {true, ""};
 }
 
+TapResult UiDriver::Tap(const GameObject* element) {
+    const TapCheck check = UiQuery::CheckTap(element);
+    if (!check.ok) {
+        last_ = check.message;
+        return {false, check.message};
+    }
+    last_.clear();
+    TapAt(check.point);
+    return {true, ""};
+}
+
 void UiDriver::TapAt(glm::vec2 screen) {
     Input::Press(pointerId, screen);
     Step(1);

@@ -15,6 +15,10 @@
 
 #include "engine/input/Input.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace engine::testing {
 
 class Harness;
@@ -34,6 +38,7 @@ public:
 
     // Press in one frame, release in the next; failures feed nothing.
     TapResult Tap(std::string_view name);
+    TapResult Tap(const GameObject* element);
     void TapAt(glm::vec2 screen);
     // Press, move along the path spread over `seconds`, release at its end.
     void Drag(const std::vector<glm::vec2>& path, float seconds = 0.3f);

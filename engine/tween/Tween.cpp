@@ -162,6 +162,10 @@ int Tween::Count() {
     return TweenSystem::Get().Count();
 }
 
+int Tween::FiniteCount() {
+    return TweenSystem::Get().FiniteCount();
+}
+
 Tween& Tween::SetRelative(bool relative) {
     if (!core_) return *this;
     if (auto* p = dynamic_cast<PropertyTween<float>*>(core_.get()))

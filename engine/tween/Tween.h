@@ -95,6 +95,7 @@ public:
     static void KillAll();
     static bool IsTweening(Object* target);
     static int Count();
+    static int FiniteCount();
 
     // Start value instead of the current one (types must match the tween's: float, vec3, Color).
     Tween& From(float v) { return FromValue(v); }

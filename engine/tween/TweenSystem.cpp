@@ -78,4 +78,10 @@ int TweenSystem::Count() const {
         [](const std::shared_ptr<TweenCore>& t) { return !t->killed && !t->inSequence && !t->Gone(); }));
 }
 
+int TweenSystem::FiniteCount() const {
+    return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [](const std::shared_ptr<TweenCore>& t) {
+        return !t->killed && !t->inSequence && !t->Gone() && t->loops >= 0;
+    }));
+}
+
 }  // namespace engine

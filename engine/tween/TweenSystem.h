@@ -26,6 +26,8 @@ public:
     bool IsTweening(Object* target) const;
     // Tweens and timelines still to run (children of a timeline count with it).
     int Count() const;
+    // Those of them that end by themselves (endless loops such as a pulse left out).
+    int FiniteCount() const;
 
 private:
     std::vector<std::shared_ptr<TweenCore>> tweens_;

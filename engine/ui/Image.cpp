@@ -133,12 +133,13 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
             r.width = w;
         }
     }
-    if (!sprite_ || type_ == Type::Simple || type_ == Type::Tiled) {
-        Simple(vh, r, uv, c);
-    } else if (type_ == Type::Sliced) {
-        Sliced(vh, r, uv, c);
-    } else {
+    // A filled bar or ring shows its fill with or without a sprite; slicing needs the sprite's borders.
+    if (type_ == Type::Filled) {
         Filled(vh, r, uv, c);
+    } else if (!sprite_ || type_ == Type::Simple || type_ == Type::Tiled) {
+        Simple(vh, r, uv, c);
+    } else {
+        Sliced(vh, r, uv, c);
     }
 }
 

@@ -232,6 +232,48 @@ TapCheck UiQuery::CheckTap(std::string_view name) {
     return r;
 }
 
+TapCheck UiQuery::CheckTap(const GameObject* go) {
+    TapCheck r;
+    if (!go) {
+        r.message = "that element is gone";
+        return r;
+    }
+    UiModule::Get().RefreshLayout();
+    const std::string name = go->name();
+    if (!go->activeInHierarchy()) {
+        r.message = "\"" + name + "\" is hidden (" + PathOf(go) + " is not active)";
+        return r;
+    }
+    if (!EventSystem::InputAllowed()) {
+        r.message = "UI input is off (the event system is disabled)";
+        return r;
+    }
+    const auto c = ScreenCenter(go);
+    if (!c) {
+        r.message = "\"" + name + "\" has no rectangle on a canvas";
+        return r;
+    }
+    std::vector<DrawItem> items;
+    UiRaycaster::BuildDrawList(items);
+    const RaycastResult hit = HitIn(items, *c);
+    r.point = *c;
+    r.target = const_cast<GameObject*>(go);
+    if (OnScreen(*c) && InSubtree(hit.gameObject, go)) {
+        r.ok = true;
+        return r;
+    }
+    const std::string at = Format("({0:F0}, {1:F0})", c->x, c->y);
+    if (const GameObject* mask = ClippedBy(go, *c))
+        r.message = "\"" + name + "\" is out of view (outside " + PathOf(mask) + ") at " + at;
+    else if (!OnScreen(*c))
+        r.message = "\"" + name + "\" is off screen at " + at;
+    else if (!hit.isValid())
+        r.message = "nothing takes a tap at the centre of \"" + name + "\" " + at;
+    else
+        r.message = "\"" + name + "\" is covered by " + PathOf(hit.gameObject) + " at " + at;
+    return r;
+}
+
 std::vector<ScreenText> UiQuery::VisibleTexts() {
     UiModule::Get().RefreshLayout();
     std::vector<DrawItem> items;

@@ -54,6 +54,8 @@ struct UiQuery {
     static std::vector<ScreenButton> Tappables();
     // Whether a tap at the element's centre would reach it, through the same hit test as a finger.
     static TapCheck CheckTap(std::string_view name);
+    // The same for one element (same-named elements share a path; this is the one meant).
+    static TapCheck CheckTap(const GameObject* go);
     // The first text shown inside an object (tags removed), empty when none.
     static std::string LabelOf(const GameObject* go);
 };

@@ -16,10 +16,12 @@
 #include "game/frame/GameManager.h"
 #include "game/frame/framework/JubDialogManager.h"
 #include "game/frame/framework/JubKeys.h"
+#include "game/lot/GameSaleBtnItem.h"
 #include "game/messages/MessageItem.h"
 #include "game/platform/JubAnalysisManager.h"
 #include "game/progression/GameCurrencyNotEnoughPopup.h"
 #include "game/progression/GameStorePopup.h"
+#include "game/progression/GameTaskControl.h"
 #include "game/showroom/GameCarBarnListPopup.h"
 #include "game/state/GameData.h"
 
@@ -148,12 +150,14 @@ void GameManager::SetCarMarketAnimEnable(bool pEnable) {
     if (auto* animator = Btn_CarMarket->GetComponentInParent<engine::Animator>()) animator->SetEnabled(pEnable);
 }
 
-void GameManager::SaleBtnItemCreate(const MessageItem&, engine::Transform* parent, const glm::vec3& worldPosition) {
+void GameManager::SaleBtnItemCreate(const MessageItem& message, engine::Transform* parent,
+                                    const glm::vec3& worldPosition) {
     SaleBtnItemDestory();
-    auto prefab = engine::Resources::Load<engine::Template>(kSaleBtnItem);
-    engine::GameObject* item = prefab ? engine::Instantiate(prefab, parent) : nullptr;
+    // The item shows the message's car: its icon, the timer and the count.
+    GameSaleBtnItem* sale = GameSaleBtnItem::Create(std::make_shared<MessageItem>(message), parent);
+    engine::GameObject* item = sale ? sale->gameObject() : nullptr;
     if (!item) {
-        engine::LogError("GameManager -> SaleBtnItemCreate: 没有模板 SaleBtnItem");
+        engine::LogError(std::string("GameManager -> SaleBtnItemCreate: 没有模板 ") + kSaleBtnItem);
         return;
     }
     SaleBtnItem.Reset(item);
@@ -165,10 +169,12 @@ void GameManager::SaleBtnItemCreate(const MessageItem&, engine::Transform* paren
         engine::Tween::Scale(t, 1.2f, 0.17f).SetDelay(start);
         engine::Tween::Scale(t, 1.0f, 0.17f).SetDelay(start + 0.17f);
     }
-    if (Btn_Task) {
-        engine::Transform* task = Btn_Task->transform();
-        engine::Tween::Move(t, task->position() + glm::vec3(0.0f, -1.0f, 0.0f), 0.5f).SetDelay(2.0f);
-    }
+    // It flies to the task button's red point (its parent), the task button itself when that is missing.
+    engine::Transform* to = nullptr;
+    if (GameTaskControl* tasks = GameTaskControl::Instance.Get(); tasks && tasks->RedPoint)
+        to = tasks->RedPoint->transform()->parent();
+    if (!to && Btn_Task) to = Btn_Task->transform();
+    if (to) engine::Tween::Move(t, to->position() + glm::vec3(0.0f, -1.0f, 0.0f), 0.5f).SetDelay(2.0f);
 }
 
 void GameManager::SaleBtnItemDestory() {

@@ -154,6 +154,7 @@ void GameCarsSellManager::SetSellCarDate(const std::string& key, std::shared_ptr
 
 void GameCarsSellManager::SetMarketButtonAnim(bool on) {
     MarketBtnAnimOn = on;
+    GameBtnAnimControl::AnimStateAc.Raise(on);
 }
 
 // ---- Entering and leaving --------------------------------------------------------------------------------

@@ -142,12 +142,9 @@ bool IsCarSellOrder() {
 }  // namespace
 
 void GameBuySceneManager::ConfirmLeave(std::function<void()> onLeave) {
-    // The phone's leave confirmation serves here too; it is opened on the UI root, where it shows.
+    // Opened on the UI root, where it shows; its texts come with its template.
     auto* popup = JubConfirmPopup::ShowPop(GameBuySceneManager::LeavePopupPath);
     if (!popup) return;
-    if (popup->TipsTxt) popup->TipsTxt->SetText("中途退出不再返还入场费");
-    if (popup->BackBtnTxt) popup->BackBtnTxt->SetText("继续选车");
-    if (popup->OKBtnTxt) popup->OKBtnTxt->SetText("确认离开");
     popup->resAc = [onLeave = std::move(onLeave)](bool confirmed) {
         if (confirmed) onLeave();
     };
@@ -244,8 +241,9 @@ float GameBuySceneManager::AllOpeCost(const CarData& car) {
 }
 
 std::string GameBuySceneManager::KmYearText(const CarData& car) {
-    const int years = car.CarStar ? car.CarStar->Years : 0;
-    const int km = car.CarStar ? car.CarStar->Km : 0;
+    // A market-level car's age and mileage come from its wear record.
+    const int years = car.AgeYears();
+    const int km = car.Mileage();
     return engine::Format("{0}{1}{2}{3}", years, GameLocalization::Get("txt_units_year"), km,
                           GameLocalization::Get("txt_units_km"));
 }

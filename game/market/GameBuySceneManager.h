@@ -17,6 +17,7 @@
 #include "engine/core/Routine.h"
 #include "engine/render/Color.h"
 #include "engine/ui/EventData.h"
+#include "game/frame/GyroManager.h"
 
 namespace engine {
 class Camera;
@@ -47,7 +48,7 @@ public:
     static constexpr int CheckFtueStep2 = 50000;
     static constexpr int CheckFtueStep3 = 86000;
     static constexpr const char* MarketPrefab = "_CarMarket/CarMarket_{0:D2}";
-    static constexpr const char* LeavePopupPath = "_Popup/ComDialogLeavePopup";
+    static constexpr const char* LeavePopupPath = "_Popup/GameBuySceneLeavePopup";
     static constexpr const char* GotoRepairPopupPath = "_Popup/GameGotoRepairPopup";
     static constexpr const char* FiveStarPopupPath = "_Popup/GameFiveStarCarTipPopup";
     static constexpr const char* RepairItemPath = "_Popup/GameBuyCarRepairListItem";
@@ -87,6 +88,7 @@ public:
 
     // ---- Scene data (set by the scene template) ----
     engine::Ref<engine::Camera> MainCam;
+    engine::Ref<Game::Gyro::GyroManager> mGyroManager;
     glm::vec3 mCameraAngle{0.0f};
     engine::Ref<engine::GameObject> CamParent;
     engine::Ref<GameOperationControl> OpePanel;

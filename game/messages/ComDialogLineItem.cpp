@@ -1,3 +1,4 @@
+#include "game/frame/framework/JubExtensionTool.h"
 #include "game/messages/ComDialogLineItem.h"
 
 #include <algorithm>
@@ -379,8 +380,7 @@ engine::Routine ComDialogLineItem::OfferOptions(bool pSkipOptions, std::function
     engine::Ref<ComDialogLineItem> self(this);
     SelectFinished = true;
     engine::Transform* root = DialogPopup && DialogPopup->SelectRoot ? DialogPopup->SelectRoot.Get() : nullptr;
-    if (root)
-        for (int i = root->childCount() - 1; i >= 0; --i) engine::Destroy(root->GetChild(i)->gameObject());
+    JubExtensionTool::RemoveAllChildren(root);
     auto prefab = engine::Resources::Load<engine::Template>(ConDialogSelectItem::PrefabPath);
     if (!pSkipOptions && root && prefab) {
         for (const auto& option : SelfLine->SelectList) {

@@ -1,3 +1,4 @@
+#include "game/frame/framework/JubExtensionTool.h"
 #include "game/messages/ComDialogPopup.h"
 
 #include <algorithm>
@@ -36,8 +37,7 @@ constexpr int kRefreshRowStep = 30002;
 constexpr float kRewardBarY = -192.0f;
 
 void DestroyChildren(engine::Transform* parent) {
-    if (!parent) return;
-    for (int i = parent->childCount() - 1; i >= 0; --i) engine::Destroy(parent->GetChild(i)->gameObject());
+    JubExtensionTool::RemoveAllChildren(parent);
 }
 
 // Entries leave their list at once, so that counts and layouts see the list without them this frame.

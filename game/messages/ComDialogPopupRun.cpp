@@ -18,6 +18,7 @@
 #include "game/frame/GameManager.h"
 #include "game/frame/framework/JubCurrencyBarControl.h"
 #include "game/frame/framework/JubDialogManager.h"
+#include "game/frame/framework/JubExtensionTool.h"
 #include "game/frame/framework/JubKeys.h"
 #include "game/frame/framework/JubSoundManager.h"
 #include "game/frame/framework/JubTipMessage.h"
@@ -84,7 +85,7 @@ std::string Replace(std::string text, const std::string& tag, const std::string&
 }
 
 void ClearChildren(engine::Transform* parent) {
-    for (int i = parent->childCount() - 1; i >= 0; --i) engine::Destroy(parent->GetChild(i)->gameObject());
+    JubExtensionTool::RemoveAllChildren(parent);
 }
 
 // Input stays off while it lives; a routine stopped in between gives the input back too.

@@ -223,7 +223,8 @@ void GameDialogPopup::RegisterTemplate() {
         });
         ui::Node spot = ui::Image("SpotLight").Stretch().Color(engine::Color{0, 0, 0, 0.6f}).RaycastTarget(false);
         ui::Node roleImage = ui::Image("RoleImage").Size(300, 420);
-        ui::Node roleAnim = ui::Image("RoleAnim").Size(300, 420).Color("#F0C090").With<engine::Animator>();
+        ui::Node roleAnim = ui::Image("RoleAnim").Size(300, 420).Color("#F0C090").With<engine::Animator>(
+            [](engine::Animator& a) { a.AddParameter(IdleParam, engine::AnimatorParameterType::Bool, 1.0f); });
         ui::Node role = ui::Panel("RoleRoot").Size(300, 420).Pos(-650, 260).Add(roleImage).Add(roleAnim);
         ui::Node roleParent = ui::Panel("RoleParent").Stretch().Add(role);
         ui::Node text = ui::Text("DialogText", "", 30).Size(640, 200).Pos(0, 0).Wrap().Color("#333333");

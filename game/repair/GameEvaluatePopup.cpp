@@ -24,6 +24,7 @@
 #include "game/frame/framework/JubKeys.h"
 #include "game/frame/framework/JubSoundManager.h"
 #include "game/platform/JubAnalysisManager.h"
+#include "game/progression/GameFtueHandPopup.h"
 #include "game/state/CarData.h"
 #include "game/state/GameData.h"
 
@@ -235,6 +236,11 @@ engine::Routine GameEvaluatePopup::PopButtons() {
     co_await engine::Seconds(0.3);
 }
 
+namespace {
+constexpr glm::vec3 kEndHandOffset{100.0f, 0.0f, 0.0f};
+constexpr float kEndHandRadius = 200.0f;
+}  // namespace
+
 engine::Routine GameEvaluatePopup::RunTutorialStep() {
     const int step = GameData::CurFtueStep.Get();
     for (const TutorialRow& row : kTutorialRows) {
@@ -244,7 +250,10 @@ engine::Routine GameEvaluatePopup::RunTutorialStep() {
             // The hand popup points at the end button; without it the step moves on at once.
             engine::GameObject* hand = JubDialogManager::CreateNewDialog(FtueHandPopupPath);
             engine::Ref<engine::GameObject> handRef(hand);
-            if (hand && !hand->GetComponent<JubPopupBase>()) engine::Destroy(hand);
+            if (auto* tip = hand ? hand->GetComponent<GameFtueHandPopup>() : nullptr)
+                tip->SetConfig(Btns.empty() ? nullptr : Btns[0].Get(), kEndHandOffset, kEndHandRadius);
+            else if (hand)
+                engine::Destroy(hand);
             while (handRef && !handRef->PendingDestroy()) co_await engine::NextFrame();
             JubAnalysisManager::SendEvent(kFirstPriceCheckEvent);
             GameData::CurFtueStep.Set(row.nextStep);

@@ -1,4 +1,5 @@
 // The refit screen's visit: creation and start, the categories and tiles, the buttons and the pending list.
+#include "game/frame/framework/JubExtensionTool.h"
 #include "game/repair/GameRefitUiControl.h"
 
 #include <algorithm>
@@ -86,8 +87,7 @@ bool IsOrderGroup(const std::string& group) {
 }
 
 void DestroyChildren(engine::Transform* parent) {
-    if (!parent) return;
-    for (int i = parent->childCount() - 1; i >= 0; --i) engine::Destroy(parent->GetChild(i)->gameObject());
+    JubExtensionTool::RemoveAllChildren(parent);
 }
 
 }  // namespace

@@ -147,8 +147,7 @@ engine::Routine GameRepairRoomManager::SettleOrder(const std::shared_ptr<CarData
         if (GameData::CurFtueStep.Get() == CheckFtueStep1) {
             GameKestraEvent::SendEvent(kGuideEvent, {{"guideid", static_cast<int64_t>(CheckFtueStep1)},
                                                      {"guidedesc", std::string(kDonePlace)}});
-            engine::Log(engine::Format("GameRepairRoomManager -> role_1000100 {0}: {1}", kDonePlace, kDoneLine));
-            co_await WaitPopupGone(JubDialogManager::CreateNewDialog(DialogPopupPath));
+            co_await ShowFtueLine(kDonePlace, kDoneLine);
         }
         co_await ShowEvaluation(pCar);
         co_return;

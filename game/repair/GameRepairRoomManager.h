@@ -148,6 +148,8 @@ private:
     engine::Routine DriveIn();
     engine::Routine ShowIntroduction(const std::shared_ptr<CarData>& pCar);
     engine::Routine WaitPopupGone(engine::GameObject* pPopup);
+    // The tutorial's narrator says one line (as written, not looked up) and waits for the player's tap.
+    engine::Routine ShowFtueLine(const char* pPlace, const char* pLine);
     engine::Routine RenderCarIcon(const std::shared_ptr<CarData>& pCar);
     engine::Routine FlyBy();
     engine::Routine SettleOrder(const std::shared_ptr<CarData>& pCar);

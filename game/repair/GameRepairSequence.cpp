@@ -24,6 +24,7 @@
 #include "game/repair/GameRepairListItem.h"
 #include "game/repair/GameRepairListPanel.h"
 #include "game/repair/GameRepairRoomManager.h"
+#include "game/progression/GameDialogPopup.h"
 #include "game/repair/GameStartRepairPopup.h"
 #include "game/state/CarData.h"
 #include "game/state/CurGLD.h"
@@ -115,9 +116,7 @@ engine::Routine GameRepairRoomManager::ShowIntroduction(const std::shared_ptr<Ca
     for (const IntroRow& row : kIntroRows) {
         if (row.step != step) continue;
         GameKestraEvent::SendEvent(kGuideEvent, {{"guideid", static_cast<int64_t>(step)}, {"guidedesc", std::string(row.place)}});
-        // The tutorial dialog (role kTutorialRole, the place and the line) comes with the tutorial itself.
-        engine::Log(engine::Format("GameRepairRoomManager -> {0} {1}: {2}", kTutorialRole, row.place, row.line));
-        co_await WaitPopupGone(JubDialogManager::CreateNewDialog(DialogPopupPath));
+        co_await ShowFtueLine(row.place, row.line);
     }
     auto* popup = JubDialogManager::CreatePopup<GameStartRepairPopup>(StartPopupPath);
     if (!popup) {
@@ -126,6 +125,17 @@ engine::Routine GameRepairRoomManager::ShowIntroduction(const std::shared_ptr<Ca
     }
     popup->SelfCar = pCar;
     co_await WaitPopupGone(popup->gameObject());
+}
+
+engine::Routine GameRepairRoomManager::ShowFtueLine(const char* pPlace, const char* pLine) {
+    engine::Log(engine::Format("GameRepairRoomManager -> {0} {1}: {2}", kTutorialRole, pPlace, pLine));
+    auto* narrator = JubDialogManager::CreatePopup<GameDialogPopup>(DialogPopupPath);
+    if (!narrator) {
+        engine::LogError("GameRepairRoomManager -> 引导对话界面缺失 " + std::string(DialogPopupPath));
+        co_return;
+    }
+    narrator->SetConfig(kTutorialRole, pPlace, std::make_shared<std::vector<std::string>>(1, pLine), false);
+    co_await WaitPopupGone(narrator->gameObject());
 }
 
 engine::Routine GameRepairRoomManager::WaitPopupGone(engine::GameObject* pPopup) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
@@ -92,6 +93,9 @@ void GameCarBarnListItem::UnLock() {
     InitUI();
     GameCarBarnListPopup::SetBarnRedPoint(GameCarBarnListPopup::IsBarnFull());
     JubAnalysisManager::SendEvent(engine::Format(UnlockEvent, SelfCarBarnPort->Index));
+    if (JubDialogManager::Instance && BarnLockPriceTxt)
+        GameManager::ComCostMoneyParticle(JubDialogManager::Instance->uiParent.Get(), static_cast<float>(row.Money),
+                                          BarnLockPriceTxt->transform()->position());
 }
 
 void GameCarBarnListItem::RegisterTemplate() {

@@ -11,6 +11,8 @@
 #include "app/Session.h"
 #include "engine/core/Log.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/UiBuilder.h"
+#include "engine/ui/UiQuery.h"
 
 using namespace brevalto::app;
 
@@ -135,6 +137,9 @@ TEST(FrontendTest, ShotsAreWrittenAndAFailedShotDoesNotStopTheGame) {
 TEST(FrontendTest, TheGameAddsDescribersAndCommands) {
     UseDemo();
     Hooks::AddDescriber([](Screen& s) { s.lines.push_back("Gold: 42"); });
+    // A game line is read by `expect text`, never by `expect visible text`, which wants what is drawn.
+    EXPECT_EQ(Script("expect text Gold: 42\nexpect visible text Brevalto demo\n").status, 0);
+    EXPECT_EQ(Script("expect visible text Gold: 42\n").status, 1);
     Hooks::AddCommand("ping", "ping  -- answers pong",
                       [](Session& session, const std::vector<std::string>&, std::string&) {
                           session.out() << "pong\n";
@@ -145,6 +150,55 @@ TEST(FrontendTest, TheGameAddsDescribersAndCommands) {
     EXPECT_TRUE(Has(r.out, "Gold: 42")) << r.out;
     EXPECT_TRUE(Has(r.out, "pong")) << r.out;
     EXPECT_TRUE(Has(r.out, "ping  -- answers pong")) << r.out;
+}
+
+// Same-named buttons in same-named rows share a path: `tap 2` must press the one listed second, not the topmost namesake, and
+// the help text lists the options.
+TEST(FrontendTest, TapByNumberPressesTheVeryButtonListed) {
+    UseDemo();
+    static std::string pressed;
+    pressed.clear();
+    Hooks::AddCommand("twins", "twins  -- two same-named buttons",
+                      [](Session&, const std::vector<std::string>&, std::string&) {
+                          namespace ui = engine::ui;
+                          ui::Node root(engine::UiQuery::Find("UIRoot"));
+                          for (const char* which : {"left", "right"}) {
+                              const float x = std::string(which) == "left" ? -200.0f : 200.0f;
+                              root.Add(ui::Panel("Row").Size(300, 100).Pos(x, -400).Add(
+                                  ui::Button("IndexBtn", which).Size(200, 80).OnClick([which] { pressed = which; })));
+                          }
+                          return true;
+                      });
+    const Outcome r = Script("twins\nexpect visible text left\ntap 2\nwait 0.1\n");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_TRUE(Has(r.out, "2 IndexBtn \"left\"")) << r.out;
+    EXPECT_EQ(pressed, "left") << r.out;
+
+    std::ostringstream help;
+    Session::WriteHelp(help);
+    EXPECT_TRUE(Has(help.str(), "tap NAME | tap N | tap X Y")) << help.str();
+    FrontendOptions o;
+    std::string error;
+    ASSERT_TRUE(ParseOptions({"--help"}, o, error)) << error;
+    EXPECT_TRUE(o.help);
+}
+
+// At the terminal the screen is printed once the tap's effect has settled; a script keeps its frames.
+TEST(FrontendTest, InteractivePlayPrintsTheScreenOnceTheTapHasSettled) {
+    if (!g_demoInstalled) UseDemo();
+    engine::testing::TempDir dir;
+    FrontendOptions o;
+    o.fast = true;
+    o.dataDir = dir.path();
+    std::istringstream in("tap OpenBtn\nquit\n");
+    std::ostringstream out;
+    engine::logging::SetEcho(false);
+    EXPECT_EQ(RunSession(o, in, out), 0);
+    engine::logging::SetEcho(true);
+    EXPECT_TRUE(Has(out.str(), "\"Hello from the panel\"")) << out.str();
+
+    const Outcome scripted = Script("tap OpenBtn\nlook\n");
+    EXPECT_FALSE(Has(scripted.out, "\"Hello from the panel\"")) << "a script sees the frame of the tap";
 }
 
 // The real program, whatever it boots: a passing script exits 0, a failing expect exits 1.

@@ -3,7 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <string>
+#include <vector>
+
+#include "engine/render/Texture2D.h"
+#include "engine/testing/Harness.h"
 
 #include "tests/app/GameScriptSupport.h"
 
@@ -43,6 +51,40 @@ TEST(RepairHooksTest, TheAidStartsARepairOfTheGivenOperations) {
                                  "expect text repair 1009000 #1, operation 1/2 Water\n"
                                  "expect text list: > Water | Ignition\n");
     EXPECT_EQ(r.status, 0) << r.out.substr(r.out.size() > 3000 ? r.out.size() - 3000 : 0);
+}
+
+// The picture a player sees: the foam wash's bar, half swept, is about half green in the shot, as its line
+// says (a filled bar without a sprite once drew full whatever its fill).
+TEST(RepairHooksTest, AHalfSweptBarIsHalfFilledInThePicture) {
+    engine::testing::TempDir dir;
+    const std::string file = dir.path() + "/bar.png";
+    const Outcome r = GameScript(std::string(kToLot) +
+                                 "dev repair 1009000 Bubble Water\nwait 10\nsweep 0.5\nlook\nshot " + file + "\n");
+    ASSERT_EQ(r.status, 0) << r.out.substr(r.out.size() > 3000 ? r.out.size() - 3000 : 0);
+    // The bar's line on the last screen, after the sweep.
+    const std::regex line("tool Bubble: working, bar ([0-9]+)%");
+    float said = -1.0f;
+    for (auto it = std::sregex_iterator(r.out.begin(), r.out.end(), line); it != std::sregex_iterator(); ++it)
+        said = std::stof((*it)[1].str()) / 100.0f;
+    EXPECT_GT(said, 0.3f);
+    EXPECT_LT(said, 0.8f);
+
+    std::ifstream png(file, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(png), std::istreambuf_iterator<char>()};
+    engine::Texture2D picture(1, 1);
+    ASSERT_TRUE(picture.LoadImage(bytes));
+    // The bar's fill colour, #5BD16A: the widest green row is the bar.
+    int widest = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x < picture.width(); ++x) {
+            const auto c = picture.GetPixel32(x, y);
+            run += std::abs(c.r - 0x5B) < 12 && std::abs(c.g - 0xD1) < 12 && std::abs(c.b - 0x6A) < 12;
+        }
+        widest = std::max(widest, run);
+    }
+    const float drawn = static_cast<float>(widest) / 520.0f;
+    EXPECT_NEAR(drawn, said, 0.06f) << "bar " << said << ", green over " << widest << " px of 520";
 }
 
 }  // namespace

@@ -86,6 +86,11 @@ TEST(AnimatorTest, ParametersDriveTransitionsAndDisablingStartsOver) {
     anim->SetBool("isIdle", false);  // misspelt: logged, nothing changes
     EXPECT_TRUE(h.log().Contains("Animator -> SetBool: no bool parameter \"isIdle\" on ComHandTip"));
     EXPECT_TRUE(anim->GetBool("IsIdle"));
+    // Said once: a caller that sets it every frame does not fill the log.
+    for (int i = 0; i < 5; ++i) anim->SetBool("isIdle", false);
+    int said = 0;
+    for (const auto& line : h.log().Lines()) said += line.text.find("\"isIdle\"") != std::string::npos;
+    EXPECT_EQ(said, 1);
 
     anim->SetEnabled(false);
     float before = anim->GetCurrentAnimatorStateInfo().normalizedTime;

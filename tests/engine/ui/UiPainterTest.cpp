@@ -64,6 +64,39 @@ TEST_F(UiPainterTest, SpritesFilledImagesAndMasks) {
     Resources::Unregister("_Test/Green");
 }
 
+// A bar or ring without a sprite (a plain colour) still shows only its fill: a repair bar at 0% is empty.
+TEST_F(UiPainterTest, FilledImagesWithoutASpriteDrawTheirFillOnly) {
+    struct Case {
+        engine::Image::FillMethod method;
+        float amount;
+        float share;
+    };
+    const Case cases[] = {
+        {engine::Image::FillMethod::Horizontal, 0.0f, 0.0f},
+        {engine::Image::FillMethod::Horizontal, 0.5f, 0.5f},
+        {engine::Image::FillMethod::Horizontal, 1.0f, 1.0f},
+        {engine::Image::FillMethod::Vertical, 0.5f, 0.5f},
+        {engine::Image::FillMethod::Radial360, 0.25f, 0.25f},
+    };
+    for (const Case& c : cases) {
+        ui::Node bar = Put(ui::Image("Bar").Size(200, 200).Color(Color::white()));
+        auto* img = bar.Get<engine::Image>();
+        img->SetType(engine::Image::Type::Filled);
+        img->SetFillMethod(c.method);
+        img->SetFillAmount(c.amount);
+        const Texture2D t = Paint();
+        int lit = 0, all = 0;
+        for (float y = -98; y < 100; y += 4)
+            for (float x = -98; x < 100; x += 4) {
+                ++all;
+                lit += At(t, x, y).r > 128;
+            }
+        EXPECT_NEAR(static_cast<float>(lit) / static_cast<float>(all), c.share, 0.04f)
+            << static_cast<int>(c.method) << " at " << c.amount;
+        bar.go()->SetActive(false);
+    }
+}
+
 // Texels brighter than half inside a canvas rectangle (sampled every other pixel).
 int Ink(const Texture2D& t, float x0, float y0, float x1, float y1) {
     int ink = 0;

@@ -2,6 +2,8 @@
 // tapping, inspecting and buying a car, and the payment, broken-car and selection rules on the way.
 
 #include <gtest/gtest.h>
+#include "engine/ui/UiQuery.h"
+#include "game/frame/GameLocalization.h"
 
 #include <cmath>
 #include <string>
@@ -488,8 +490,10 @@ TEST_F(BuySceneFlow, LeavingAsksFirstAndKeepsTheDeposit) {
     const float gold = Gold();
     ASSERT_TRUE(ui_.Tap("BackBtn"));
     h_.Advance(0.5);
-    ASSERT_TRUE(PopupOpen("ComDialogLeavePopup"));
-    EXPECT_EQ(ui_.TextOf("TipsTxt"), "中途退出不再返还入场费");
+    // Its own two choices, not the phone's three.
+    ASSERT_TRUE(PopupOpen("GameBuySceneLeavePopup"));
+    EXPECT_EQ(ui_.TextOf("TipsTxt"), GameLocalization::Get("txt_buy_leave_tip"));
+    EXPECT_TRUE(engine::UiQuery::FindAll("StayBtn").empty());
     ASSERT_TRUE(ui_.Tap("YesBtn")) << ui_.last();
     ASSERT_TRUE(h_.StepUntil([] { return SceneId(GameManager::CurSceneIndex) == SceneId::CarsSell && !GameManager::InLoading; }, 10.0));
     EXPECT_EQ(Gold(), gold);

@@ -82,7 +82,7 @@ Walk WalkFrom(const std::string& start) {
 // The system's own diagnostics; every other warning or error during a chat is a fault.
 bool Expected(const std::string& text) {
     for (const char* prefix : {"ProcessGoMessage ", "QQQQ ", "WWWW ", "改装对话分类 ", "WWWWWW R_Car_order_4_1", "激励视频",
-                               "KestraSDK", "ChangeCamPos"})
+                               "KestraSDK", "ChangeCamPos", "截图成功删除相机"})
         if (text.rfind(prefix, 0) == 0) return true;
     return false;
 }

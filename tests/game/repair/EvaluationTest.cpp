@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/progression/GameFtueHandPopup.h"
+
 #include "engine/render/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -119,6 +121,10 @@ TEST(EvaluationTest, TutorialStepsMoveOnAtTheEvaluation) {
         if (c.step == 20000) {
             // The hand points at the end button; the step moves on once the player taps it.
             ASSERT_TRUE(app.h().StepUntil([&app] { return app.ui().IsTappable("TipBtn"); }, 3.0));
+            app.h().Advance(0.5);  // the hand moves onto its button as it starts
+            auto* hand = engine::FindObjectOfType<GameFtueHandPopup>();
+            ASSERT_TRUE(hand);
+            EXPECT_EQ(hand->TargetUi.Get(), popup->Btns[0].Get()) << "the hand points at the end button";
             ASSERT_TRUE(app.ui().Tap("TipBtn")) << app.ui().last();
         }
         app.h().Advance(1.0);

@@ -20,6 +20,7 @@
 #include "game/frame/GameManager.h"
 #include "game/frame/GameScenes.h"
 #include "game/market/GameSelectCarManager.h"
+#include "game/progression/GameDialogPopup.h"
 #include "game/repair/GameRepairListItem.h"
 #include "game/repair/GameRepairListPanel.h"
 #include "game/repair/GameRepairRoomManager.h"
@@ -96,13 +97,24 @@ public:
         GameRepairRoomManager::CurSceneType = 0;
         GameManager::EnterScene(SceneId::Repair);
     }
+    // The tutorial's narrator may speak first: tapped on as a player would.
     bool WaitForTool(double seconds = 20.0) {
-        return h_.StepUntil(
-            [] {
-                auto* room = GameRepairRoomManager::Instance.Get();
-                return room && (std::string(room->Phase()) == "finish" || ui_tappable());
-            },
-            seconds);
+        for (int lines = 0; lines < 4; ++lines) {
+            const bool ready = h_.StepUntil(
+                [this] {
+                    auto* room = GameRepairRoomManager::Instance.Get();
+                    return (room && (std::string(room->Phase()) == "finish" || ui_tappable())) || NarratorWaits();
+                },
+                seconds);
+            if (!ready) return false;
+            if (!NarratorWaits()) return true;
+            ui_.Tap(GameDialogPopup::BgBtn);
+            h_.Advance(0.5);
+        }
+        return false;
+    }
+    bool NarratorWaits() const {
+        return engine::FindObjectOfType<GameDialogPopup>() && ui_.IsTappable(GameDialogPopup::BgBtn);
     }
     static bool ui_tappable() {
         // The tool once its entry has played out.
