@@ -34,6 +34,7 @@
 #include "game/frame/framework/JubDialogManager.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/framework/JubEvents.h"
+#include "game/frame/framework/JubDialogManager.h"
 #include "game/frame/framework/JubKeys.h"
 #include "game/frame/framework/JubDialogManager.h"
 #include "game/lot/GameCarPortBdTag.h"
@@ -54,6 +55,9 @@
 #include "game/repair/GameRefitUiControl.h"
 #include "game/repair/GameRepairRoomManager.h"
 #include "game/repair/GameUsedCarItem.h"
+#include "game/showroom/GameCarRentControl.h"
+#include "game/showroom/GameCarRentOutPopup.h"
+#include "game/showroom/RentSlotData.h"
 #include "game/showroom/CarRefitPort.h"
 #include "engine/render/Texture2D.h"
 #include "engine/storage/Files.h"
@@ -372,6 +376,35 @@ void PlayLot(FrameRun& run) {
     run.Frames(60);
 }
 
+// Five rented cars driving on the open rent-out screen over the lot, paid every 20 s, their save requests
+// served: every slot open (the video slot for a day, the popularity ones by the stored amount).
+void PlayRentals(FrameRun& run) {
+    const float popularity = JubKeys::GetCurrency("Popularity");
+    JubKeys::SetCurrency("Popularity", 6000);
+    GameData& data = GameData::Instance();
+    for (const auto& [id, slot] : data.AllRentSlotDic) {
+        if (slot->LockType == 1) slot->SetUnlockTime(engine::Clock::Now().AddHours(24));
+        auto car = bench::BoughtCar("1008000");
+        slot->SetInUseCar(std::to_string(car->BuyCarNum));
+        car->SetRentState(1, slot->Id);
+    }
+    if (GameCarRentControl::Instance) GameCarRentControl::Instance->ShouldRefresh = true;
+    run.Begin("rentals: opening the screen");
+    engine::Runtime::Current().PostToMainThread([] { JubDialogManager::CreateNewDialog(GameCarRentOutPopup::PrefabPath); });
+    run.Frames(30);
+    run.Begin("rentals: five cars driving on the open screen");
+    run.Frames(60 * 45);
+    engine::Runtime::Current().PostToMainThread([] {
+        if (GameCarRentOutPopup::Instance) GameCarRentOutPopup::Instance->ClosePopup();
+    });
+    run.Frames(60);
+    for (const auto& [id, slot] : data.AllRentSlotDic) {
+        if (auto car = GameCarRentControl::OwnedCar(slot->InUseCar())) car->SetRentState(0, "");
+        slot->SetInUseCar("");
+    }
+    JubKeys::SetCurrency("Popularity", popularity);
+}
+
 // Three refitted cars on show (the showroom draws their panels; its 3D models are off in the game); the
 // showroom is entered and the player looks along its ports.
 void PlayShowroom(FrameRun& run) {
@@ -630,6 +663,7 @@ std::vector<Stretch> PlayAfterTutorial() {
     ClosePopups(run);
     PlayMarket(run);
     PlayLot(run);
+    PlayRentals(run);
     PlayShowroom(run);
     PlayCarDetails(run);
     PlayAllCars(run);
