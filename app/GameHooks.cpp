@@ -133,6 +133,7 @@ void InstallGameHooks() {
     InstallDevtoolsHooks();
     InstallStoreHooks();
     InstallPlatformHooks();
+    InstallRentHooks();
 }
 
 }  // namespace brevalto::app

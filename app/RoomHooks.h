@@ -25,5 +25,7 @@ void InstallDevtoolsHooks();
 void InstallStoreHooks();
 // Permissions, the app settings page and the ad kinds other than rewarded video.
 void InstallPlatformHooks();
+// The rent-out screen, its popups and the rent controller.
+void InstallRentHooks();
 
 }  // namespace brevalto::app

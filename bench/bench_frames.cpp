@@ -35,8 +35,11 @@
 #include "game/frame/GameManager.h"
 #include "game/frame/framework/JubDialogManager.h"
 #include "game/frame/framework/JubEvents.h"
+#include "game/frame/framework/JubDialogManager.h"
 #include "game/frame/framework/JubKeys.h"
+#include "game/frame/framework/JubDialogManager.h"
 #include "game/lot/GameCarPortBdTag.h"
+#include "game/lot/GameCarSellSystemPopup.h"
 #include "game/lot/GameCarsSellManager.h"
 #include "game/frame/framework/JubDialogManager.h"
 #include "game/market/GameBuySceneManager.h"
@@ -54,6 +57,9 @@
 #include "game/repair/GameRefitUiControl.h"
 #include "game/repair/GameRepairRoomManager.h"
 #include "game/repair/GameUsedCarItem.h"
+#include "game/showroom/GameCarRentControl.h"
+#include "game/showroom/GameCarRentOutPopup.h"
+#include "game/showroom/RentSlotData.h"
 #include "game/showroom/CarRefitPort.h"
 #include "engine/render/Texture2D.h"
 #include "engine/storage/Files.h"
@@ -380,6 +386,35 @@ void PlayLot(FrameRun& run) {
     run.Frames(60);
 }
 
+// Five rented cars driving on the open rent-out screen over the lot, paid every 20 s, their save requests
+// served: every slot open (the video slot for a day, the popularity ones by the stored amount).
+void PlayRentals(FrameRun& run) {
+    const float popularity = JubKeys::GetCurrency("Popularity");
+    JubKeys::SetCurrency("Popularity", 6000);
+    GameData& data = GameData::Instance();
+    for (const auto& [id, slot] : data.AllRentSlotDic) {
+        if (slot->LockType == 1) slot->SetUnlockTime(engine::Clock::Now().AddHours(24));
+        auto car = bench::BoughtCar("1008000");
+        slot->SetInUseCar(std::to_string(car->BuyCarNum));
+        car->SetRentState(1, slot->Id);
+    }
+    if (GameCarRentControl::Instance) GameCarRentControl::Instance->ShouldRefresh = true;
+    run.Begin("rentals: opening the screen");
+    engine::Runtime::Current().PostToMainThread([] { JubDialogManager::CreateNewDialog(GameCarRentOutPopup::PrefabPath); });
+    run.Frames(30);
+    run.Begin("rentals: five cars driving on the open screen");
+    run.Frames(60 * 45);
+    engine::Runtime::Current().PostToMainThread([] {
+        if (GameCarRentOutPopup::Instance) GameCarRentOutPopup::Instance->ClosePopup();
+    });
+    run.Frames(60);
+    for (const auto& [id, slot] : data.AllRentSlotDic) {
+        if (auto car = GameCarRentControl::OwnedCar(slot->InUseCar())) car->SetRentState(0, "");
+        slot->SetInUseCar("");
+    }
+    JubKeys::SetCurrency("Popularity", popularity);
+}
+
 // Three refitted cars on show (the showroom draws their panels; its 3D models are off in the game); the
 // showroom is entered and the player looks along its ports.
 void PlayShowroom(FrameRun& run) {
@@ -479,6 +514,46 @@ void PlayRefit(FrameRun& run) {
         run.Frames(30);
     }
     engine::Runtime::Current().PostToMainThread([] { GameRepairRoomManager::CurSceneType = 0; });
+}
+
+// The buyer-orders screen over the lot with fifty finished cars: the open screen, an order's page listing
+// all fifty with four requirement rows each, and the bid dial's knob dragged round.
+void PlayBuyerOrders(FrameRun& run) {
+    EnterScene(run, SceneId::CarsSell);
+    Settle(run, 60);
+    ClosePopups(run);
+    for (int i = 0; i < 50; ++i) bench::BoughtCar(i % 2 ? "1001000" : "1004000");
+    // The top car of the page: the first finished one owned.
+    std::shared_ptr<CarData> first;
+    for (const auto& [key, car] : GameData::Instance().SaveData->AllCarDic)
+        if (car && car->IsClear() && car->RentState == 0) {
+            first = car;
+            break;
+        }
+    run.Begin("orders: the open screen");
+    engine::Runtime::Current().PostToMainThread([] { JubDialogManager::CreateNewDialog(GameCarSellSystemPopup::PrefabPath); });
+    run.FramesUntil([&] { return run.ui().IsTappable("Order_0/SelectBtn"); }, 120);
+    run.Frames(120);
+
+    run.Begin("orders: an order's page, 50 cars");
+    Tap(run, "Order_0/SelectBtn");
+    run.Frames(30);
+
+    run.Begin("orders: bid panel opening");
+    Tap(run, ("SellCar_" + std::to_string(first->BuyCarNum) + "/SellPriceBtn").c_str());
+    run.Frames(10);
+
+    run.Begin("orders: knob drag");
+    const glm::vec2 centre = run.ui().CenterOf("CarPriceSystem/Dial");
+    const glm::vec2 knob = run.ui().CenterOf("Dial/OpePanel");
+    const glm::vec2 arm = knob - centre;
+    std::vector<glm::vec2> path;
+    for (int i = 0; i <= 90; ++i) {
+        const float a = std::atan2(arm.y, arm.x) - glm::radians(static_cast<float>(i) * 2.0f);
+        path.push_back(centre + glm::length(arm) * glm::vec2(std::cos(a), std::sin(a)));
+    }
+    run.ui().Drag(path, 1.5f);
+    run.Frames(30);
 }
 
 // The phone: three orders arrive, the list opens, a chat starts with its reward preview and is left. Played
@@ -598,6 +673,7 @@ std::vector<Stretch> PlayAfterTutorial() {
     ClosePopups(run);
     PlayMarket(run);
     PlayLot(run);
+    PlayRentals(run);
     PlayShowroom(run);
     PlayCarDetails(run);
     PlayAllCars(run);
@@ -608,6 +684,7 @@ std::vector<Stretch> PlayAfterTutorial() {
     PlayMarketLevel(run);
     PlayGallery(run);
     PlayPhone(run);
+    PlayBuyerOrders(run);
     return run.stretches();
 }
 

@@ -179,8 +179,9 @@ void GameCarsSellManager::Start() {
     RecomputeMoveLimits();
     UpdateSellCarPortAc.Add(this, &GameCarsSellManager::UpdateSellCarPort);
     RefreshAllPorts();
+    // A car left mid-repair stays owned and waits here; the next start takes the player back to its
+    // repair (GameManager::FirstSceneForStep).
     GameData::CurCar.reset();
-    const bool resuming = ResumeInterruptedRepair();
     SellCarTipsAc.Add(this, &GameCarsSellManager::SellCarTips);
     CurHandTipAc.Add(this, &GameCarsSellManager::ShowHandTip);
     ComCarSellPortStateUI::ProcessSelectAc.Add(this, &GameCarsSellManager::OnBubbleSelect);
@@ -190,7 +191,7 @@ void GameCarsSellManager::Start() {
     SetRefitUI(false);
     GameCarBarnListPopup::BarnRedPoint();
     if (ComDialogPopup::Instance) ComDialogPopup::Instance->ClosePopup();
-    if (!resuming) engine::StartRoutine(this, StartFtue());
+    engine::StartRoutine(this, StartFtue());
     // The stage campaign's red dot follows what this visit unlocked.
     if (GameBtnAnimControl::RedPointAc.HasHandlers()) GameBtnAnimControl::RedPointAc.Raise();
 }
@@ -204,23 +205,6 @@ void GameCarsSellManager::SubscribeTouches() {
 
 void GameCarsSellManager::RefreshAllPorts() {
     for (const auto& [index, port] : AllCarSellPortDic()) UpdateSellCarPort(index);
-}
-
-// A car paid for and left mid-repair (a quit, a kill, the phone closing the app) stays owned: the player
-// goes back to the repair room at its first unfinished operation instead of losing it.
-bool GameCarsSellManager::ResumeInterruptedRepair() {
-    auto car = GameData::Instance().InterruptedRepair();
-    if (!car) return false;
-    engine::Log(engine::Format("GameCarsSellManager -> 车辆{0}的整备未完成，回到整备间", car->BuyCarNum));
-    GameData::CurCar = car;
-    GameRepairRoomManager::CurSceneType = 0;
-    engine::StartRoutine(this, EnterRepairAfterLoading());
-    return true;
-}
-
-engine::Routine GameCarsSellManager::EnterRepairAfterLoading() {
-    while (GameManager::InLoading) co_await engine::NextFrame();
-    GameManager::EnterScene(SceneId::Repair);
 }
 
 void GameCarsSellManager::OnDestroy() {

@@ -149,8 +149,6 @@ private:
     void SubscribeTouches();
     void BuildBubbleLayer();
     void RefreshAllPorts();
-    bool ResumeInterruptedRepair();
-    engine::Routine EnterRepairAfterLoading();
     void ServePopQue();
     void UpdatePinchHold();
     void UpdateGlideHome();

@@ -13,6 +13,7 @@
 #include "game/showroom/GameRefitCarListNoneItem.h"
 #include "game/showroom/GameRefitCarListPopup.h"
 #include "game/showroom/GameShowCarMsgPopup.h"
+#include "game/showroom/RentTemplates.h"
 #include "game/showroom/ShowroomCommon.h"
 
 void ShowroomTemplates::Register() {
@@ -33,4 +34,5 @@ void ShowroomTemplates::Register() {
     GameAllCarsPopup::RegisterTemplate();
     GameShowCarMsgPopup::RegisterTemplate();
     ShowroomCommon::RegisterSprites();
+    RentTemplates::Register();
 }

@@ -144,6 +144,8 @@ public:
     void InitColorGld();
     void InitRefitGld();
     void InitRentData();
+    void InitRentSlots();
+    void InitRentEvents();
     void InitGameLotteryGLD();
     void InitGameTaskGLD();
     void InitCurGLD();

@@ -75,9 +75,15 @@ TEST_F(LotFlow, ACarLeftMidRepairIsKeptAndItsRepairResumes) {
         EXPECT_TRUE(engine::Files::Exists(icon));
     };
 
+    // Entering the lot keeps the car, its record and its icon; the lot stays the lot.
     GameManager::EnterScene(SceneId::CarsSell);
-    inRepairRoomWith(unfinished);
+    EXPECT_TRUE(h_.StepUntil([] { return GameManager::CurSceneIndex == static_cast<int>(SceneId::CarsSell) && !GameManager::InLoading; }, 15.0));
+    h_.Advance(2.0);
+    EXPECT_EQ(GameManager::CurSceneIndex, static_cast<int>(SceneId::CarsSell));
+    EXPECT_TRUE(GameData::Instance().SaveData->AllCarDic.contains(std::to_string(unfinished->BuyCarNum)));
+    EXPECT_TRUE(engine::Files::Exists(icon));
 
+    // The next start resumes its repair.
     h_.Restart();
     ASSERT_TRUE(h_.StepUntil([this] { return ui_.IsTappable(GameLoadingPopup::StartBtn); }, 20.0));
     GameData::Instance().SetDailyLoginTime(engine::Clock::Today());
