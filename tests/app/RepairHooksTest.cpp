@@ -6,7 +6,6 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -62,10 +61,10 @@ TEST(RepairHooksTest, AHalfSweptBarIsHalfFilledInThePicture) {
                                  "dev repair 1009000 Bubble Water\nwait 10\nsweep 0.5\nlook\nshot " + file + "\n");
     ASSERT_EQ(r.status, 0) << r.out.substr(r.out.size() > 3000 ? r.out.size() - 3000 : 0);
     // The bar's line on the last screen, after the sweep.
-    const std::regex line("tool Bubble: working, bar ([0-9]+)%");
-    float said = -1.0f;
-    for (auto it = std::sregex_iterator(r.out.begin(), r.out.end(), line); it != std::sregex_iterator(); ++it)
-        said = std::stof((*it)[1].str()) / 100.0f;
+    const std::string line = "tool Bubble: working, bar ";
+    const size_t at = r.out.rfind(line);
+    ASSERT_NE(at, std::string::npos) << r.out;
+    const float said = std::stof(r.out.substr(at + line.size())) / 100.0f;
     EXPECT_GT(said, 0.3f);
     EXPECT_LT(said, 0.8f);
 
