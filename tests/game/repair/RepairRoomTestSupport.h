@@ -28,6 +28,7 @@
 #include "game/state/GameData.h"
 #include "game/state/OpeData.h"
 #include "tests/game/operations/BodyToolTestSupport.h"
+#include "tests/game/ChineseDevice.h"
 
 namespace repair_test {
 
@@ -45,7 +46,7 @@ inline bool SceneLoaded(SceneId id) {
 class RepairApp {
 public:
     RepairApp()
-        : h_(Android(),
+        : h_(test_language::Chinese(Android()),
              [](engine::Runtime& rt) {
                  test_player::TutorialDone();
                  GameScenes::Boot(rt);
