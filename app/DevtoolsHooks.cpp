@@ -23,6 +23,7 @@
 #include "game/frame/GameManager.h"
 #include "game/frame/GlobalSettingData.h"
 #include "game/frame/framework/JubDialogManager.h"
+#include "game/market/GameSelectCarManager.h"
 #include "game/repair/GameCarHandler.h"
 #include "game/state/CarData.h"
 #include "game/state/GameData.h"
@@ -36,7 +37,7 @@ struct NamedScene {
 };
 constexpr NamedScene kScenes[] = {
     {"carshow", SceneId::CarsShow},    {"lot", SceneId::CarsSell},        {"paint", TestScenes::PaintScene},
-    {"brush", TestScenes::BrushScene}, {"emoji", TestScenes::EmojiScene},
+    {"brush", TestScenes::BrushScene}, {"emoji", TestScenes::EmojiScene}, {"marketlevel", MarketLevelScene},
 };
 
 void DescribeCheatPanel(Screen& s) {
@@ -136,7 +137,7 @@ bool EnterScene(Session& s, const std::vector<std::string>& a, std::string& erro
         s.Frames(1);
         return true;
     }
-    error = "usage: dev scene carshow|lot|paint|brush|emoji";
+    error = "usage: dev scene carshow|lot|paint|brush|emoji|marketlevel";
     return false;
 }
 
@@ -154,7 +155,7 @@ void InstallDevtoolsHooks() {
         DebugSwitch);
     Hooks::AddDevCommand("cheats", "cheats  -- open the cheat panel as the debug button does", OpenCheats);
     Hooks::AddDevCommand(
-        "scene", "scene carshow|lot|paint|brush|emoji  -- enter the demo car show, the lot or a test scene",
+        "scene", "scene carshow|lot|paint|brush|emoji|marketlevel  -- enter the demo car show, the lot, the market-level scene or a test scene",
         EnterScene);
 }
 

@@ -33,7 +33,7 @@ constexpr LanguageCode kLanguages[] = {
 
 constexpr const char* kUsage =
     "options: --script FILE|-, --data-dir DIR, --fast, --seed N, --screen WxH, --language CODE, "
-    "--platform android|ios|editor, --verbose, --help";
+    "--platform android|ios|editor, --verbose, --web, --port N, --web-host ADDR, --help";
 
 constexpr const char* kOptionHelp =
     "usage: brevalto [OPTION]...\n"
@@ -48,6 +48,9 @@ constexpr const char* kOptionHelp =
     "  --language CODE        the phone's language: en, zh, ja, ko, fr, de, it, pt, ru, es\n"
     "  --platform P           android (default), ios or editor\n"
     "  --verbose              echo the game's log lines as they come\n"
+    "  --web                  also show the phone's screen live in a browser page (the address is printed)\n"
+    "  --port N               the page's port (the first free one from 8760 by default)\n"
+    "  --web-host ADDR        listen on ADDR instead of 127.0.0.1 (anyone on that network can then play)\n"
     "  --help                 this text\n"
     "\n";
 
@@ -82,6 +85,20 @@ bool ParseOptions(const std::vector<std::string>& args, FrontendOptions& out, st
             out.fast = true;
         } else if (a == "--verbose") {
             out.verbose = true;
+        } else if (a == "--web") {
+            out.web = true;
+        } else if (a == "--port") {
+            if (!value(v)) return false;
+            const int port = engine::ParseInt(v);
+            if (port < 1 || port > 65535) {
+                error = "--port wants a port number, 1 to 65535";
+                return false;
+            }
+            out.webPort = port;
+            out.web = true;
+        } else if (a == "--web-host") {
+            if (!value(out.webHost)) return false;
+            out.web = true;
         } else if (a == "--seed") {
             if (!value(v)) return false;
             out.seed = static_cast<uint64_t>(engine::ParseInt64(v));

@@ -19,6 +19,9 @@ struct FrontendOptions {
     std::string platform = "android";  // android | ios | editor
     bool verbose = false;              // echo log lines to the terminal (they always go to game.log)
     bool help = false;                 // print the options and commands, then end
+    bool web = false;                  // also serve the live screen to a browser page
+    int webPort = 0;                   // 0: the first free one from 8760
+    std::string webHost = "127.0.0.1";
 };
 
 // Parses the options; false (with a message in `error`) on an unknown, incomplete or invalid option.

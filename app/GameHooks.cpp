@@ -8,6 +8,7 @@
 #include "app/Session.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scenes.h"
+#include "engine/sdk/PermissionPlugin.h"
 #include "engine/sdk/PublisherSdk.h"
 #include "game/frame/GameLoadingPopup.h"
 #include "game/frame/GameManager.h"
@@ -39,6 +40,8 @@ bool AnswerVideo(engine::VideoOutcome outcome, std::string& error) {
 void InstallGameHooks() {
     Hooks::SetBoot([](engine::Runtime& rt, const FrontendOptions& options) {
         GameScenes::Boot(rt);
+        // The system's permission questions wait for the player's `permission` answer.
+        engine::PermissionPlugin::Get().settings.answer = engine::PermissionAnswer::Hold;
         // Interactive players decide each video on screen; scripts watch to the end unless told otherwise.
         const bool interactive = options.script.empty();
         g_nextVideo.reset();
@@ -117,6 +120,7 @@ void InstallGameHooks() {
     });
     Hooks::AddStateLines([] { return GameStateReport::Lines(); });
     InstallDevHooks();
+    InstallFrameHooks();
     InstallRepairHooks();
     InstallOperationsHooks();
     InstallMarketHooks();
@@ -128,6 +132,8 @@ void InstallGameHooks() {
     InstallTutorialHooks();
     InstallDevtoolsHooks();
     InstallStoreHooks();
+    InstallPlatformHooks();
+    InstallRentHooks();
 }
 
 }  // namespace brevalto::app

@@ -1,6 +1,7 @@
 // The dealership lot on the terminal: the camera, each sell port's state with its timer, price and lock,
 // the level badge, the phone's messages, the narrator's line and the first start's newspaper; the ports
-// and buildings as targets of `tap NAME`, and a two-finger pinch.
+// and buildings as targets of `tap NAME`, and a two-finger pinch. The buyer-orders screen (cards, car
+// items, the bid dial) and the three-buyer sale, with `dev orders` and `dev buyers`.
 #include <cstdint>
 
 #include "app/FrontendHooks.h"
@@ -20,11 +21,18 @@
 #include "game/frame/SceneId.h"
 #include "game/frame/framework/JubKeys.h"
 #include "game/frame/GameLocalization.h"
+#include "game/frame/GameBtnAnimControl.h"
 #include "game/lot/CarSellPort.h"
 #include "game/lot/FtuePaperPopup.h"
 #include "game/lot/GameCarPortBdTag.h"
 #include "game/lot/GameCarsSellManager.h"
+#include "game/lot/GameCarSellBuyerInfo.h"
+#include "game/lot/GameCarSellSystemPopup.h"
+#include "game/lot/GameSellCarItem.h"
 #include "game/lot/GameSellCarListItem.h"
+#include "game/lot/GameSellCarPopup.h"
+#include "game/market/GameSelectCarManager.h"
+#include "engine/ui/Text.h"
 #include "game/progression/GameFtueHandPopup.h"
 #include "game/showroom/ComCarPortBubbles.h"
 #include "game/progression/GameCurPopularityLevel.h"
@@ -100,7 +108,8 @@ void DescribeLot(Screen& s) {
         buildings += (buildings.empty() ? "" : ", ") + b->gameObject()->name();
     }
     if (!buildings.empty()) s.lines.push_back("buildings: " + buildings);
-    if (GameCarsSellManager::MarketBtnAnimOn) s.lines.push_back("the market button is pulsing");
+    for (auto* button : engine::FindObjectsOfType<GameBtnAnimControl>())
+        if (button->Animating()) s.lines.push_back("the market button is pulsing");
 }
 
 void DescribeLevel(Screen& s) {
@@ -163,21 +172,34 @@ void DescribeNewspaper(Screen& s) {
 }
 
 // A repaired car of a type (and condition star) in the player's barn, bought through the game's own
-// purchase; stands in for a trip through the market and the repair room.
+// purchase; stands in for a trip through the market and the repair room. "worn" gives it a wear record
+// drawn as a market-level car's is (the draw of the wear table and the parameter ranges).
 bool OwnCar(Session& s, const std::vector<std::string>& a, std::string& error) {
     GameData& data = GameData::Instance();
-    if (a.empty() || a.size() > 2 || !data.AllCarConfigurationDic.contains(a[0])) {
-        error = "usage: dev owncar TYPE [STAR]  (TYPE a car type id)";
+    const bool worn = !a.empty() && a.back() == "worn";
+    const size_t words = a.size() - (worn ? 1 : 0);
+    if (words == 0 || words > 2 || !data.AllCarConfigurationDic.contains(a[0])) {
+        error = "usage: dev owncar TYPE [STAR] [worn]  (TYPE a car type id)";
         return false;
     }
     auto car = std::make_shared<CarData>();
     car->Type = a[0];
     car->Init(false);
-    const int star = a.size() > 1 ? engine::ParseInt(a[1]) : 3;
+    const int star = words > 1 ? engine::ParseInt(a[1]) : 3;
     car->CarStar = data.AllCarStarGldDic.get(star);
     if (!car->CarStar) {
-        error = "no condition star " + (a.size() > 1 ? a[1] : std::string("3"));
+        error = "no condition star " + (words > 1 ? a[1] : std::string("3"));
         return false;
+    }
+    if (worn && !data.AllCarAttritionList.empty()) {
+        const size_t row = std::min(static_cast<size_t>(GameSelectCarManager::CarAttritionindex()), data.AllCarAttritionList.size() - 1);
+        car->carAttrition = std::make_shared<CarAttrition>(*data.AllCarAttritionList[row]);
+        car->carAttrition->ReallyAttrition =
+            car->carAttrition->attrition + static_cast<int>(GameSelectCarManager::CommonParamRange(CommonParamType::PropertyRange));
+        car->carAttrition->CarPreparingNum =
+            static_cast<int>(GameSelectCarManager::CommonParamRange(CommonParamType::RepairCoefficientRange));
+        car->carAttrition->SellCarPriceRange =
+            engine::Format("{0}", GameSelectCarManager::CommonParamRange(CommonParamType::SellCarPriceRange));
     }
     int next = 0;
     if (data.SaveData)
@@ -204,16 +226,119 @@ bool EnterLot(Session& s, const std::vector<std::string>& a, std::string& error)
     return true;
 }
 
+// ---- The buyer-orders screen and the three-buyer sale ----------------------------------------------------
+
+const char* RowState(int met) { return met < 0 ? "" : met ? " (met)" : " (not met)"; }
+
+std::string Rows(const std::vector<CarParameterItem*>& rows) {
+    std::string out;
+    for (const auto* row : rows) out += (out.empty() ? "" : " | ") + row->Text() + RowState(row->Met);
+    return out;
+}
+
+std::string TextOf(const engine::Ref<engine::Text>& text) { return text ? text->text() : ""; }
+
+void DescribeOrders(Screen& s) {
+    GameCarSellSystemPopup* screen = GameCarSellSystemPopup::Instance.Get();
+    if (!screen) return;
+    s.lines.push_back(engine::Format("buyer orders, tab {0}: {1}", screen->m_CurTab,
+                                     screen->m_CurTab == 1 ? "recycle" : screen->DetailShown() ? "an order's page" : "the order list"));
+    for (auto* card : engine::FindObjectsOfType<GameCarSellBuyerInfo>()) {
+        if (!card->gameObject()->activeInHierarchy()) continue;
+        const std::string name = card->gameObject()->name();
+        if (card->IsNoOrder()) {
+            s.lines.push_back(name + ": no buyers, the next in " + TextOf(card->NextBuyerTimerTxt));
+            continue;
+        }
+        if (!card->SelfBuyer) continue;
+        std::string rewards;
+        for (const auto* r : card->Rewards()) {
+            static const char* kinds[] = {"popularity", "gems", "part boxes", "car boxes"};
+            rewards += (rewards.empty() ? "" : ", ") + engine::Format("+{0} {1}", r->Amount, kinds[static_cast<int>(r->Type) & 3]);
+        }
+        s.lines.push_back(engine::Format("{0}: {1}, wants {2}, stars {3}/5, {4}; rewards {5}", name, TextOf(card->TakeMoneytxt),
+                                         TextOf(card->CarDes), card->SelfBuyer->OrderStarLevel(), Rows(card->Rows()),
+                                         rewards.empty() ? "none" : rewards));
+    }
+    for (auto* item : engine::FindObjectsOfType<GameSellCarItem>()) {
+        if (!item->gameObject()->activeInHierarchy() || !item->SelfCar) continue;
+        const bool customer = item->SelfSellState == SellCarState::Customer;
+        std::string line = engine::Format("{0}: {1}, score {2}, wear {3}, {4}, {5}, {6} {7}", item->gameObject()->name(),
+                                          TextOf(item->CarName), item->CarScore, TextOf(item->CarProperty),
+                                          TextOf(item->CarYear), TextOf(item->CarKm), customer ? "price" : "recycle for",
+                                          item->CarSellPrice);
+        if (customer) line += "; " + Rows(item->Rows());
+        s.lines.push_back(line);
+    }
+    if (screen->BidPanelShown()) {
+        static const char* states[] = {"bids left", "no bids left: a video restores them", "deal done"};
+        const int state = screen->CarBidStateShown();
+        s.lines.push_back(engine::Format("bid: {0} bids, price {1}, profit {2}, success {3}, dial {4:F1} deg, rate {5}, {6}",
+                                         TextOf(screen->CarBidCountText), TextOf(screen->CarBidPriceText),
+                                         TextOf(screen->CarProfitText), TextOf(screen->CarSROText), screen->TrunAngle(),
+                                         GameCarSellSystemPopup::nowRate, state >= 0 && state < 3 ? states[state] : "-"));
+    }
+}
+
+void DescribeSale(Screen& s) {
+    GameSellCarPopup* sale = GameSellCarPopup::Instance.Get();
+    if (!sale) return;
+    if (!sale->Selling()) {
+        const auto* buyer = sale->NowUser();
+        s.lines.push_back(engine::Format("buyers: {0}, offer {1}", TextOf(sale->TitleTxt), buyer ? buyer->money : 0));
+        return;
+    }
+    std::string reductions;
+    if (sale->tPriceParent)
+        for (auto* line : sale->tPriceParent->gameObject()->GetComponentsInChildren<GameSellOperationPriceItem>(true))
+            reductions += (reductions.empty() ? "" : ", ") + TextOf(line->NameText) + " " + TextOf(line->PriceText);
+    s.lines.push_back(engine::Format("sale: offer {0}, reductions {1}; net {2}, popularity +{3}, gems +{4}, {5}",
+                                     TextOf(sale->CarPriceTxt1), reductions.empty() ? "none" : reductions,
+                                     TextOf(sale->CarPriceTxt2), TextOf(sale->CarPopularityTxt), TextOf(sale->CarGemTxt),
+                                     sale->Paid() ? "paid" : "countdown " + TextOf(sale->CountDownTxt)));
+}
+
+bool Orders(Session& s, const std::vector<std::string>& a, std::string& error) {
+    GameCarSellSystemPopup* screen = GameCarSellSystemPopup::Instance.Get();
+    if (a.size() != 1 || (a[0] != "refuse" && a[0] != "suggest")) {
+        error = "usage: dev orders refuse|suggest";
+        return false;
+    }
+    if (!screen) {
+        error = "the buyer-orders screen is not open";
+        return false;
+    }
+    if (a[0] == "refuse") screen->StartRefuseBuyerPopup();
+    else screen->StartSuggestCarPopup();
+    s.Frames(1);
+    return true;
+}
+
+bool Buyers(Session& s, const std::vector<std::string>& a, std::string& error) {
+    if (!a.empty()) {
+        error = "usage: dev buyers";
+        return false;
+    }
+    if (!GameSellCarOwner::Open(error)) return false;
+    s.Frames(1);
+    return true;
+}
+
 }  // namespace
 
 void InstallLotHooks() {
     Hooks::AddDevCommand("lot", "lot  -- enter the dealership lot", EnterLot);
-    Hooks::AddDevCommand("owncar", "owncar TYPE [STAR]  -- a repaired car of that type in the barn", OwnCar);
+    Hooks::AddDevCommand("owncar", "owncar TYPE [STAR] [worn]  -- a repaired car of that type in the barn (worn: with a wear record)",
+                         OwnCar);
     Hooks::AddDescriber(DescribeLot);
     Hooks::AddDescriber(DescribeLevel);
     Hooks::AddDescriber(DescribeNarrator);
     Hooks::AddDescriber(DescribeNewspaper);
     Hooks::AddDescriber(DescribeLotHandTargets);
+    Hooks::AddDescriber(DescribeOrders);
+    Hooks::AddDescriber(DescribeSale);
+    Hooks::AddDevCommand("orders", "orders refuse|suggest  -- start the buyer-orders screen's refuse or suggest popup", Orders);
+    Hooks::AddDevCommand("buyers", "buyers  -- in the repair room, sell its car to one of three buyers", Buyers);
     Hooks::AddCommand("pinch", "pinch X Y FROM TO  -- two fingers around X Y spread from FROM to TO pixels apart",
                       [](Session& s, const std::vector<std::string>& a, std::string& error) {
                           double x = 0, y = 0, from = 0, to = 0;

@@ -26,7 +26,13 @@
 #include "game/market/GameBuySceneManager.h"
 #include "game/market/GameCarMsgItem.h"
 #include "game/market/GameCurViewItem.h"
+#include "game/market/GameCurLevelPopup.h"
+#include "game/market/GameCurStateItem.h"
 #include "game/market/GameCurViewPopup.h"
+#include "game/market/GameCarSpaceListItem.h"
+#include "game/market/GameSelectCarManager.h"
+#include "engine/ui/UiQuery.h"
+#include "game/state/EconomyRows.h"
 #include "game/progression/GameDialogPopup.h"
 #include "game/progression/GameFtueHandPopup.h"
 #include "game/repair/GameUsedCarItem.h"
@@ -208,6 +214,113 @@ bool EnterMarket(Session& s, const std::vector<std::string>& a, std::string& err
     return true;
 }
 
+// ---- The market-level scene and its map ------------------------------------------------------------------
+
+bool Shown(const engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
+bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeInHierarchy(); }
+
+std::string CarName(const CarData& car) {
+    auto config = GameData::Instance().AllCarConfigurationDic.get(car.Type);
+    return GameLocalization::Get(config ? config->NameKey() : car.Type);
+}
+
+std::string Vit() {
+    return engine::Format("stamina {0}/{1}", GameCurLevelPopup::CurLevelVITCount.Get(), GameCurLevelPopup::CurLevelVITMaxCount);
+}
+
+void DescribeMarketLevel(Screen& s) {
+    GameSelectCarManager* scene = GameSelectCarManager::Instance.Get();
+    if (!scene) return;
+    const int level = GameSelectCarManager::CurLevel();
+    auto market = GameData::Instance().AllCarMarketGLDDic.get(level + 1);
+    const int seat = GameSelectCarManager::SelectIndex;
+    const size_t count = scene->GameUsedCarItems.size();
+    std::string line = engine::Format("market level {0}{1}: space #{2} of {3}", level + 1,
+                                      market ? " " + market->MarketName : std::string(), seat + 1, count);
+    const CarSpaceState state = GameSelectCarManager::SpaceState(seat);
+    if (GameSelectCarManager::IsLockedSpace(seat)) {
+        line += engine::Format(", locked: gold {0}, popularity {1}", scene->LockPriceText ? scene->LockPriceText->text() : "",
+                               scene->PopularityText ? scene->PopularityText->text() : "");
+    } else if (state == CarSpaceState::Empty) {
+        line += ", sold: " + (scene->LockTxt ? scene->LockTxt->text() : std::string());
+    } else if (seat >= 0 && static_cast<size_t>(seat) < count && scene->GameUsedCarItems[static_cast<size_t>(seat)] &&
+               scene->GameUsedCarItems[static_cast<size_t>(seat)]->m_SelfCarData) {
+        const CarData& car = *scene->GameUsedCarItems[static_cast<size_t>(seat)]->m_SelfCarData;
+        line += engine::Format(", {0}: price {1}, wear {2}%, {3}", CarName(car), JubKeys::GetStringStr(car.BuyPrice),
+                               car.AttritionPercent(),
+                               scene->GameRefrushCountTXt[0] ? scene->GameRefrushCountTXt[0]->text() : std::string());
+    }
+    if (!GameSelectCarManager::tCanSwitch) line += " (space animating)";
+    if (scene->m_InMoveCamAnim) line += " (camera moving)";
+    s.lines.push_back(line + ", " + Vit());
+    // Rows as the list shows them (locked needs, countdowns, car names).
+    for (const auto& row : scene->GameCarSpaceLists) {
+        if (!row) continue;
+        std::string r = engine::Format("#{0}", row->SelfCarSpace.index + 1);
+        if (row->LockBG && row->LockBG->activeSelf()) r += " locked " + (row->LockNumtxt ? row->LockNumtxt->text() : std::string());
+        else if (row->SelfCarSpaceState == CarSpaceState::Empty) r += " " + (row->Timertxt ? row->Timertxt->text() : std::string());
+        else r += " " + (row->nameText ? row->nameText->text() : std::string());
+        if (row->SelfCarSpace.index == seat) r += "  [selected]";
+        s.lines.push_back(r);
+    }
+    if (scene->OpePanel && Shown(scene->OpePanel.Get()))
+        if (auto rect = engine::UiQuery::ScreenRect(scene->OpePanel->gameObject()))
+            s.lines.push_back(engine::Format("swipe area OpePanel {0} {1} to {2} {3} (drag left: next space, right: previous)",
+                                             static_cast<int>(rect->x), static_cast<int>(rect->y),
+                                             static_cast<int>(rect->x + rect->width), static_cast<int>(rect->y + rect->height)));
+}
+
+void DescribeMarketMap(Screen& s) {
+    GameCurLevelPopup* map = GameCurLevelPopup::Instance.Get();
+    if (!map) return;
+    s.lines.push_back(engine::Format("market map: {0}, levels open {1}, selected level {2}", Vit(),
+                                     GameCurLevelPopup::GameUnLockCurLevel.Get(), GameCurLevelPopup::lastSelectLevel.Get() + 1));
+    for (auto* item : map->gameObject()->GetComponentsInChildren<GameCurStateItem>()) {
+        if (!item->SelfCarMarket) continue;
+        const CarMarketGLD& row = *item->SelfCarMarket;
+        std::string line = engine::Format("level {0} {1}:", row.ID, row.MarketName);
+        if (item->Locked()) {
+            line += engine::Format(" locked, popularity level {0}, gold {1}", row.LockPopularityLevel, JubKeys::GetStringStr(row.LockMoney));
+            line += Shown(item->CurBtnState[0]) ? " (UnLockBtn)" : " (level too low)";
+        } else {
+            const auto& offers = GameSelectCarManager::BuiltCardDatas();
+            auto it = offers.find(row.ID - 1);
+            int cars = 0;
+            std::string names;
+            if (it != offers.end())
+                for (const auto& record : it->second)
+                    if (record.carData) {
+                        if (cars < GameCurStateItem::IconCount) names += (cars ? ", " : " ") + CarName(*record.carData);
+                        ++cars;
+                    }
+            line += it == offers.end() ? " open" : engine::Format(" {0} cars:{1}", cars, names);
+        }
+        s.lines.push_back(line);
+    }
+}
+
+bool SpaceCar(Session& s, const std::vector<std::string>& a, std::string& error) {
+    int space = 0;
+    if (a.size() != 2 || !engine::TryParseInt(a[1], space) || !GameSelectCarManager::Instance) {
+        error = GameSelectCarManager::Instance ? "usage: dev spacecar TYPE SPACE  (SPACE from 1, as the list numbers it)"
+                                                : "the market-level scene is not loaded (dev scene marketlevel)";
+        return false;
+    }
+    GameSelectCarManager::DebugChangeCarSpaceAc.Raise(a[0], space - 1);
+    s.Frames(1);
+    return true;
+}
+
+bool Refill(Session& s, const std::vector<std::string>& a, std::string& error) {
+    if (!a.empty() || !GameSelectCarManager::Instance) {
+        error = a.empty() ? "the market-level scene is not loaded (dev scene marketlevel)" : "usage: dev refill";
+        return false;
+    }
+    GameSelectCarManager::Instance->ExitRefrushCar();
+    s.Frames(1);
+    return true;
+}
+
 }  // namespace
 
 void InstallMarketHooks() {
@@ -216,6 +329,10 @@ void InstallMarketHooks() {
                          EnterMarket);
     Hooks::AddDescriber(DescribeCarousel);
     Hooks::AddDescriber(DescribeSale);
+    Hooks::AddDescriber(DescribeMarketLevel);
+    Hooks::AddDescriber(DescribeMarketMap);
+    Hooks::AddDevCommand("spacecar", "spacecar TYPE SPACE  -- put a car of TYPE in a market-level space (from 1)", SpaceCar);
+    Hooks::AddDevCommand("refill", "refill  -- fill every empty space of the market level at once", Refill);
 }
 
 }  // namespace brevalto::app

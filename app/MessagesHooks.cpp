@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/ImmediateGui.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
@@ -97,9 +98,14 @@ void DescribePhone(Screen& s) {
         for (size_t start = 0, end; (end = block.find('\n', start)) != std::string::npos; start = end + 1)
             s.lines.push_back(block.substr(start, end - start));
     };
+    auto more = [&s](size_t n) {
+        if (n) s.lines.push_back("  ... and " + std::to_string(n) + " more");
+    };
     push(pinned);
+    more(phone->PendingEntries(true));
     s.lines.push_back(orders);
     push(normal);
+    more(phone->PendingEntries(false));
 }
 
 // Texts written through the emoji service show their emoji, not the blanks under the pictures.
@@ -137,8 +143,26 @@ void MarkVideo(Screen& s, engine::GameObject* go) {
         if (b.path == path && b.label.find("(video)") == std::string::npos) b.label += " (video)";
 }
 
+// Whether the newest line shows: inside the chat's clipped view and on the screen, with nothing over it.
+bool NewestLineInView(ComDialogPopup& phone) {
+    ComDialogLineItem* newest = nullptr;
+    for (int i = 0; i < phone.DialogRoot->childCount(); ++i)
+        if (auto* item = phone.DialogRoot->GetChild(i)->gameObject()->GetComponent<ComDialogLineItem>(); item && !item->Describe().empty())
+            newest = item;
+    if (!newest) return true;
+    const auto shown = engine::UiQuery::VisibleTexts();
+    for (const auto& t : shown)
+        if (t.gameObject && t.gameObject->transform()->IsChildOf(newest->transform())) return true;
+    // A picture has no text of its own: its button must take a tap at its centre.
+    if (!newest->TextureImage || !newest->TextureImage->transform()->parent()) return false;
+    const engine::GameObject* frame = newest->TextureImage->transform()->parent()->gameObject();
+    return frame->activeInHierarchy() && engine::UiQuery::CheckTap(engine::UiQuery::PathOf(frame)).ok;
+}
+
 void DescribeChatLines(Screen& s, ComDialogPopup& phone) {
     if (!phone.DialogRoot) return;
+    if (phone.DialogRoot->childCount() > 0)
+        s.lines.push_back(NewestLineInView(phone) ? "  newest line in view" : "  newest line out of view");
     for (int i = 0; i < phone.DialogRoot->childCount(); ++i) {
         auto* item = phone.DialogRoot->GetChild(i)->gameObject()->GetComponent<ComDialogLineItem>();
         if (!item || item->Describe().empty()) continue;

@@ -148,8 +148,34 @@ void DescribeBumper(Screen& s) {
 
 // ---- Commands ----
 
+// The finger's circle round `centre`, from the angle `start` (radians) at `radius`, a few degrees a move.
+std::vector<glm::vec2> Circle(glm::vec2 centre, float radius, float start, float sense, double turns) {
+    // One step more than the turns, as a finger always overshoots a little.
+    const int steps = static_cast<int>(std::ceil(turns * 360.0 / kTurnStepDegrees)) + 1;
+    std::vector<glm::vec2> path;
+    for (int i = 0; i <= steps; ++i) {
+        const float a = start + glm::radians(sense * kTurnStepDegrees * static_cast<float>(i));
+        path.push_back(centre + radius * glm::vec2(std::cos(a), std::sin(a)));
+    }
+    return path;
+}
+
+// The bid dial of the buyer-orders screen: the finger presses its knob and circles it round the dial.
+bool TurnDial(Session& s, float sense, double turns) {
+    engine::GameObject* dial = engine::UiQuery::Find("CarPriceSystem/Dial");
+    engine::GameObject* knob = engine::UiQuery::Find("Dial/OpePanel");
+    if (!dial || !knob || !dial->activeInHierarchy() || !knob->activeInHierarchy()) return false;
+    const auto centre = engine::UiQuery::ScreenCenter(dial);
+    const auto at = engine::UiQuery::ScreenCenter(knob);
+    if (!centre || !at) return false;
+    const glm::vec2 arm = *at - *centre;
+    const auto path = Circle(*centre, glm::length(arm), std::atan2(arm.y, arm.x), sense, turns);
+    s.ui().Drag(path, static_cast<float>(path.size()) / 60.0f);
+    return true;
+}
+
 // Circles the finger round the ring on screen through the touch surface: a press, moves of a few degrees,
-// a release.
+// a release; or turns the bid dial's knob.
 bool Turn(Session& s, const std::vector<std::string>& args, std::string& error) {
     double turns = 0;
     if (args.size() != 2 || (args[0] != "ccw" && args[0] != "cw") || !engine::TryParseDouble(args[1], turns) ||
@@ -157,21 +183,16 @@ bool Turn(Session& s, const std::vector<std::string>& args, std::string& error) 
         error = "usage: turn ccw|cw TURNS";
         return false;
     }
+    const float sense = args[0] == "ccw" ? 1.0f : -1.0f;
     engine::GameObject* ring = engine::UiQuery::Find("CoverProgressBar");
     const auto centre = ring && ring->activeInHierarchy() ? engine::UiQuery::ScreenCenter(ring) : std::nullopt;
     if (!centre) {
+        if (TurnDial(s, sense, turns)) return true;
         error = "no ring on screen to turn";
         return false;
     }
-    const float sense = args[0] == "ccw" ? 1.0f : -1.0f;
-    // One step more than the turns, as a finger always overshoots a little.
-    const int steps = static_cast<int>(std::ceil(turns * 360.0 / kTurnStepDegrees)) + 1;
-    std::vector<glm::vec2> path;
-    for (int i = 0; i <= steps; ++i) {
-        const float a = glm::radians(sense * kTurnStepDegrees * static_cast<float>(i));
-        path.push_back(*centre + kTurnRadius * glm::vec2(std::cos(a), std::sin(a)));
-    }
-    s.ui().Drag(path, static_cast<float>(steps) / 60.0f);
+    const auto path = Circle(*centre, kTurnRadius, 0.0f, sense, turns);
+    s.ui().Drag(path, static_cast<float>(path.size() - 1) / 60.0f);
     return true;
 }
 
@@ -193,7 +214,7 @@ bool HoldButton(Session& s, const std::vector<std::string>& args, std::string& e
 }  // namespace
 
 void InstallOperationsHooks() {
-    Hooks::AddCommand("turn", "turn ccw|cw TURNS  -- circle the finger round the ring on screen", Turn);
+    Hooks::AddCommand("turn", "turn ccw|cw TURNS  -- circle the finger round the ring (or the bid dial's knob) on screen", Turn);
     Hooks::AddCommand("hold", "hold NAME SECONDS  -- hold a button by name", HoldButton);
     Hooks::AddDescriber(DescribePour);
     Hooks::AddDescriber(DescribeElectricity);

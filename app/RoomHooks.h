@@ -5,6 +5,8 @@
 namespace brevalto::app {
 
 void InstallDevHooks();
+// Haptics, the gyroscope, the pulsing buttons and the component gallery; `tilt` and `taps`.
+void InstallFrameHooks();
 void InstallRepairHooks();
 void InstallOperationsHooks();
 // The painting and dent tools' lines and `sweep`; called by InstallOperationsHooks.
@@ -21,5 +23,9 @@ void InstallTutorialHooks();
 // The debug switch, the cheat panel, the demo car show and the test scenes.
 void InstallDevtoolsHooks();
 void InstallStoreHooks();
+// Permissions, the app settings page and the ad kinds other than rewarded video.
+void InstallPlatformHooks();
+// The rent-out screen, its popups and the rent controller.
+void InstallRentHooks();
 
 }  // namespace brevalto::app

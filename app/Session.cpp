@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ScreenReport.h"
+#include "app/WebScreen.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Parse.h"
@@ -21,6 +22,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/input/Input.h"
 #include "engine/render/Rendering.h"
+#include "engine/storage/DiskWriter.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/InputField.h"
@@ -54,6 +57,9 @@ constexpr Builtin kHelp[] = {
     {"type NAME TEXT", "fill an input field and end the edit"},
     {"wait SECONDS", "let time pass"},
     {"away SECONDS", "leave the app: pause, move the device clock on, resume"},
+    {"restart [hard]",
+     "the phone closes the app (its pause first, then no quit) and it starts again on the same data; "
+     "hard: a kill, without the pause"},
     {"shot FILE.png", "write a picture of the screen"},
     {"state", "the stored values"},
     {"log [N]", "the last N lines of the game's log (20 by default; --verbose prints them as they come)"},
@@ -106,6 +112,11 @@ Session::Session(const FrontendOptions& options, std::ostream& out) : options_(o
     EnsureGameHooks();
     // The game logs a lot; between screens the player reads the screen, and `log` shows the rest.
     engine::logging::SetEcho(options.verbose);
+    Start();
+}
+
+void Session::Start() {
+    const FrontendOptions& options = options_;
     engine::RuntimeOptions ro;
     ro.dataDir = options.dataDir;
     ro.dataFolderName = kProductFolder;
@@ -121,12 +132,48 @@ Session::Session(const FrontendOptions& options, std::ostream& out) : options_(o
     runtime_ = std::make_unique<engine::Runtime>(ro);
     ui_ = std::make_unique<engine::testing::UiDriver>([this](int frames) { Frames(frames); });
     out_ << "brevalto: runtime ready, data folder " << runtime_->dataDir() << std::endl;
+    if (options.web) {
+        web_ = std::make_unique<WebScreen>();
+        std::string error;
+        if (web_->Start({options.webHost, options.webPort}, error)) {
+            out_ << "brevalto: the phone's screen is at " << web_->Address() << " (open it in a browser)" << std::endl;
+            if (options.webHost != "127.0.0.1" && options.webHost != "localhost" && options.webHost != "::1")
+                out_ << "brevalto: warning: listening on " << options.webHost
+                     << ", so anyone on that network can open the page and play" << std::endl;
+        } else {
+            out_ << "brevalto: no browser screen: " << error << std::endl;
+            web_.reset();
+        }
+    }
     if (const auto& boot = Hooks::boot()) boot(*runtime_, options_);
     RunFor(kBootSeconds);
 }
 
+void Session::Restart(bool hard) {
+    // A phone closing a paused app: the game gets its pause (and saves), then the process ends
+    // without a quit. A kill skips the pause, and what the writer had not started is lost.
+    if (!hard) runtime_->Pause();
+    const std::string folder = runtime_->dataDir();
+    engine::DiskWriter::Get().DropPending();
+    engine::Files::SetProcessCut(true);
+    ui_.reset();
+    runtime_.reset();
+    engine::Files::SetProcessCut(false);
+    engine::RunStaticResets();
+    // The new start reads the same folder the old one wrote.
+    if (options_.dataDir.empty()) options_.dataDir = folder;
+    Start();
+}
+
 Session::~Session() {
+    if (web_) web_->Stop();
     if (runtime_ && !runtime_->QuitRequested()) runtime_->Quit();
+}
+
+void Session::StepFrame() {
+    if (web_) web_->BeforeFrame();
+    runtime_->Step(kFrame);
+    if (web_) web_->AfterFrame();
 }
 
 bool Session::Ended() const {
@@ -136,7 +183,7 @@ bool Session::Ended() const {
 void Session::Frames(int frames) {
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < frames && !Ended(); ++i) {
-        runtime_->Step(kFrame);
+        StepFrame();
         if (!options_.fast) std::this_thread::sleep_until(start + std::chrono::microseconds((i + 1) * 16667));
     }
 }
@@ -156,13 +203,14 @@ void Session::PrintScreen() {
 }
 
 void Session::IdleUntilInput(std::istream& in) {
-    if (&in != &std::cin || !isatty(STDIN_FILENO)) return;
+    // Piped input runs at once, unless the browser page plays too: then time goes on between lines.
+    if (&in != &std::cin || (!isatty(STDIN_FILENO) && !web_)) return;
     const auto start = std::chrono::steady_clock::now();
     int64_t frames = 0;
     while (!Ended() && std::cin.rdbuf()->in_avail() <= 0) {
         pollfd p{STDIN_FILENO, POLLIN, 0};
         if (poll(&p, 1, 0) > 0) return;
-        runtime_->Step(kFrame);
+        StepFrame();
         ++frames;
         std::this_thread::sleep_until(start + std::chrono::microseconds(frames * 16667));
     }
@@ -183,7 +231,7 @@ void Session::Settle() {
     for (int i = 0; i < kSettleFrames && !Ended(); ++i) {
         calm = Busy() ? 0 : calm + 1;
         if (calm >= kCalmFrames) return;
-        runtime_->Step(kFrame);
+        StepFrame();
         if (!options_.fast) std::this_thread::sleep_until(start + std::chrono::microseconds((i + 1) * 16667));
     }
 }
@@ -228,6 +276,15 @@ bool Session::Execute(const std::string& line, std::string& error, bool& printSc
         quit_ = true;
         runtime_->Quit();
         printScreen = false;
+        return true;
+    }
+    if (cmd == "restart") {
+        if (w.size() > 2 || (w.size() == 2 && w[1] != "hard")) {
+            printScreen = false;
+            error = "usage: restart [hard]";
+            return false;
+        }
+        Restart(w.size() == 2);
         return true;
     }
     if (cmd == "tap") return Tap(w, error);

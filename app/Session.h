@@ -19,6 +19,8 @@ class UiDriver;
 
 namespace brevalto::app {
 
+class WebScreen;
+
 class Session {
 public:
     Session(const FrontendOptions& options, std::ostream& out);
@@ -28,6 +30,10 @@ public:
     engine::testing::UiDriver& ui() { return *ui_; }
     std::ostream& out() { return out_; }
     const FrontendOptions& options() const { return options_; }
+
+    // Ends the game as a phone ends a paused app (hard: as a kill) and starts it again on the same data
+    // folder; the next screen is the new start's.
+    void Restart(bool hard);
 
     // Reads and runs commands until quit or the end of the input; the process status.
     int Run(std::istream& in);
@@ -47,6 +53,7 @@ public:
     std::vector<std::string> LastLogLines(size_t count) const;
 
 private:
+    void Start();
     bool Expect(const std::vector<std::string>& words, std::string& error);
     bool Tap(const std::vector<std::string>& words, std::string& error);
     void PrintState();
@@ -57,11 +64,14 @@ private:
     // Interactive play: steps on until what the command started has settled (at most 2 s).
     void Settle();
     bool Busy() const;
+    // One frame, with the browser page's input before it and its picture after it.
+    void StepFrame();
 
     FrontendOptions options_;
     std::ostream& out_;
     std::unique_ptr<engine::Runtime> runtime_;
     std::unique_ptr<engine::testing::UiDriver> ui_;
+    std::unique_ptr<WebScreen> web_;
     Screen last_;
     bool quit_ = false;
 };

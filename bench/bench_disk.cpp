@@ -56,6 +56,56 @@ void BM_SaveHandedOver(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveHandedOver)->Arg(kCarFileBytes)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// The same write keeping the replaced text as "<name>.prev": one hard link and one rename more.
+void BM_SaveInPlaceKeepingPrevious(benchmark::State& state) {
+    BenchFolder dir;
+    const std::string path = dir.Path() + "/carrecf.rec";
+    const std::string text(static_cast<size_t>(state.range(0)), 'x');
+    std::string error;
+    for (auto _ : state) benchmark::DoNotOptimize(engine::Files::WriteAtomicQuiet(path, text, error, true));
+}
+BENCHMARK(BM_SaveInPlaceKeepingPrevious)->Arg(kCarFileBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A frame with a payment: the store (16 KB) and the car file replaced together through the commit
+// record, against the two written one after the other.
+void BM_FrameCommitStoreAndCarFile(benchmark::State& state) {
+    BenchFolder dir;
+    const std::string store(16 << 10, 's'), cars(static_cast<size_t>(state.range(0)), 'x');
+    std::string error;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine::Files::CommitQuiet(
+            {{dir.Path() + "/prefs.json", store, true}, {dir.Path() + "/carrecf.rec", cars, true}}, error));
+}
+BENCHMARK(BM_FrameCommitStoreAndCarFile)->Arg(kCarFileBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_StoreAndCarFileApart(benchmark::State& state) {
+    BenchFolder dir;
+    const std::string store(16 << 10, 's'), cars(static_cast<size_t>(state.range(0)), 'x');
+    std::string error;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(engine::Files::WriteAtomicQuiet(dir.Path() + "/prefs.json", store, error, true));
+        benchmark::DoNotOptimize(engine::Files::WriteAtomicQuiet(dir.Path() + "/carrecf.rec", cars, error, true));
+    }
+}
+BENCHMARK(BM_StoreAndCarFileApart)->Arg(kCarFileBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The main thread's part of a frame's hand-over: two files into the open frame, then its close.
+void BM_FrameHandOver(benchmark::State& state) {
+    BenchFolder dir;
+    const std::string store(16 << 10, 's'), cars(static_cast<size_t>(state.range(0)), 'x');
+    auto& writer = engine::DiskWriter::Get();
+    for (auto _ : state) {
+        writer.BeginFrame();
+        writer.Submit(dir.Path() + "/carrecf.rec", cars, true);
+        writer.Submit(dir.Path() + "/prefs.json", store, true);
+        writer.EndFrame();
+        state.PauseTiming();
+        writer.WaitIdle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FrameHandOver)->Arg(kCarFileBytes)->Iterations(200)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 constexpr const char* kLine =
     R"({"sdk":"analytics","op":"event","name":"Buy_car","values":{"carType":"1001000","price":"10800"},"frame":1234})"
     "\n";

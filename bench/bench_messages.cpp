@@ -1,9 +1,12 @@
 // The phone's hot paths: adding a message when the list already holds 29 with their cars (every add
-// writes the whole list), and a chat text of 200 characters with 20 emoji through the emoji scan. The
-// phone's frames are in bench_frames.
+// writes the whole list), a chat text of 200 characters with 20 emoji through the emoji scan, opening the
+// phone over a long saved list (and reading that list back), and the busiest frame of a chat while its
+// lines come, against the 1 ms gameplay budget.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,15 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/testing/Harness.h"
+#include "engine/testing/UiDriver.h"
+#include "engine/json/Record.h"
+#include "engine/storage/Files.h"
+#include "bench/BenchSupport.h"
+#include "game/frame/GameLoadingPopup.h"
+#include "game/frame/GameManager.h"
+#include "game/frame/GameScenes.h"
+#include "game/frame/framework/JubDialogManager.h"
+#include "game/messages/ComDialogMessageItem.h"
 #include "game/messages/ComDialogPopup.h"
 #include "game/messages/EmojiTextManager.h"
 #include "game/messages/MessageItem.h"
@@ -48,6 +60,105 @@ void BM_EmojiText200With20(benchmark::State& state) {
     state.counters["emoji"] = static_cast<double>(items.size());
 }
 BENCHMARK(BM_EmojiText200With20)->Unit(benchmark::kMicrosecond);
+
+// The game on the lot after the tutorial, the phone closed.
+struct OnTheLot {
+    bench::Quiet quiet;
+    engine::testing::Harness h{{}, [](engine::Runtime& rt) {
+                                   GameData::CurFtueStep.Set(99999);
+                                   GameScenes::Boot(rt);
+                               }};
+    engine::testing::UiDriver ui{h};
+
+    OnTheLot() {
+        h.StepUntil([this] { return ui.IsTappable(GameLoadingPopup::StartBtn); }, 20.0);
+        ComDialogPopup::SetRefreshTime(engine::Clock::Now().AddDays(1));
+        GameData::Instance().SetDailyLoginTime(engine::Clock::Today());
+        ui.Tap(GameLoadingPopup::StartBtn);
+        h.StepUntil([] { return !GameManager::InLoading; }, 10.0);
+        h.Step(2);
+    }
+    // `count` saved messages, every fifth a story message, all with their cars as the intake makes them.
+    void SaveMessages(int count) {
+        ComDialogPopup::CleanMessages();
+        ComDialogPopup::AddMessage("R_Fix_wash");
+        ComDialogPopup::AddMessage("S_Old_Jatta");
+        auto& list = GameData::Instance().MessageItemList;
+        const auto normal = list.at(0), story = list.at(1);
+        list.clear();
+        for (int i = 0; i < count; ++i) {
+            auto m = std::make_shared<MessageItem>(i % 5 == 0 ? *story : *normal);
+            m->Index = 1000 + i;
+            list.push_back(m);
+        }
+        GameData::Instance().SaveMessages();
+        h.Step(2);
+    }
+};
+
+// The work of opening the phone: the popup made, then its first frame, in which it builds its lists.
+void BM_OpenPhoneWithSavedMessages(benchmark::State& state) {
+    OnTheLot lot;
+    lot.SaveMessages(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        const double began = bench::CpuMs();
+        JubDialogManager::CreateNewDialog(ComDialogPopup::PrefabPath);
+        lot.h.Step();
+        state.SetIterationTime((bench::CpuMs() - began) / 1000.0);
+        state.PauseTiming();
+        if (ComDialogPopup::Instance) engine::Destroy(ComDialogPopup::Instance->gameObject());
+        lot.h.Step(2);
+        state.ResumeTiming();
+    }
+    state.counters["messages"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_OpenPhoneWithSavedMessages)->Arg(1000)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Reading the saved list back from its file, as the game does at start-up.
+void BM_ReadSavedMessages(benchmark::State& state) {
+    OnTheLot lot;
+    lot.SaveMessages(static_cast<int>(state.range(0)));
+    lot.h.Step(2);
+    const std::string text = engine::Files::ReadText(engine::Resources::DataPath() + "/mesrecf.rec").value_or("");
+    size_t read = 0;
+    for (auto _ : state) {
+        std::vector<std::shared_ptr<MessageItem>> list;
+        engine::json::FromText(text, list);
+        read = list.size();
+        benchmark::DoNotOptimize(list.data());
+    }
+    state.counters["messages"] = static_cast<double>(read);
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_ReadSavedMessages)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// The first order's chat from the tap on its entry until its options wait: the slowest and mean frame.
+void BM_ChatBusiestFrame(benchmark::State& state) {
+    OnTheLot lot;
+    bench::FrameTally tally;
+    for (auto _ : state) {
+        state.PauseTiming();
+        lot.SaveMessages(1);
+        JubDialogManager::CreateNewDialog(ComDialogPopup::PrefabPath);
+        lot.h.Advance(0.5);
+        ComDialogPopup* phone = ComDialogPopup::Instance.Get();
+        ComDialogMessageItem* entry = phone && !phone->MessageItemList.empty() ? phone->MessageItemList.front().Get() : nullptr;
+        state.ResumeTiming();
+        if (entry) entry->ClickChildBtn("ViewBtn");
+        for (int f = 0; f < 60 * 14; ++f) {
+            const double before = tally.slowest;
+            tally.Step(lot.h, 1);
+            if (std::getenv("BREVALTO_FRAMES") && tally.slowest > before) std::fprintf(stderr, "frame %d: %.3f ms\n", f, tally.slowest);
+        }
+        state.PauseTiming();
+        if (ComDialogPopup::Instance) engine::Destroy(ComDialogPopup::Instance->gameObject());
+        lot.h.Step(2);
+        state.ResumeTiming();
+    }
+    state.counters["slowest_ms"] = tally.slowest;
+    state.counters["mean_ms"] = tally.Mean();
+}
+BENCHMARK(BM_ChatBusiestFrame)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

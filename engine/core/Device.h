@@ -34,7 +34,8 @@ struct PlatformCalls {
     bool multiTouch = true;
     int targetFrameRate = -1;
     std::vector<std::string> openedUrls;
-    int settingsOpened = 0;
+    // The package id of each app settings page opened, oldest first.
+    std::vector<std::string> settingsOpened;
     int crashes = 0;
     bool activityFinished = false;
 };

@@ -46,7 +46,11 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     g_current = this;
     dataDir_ = DataFolder::Resolve(options_.dataFolderName, options_.dataDir).value_or("");
     logging::SetFile(dataDir_.empty() ? std::string() : dataDir_ + "/game.log");
-    if (!dataDir_.empty()) Files::RemoveLeftoverTemps(dataDir_);
+    if (!dataDir_.empty()) {
+        // Before anything reads the folder: a commit a kill interrupted is finished or dropped whole.
+        Files::FinishInterruptedCommit(dataDir_);
+        Files::RemoveLeftoverTemps(dataDir_);
+    }
 
     clock_ = std::make_unique<DeviceClock>();
     clock_->SetUtcOffsetMinutes(options_.device.utcOffsetMinutes);
@@ -56,6 +60,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     Random::Bind(random_.get());
     store_ = std::make_unique<KeyValueStore>();
     store_->WriteInBackground(true);
+    store_->KeepPreviousGeneration(true);
     if (!dataDir_.empty()) store_->Load(dataDir_ + "/" + KeyValueStore::kFileName);
     Prefs::Bind(store_.get());
 
@@ -97,6 +102,8 @@ void Runtime::Step(float dt) {
     t.realtimeSinceStartup += dt;
     t.time += t.deltaTime;
     clock_->Advance(dt);
+    // What the frame hands to the writer goes to disk as one commit.
+    DiskWriter::Get().BeginFrame();
 
     phase_ = 1;
     RunStarts();
@@ -160,6 +167,7 @@ void Runtime::Step(float dt) {
     RunDestructions();
     for (auto* m : std::vector<RuntimeModule*>(moduleOrder_)) m->OnFrameEnd();
     store_->FlushIfDirty();
+    DiskWriter::Get().EndFrame();
     DiskWriter::Get().ReportFailures();
     phase_ = 0;
 }

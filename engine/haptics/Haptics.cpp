@@ -25,6 +25,12 @@ const char* HapticPresetName(HapticPreset preset) {
     return kPresetNames[static_cast<int>(preset)];
 }
 
+HapticPreset HapticPresetFromName(const std::string& name) {
+    for (int i = 0; i < static_cast<int>(HapticPreset::None); ++i)
+        if (name == kPresetNames[i]) return static_cast<HapticPreset>(i);
+    return HapticPreset::None;
+}
+
 HapticCall& Haptics::Record(HapticKind kind) {
     HapticCall c;
     c.kind = kind;

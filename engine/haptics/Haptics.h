@@ -40,6 +40,15 @@ struct RumbleWaveForm {
     std::vector<int> highFrequency;
 };
 
+// A named preset of a settings asset: which preset kind, and the strength a transient of it would use.
+struct HapticPresetRecord {
+    std::string name;
+    HapticPreset preset = HapticPreset::None;
+    float intensity = 0.0f;
+    float sharpness = 0.0f;
+    float duration = 0.0f;  // seconds
+};
+
 struct HapticCall {
     HapticKind kind = HapticKind::Preset;
     HapticPreset preset = HapticPreset::None;  // the preset, or the fallback for devices without the feature
@@ -91,5 +100,7 @@ private:
 };
 
 const char* HapticPresetName(HapticPreset preset);
+// The preset of a name HapticPresetName gives; None for any other text.
+HapticPreset HapticPresetFromName(const std::string& name);
 
 }  // namespace engine

@@ -420,8 +420,8 @@ void JsonReader::Skip() {
 
 bool JsonReader::AtEnd() {
     SkipSpace();
-    // As the tree parser does, a NUL byte ends the text: padding after a whole value is let through.
-    return !failed_ && (p_ == end_ || *p_ == '\0');
+    // Nothing may follow the value, a NUL byte included: a file cut or padded is not the file written.
+    return !failed_ && p_ == end_;
 }
 
 }  // namespace engine::json

@@ -54,7 +54,7 @@ public:
 
     // Passes over one whole value, checking it.
     void Skip();
-    // True when only white space is left (or a NUL byte comes next).
+    // True when only white space is left.
     bool AtEnd();
     bool Failed() const { return failed_; }
 

@@ -153,6 +153,8 @@ void ReportBadUtf8() {
 }  // namespace detail
 
 std::optional<Json> ParseJson(std::string_view text) {
+    // The tree parser stops at a NUL byte as at the end; no JSON text holds one (a string escapes it).
+    if (text.find('\0') != std::string_view::npos) return std::nullopt;
     try {
         Json j = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
         if (j.is_discarded()) return std::nullopt;

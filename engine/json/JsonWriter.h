@@ -35,7 +35,8 @@ namespace detail {
 void ReportBadUtf8();
 }  // namespace detail
 
-// nullopt on any syntax error, truncated text or invalid UTF-8; never throws.
+// nullopt on any syntax error, truncated text, bytes after the value (a NUL included) or invalid
+// UTF-8; never throws.
 std::optional<Json> ParseJson(std::string_view text);
 
 }  // namespace engine::json

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -13,6 +14,13 @@
 
 namespace engine {
 namespace {
+
+// Rows a band of the picture gets at least, and the most threads that share a picture.
+constexpr int kMinBandRows = 64;
+int RasterThreads() {
+    static const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
+    return threads;
+}
 
 // Fixed light from above, a little in front of the scene; ambient keeps faces turned away readable.
 const glm::vec3 kLightDir = glm::normalize(glm::vec3(0.35f, 1.0f, -0.55f));
@@ -43,6 +51,8 @@ struct Layer {
         unlit = m.shader.rfind("Unlit", 0) == 0 || m.shader.rfind("UI", 0) == 0;
     }
     static int Wrap(int v, int size, bool clampIt) {
+        // Most texels are already inside: no division for those.
+        if (static_cast<unsigned>(v) < static_cast<unsigned>(size)) return v;
         if (clampIt) return std::clamp(v, 0, size - 1);
         const int m = v % size;
         return m < 0 ? m + size : m;
@@ -114,6 +124,10 @@ void Shade(const std::vector<Layer>& layers, glm::vec2 uv, float light, uint8_t*
 
 void RasterTriangle(Target& t, const Vert& a, const Vert& b, const Vert& c, const std::vector<Layer>& layers,
                     float light) {
+    // Without textures every pixel of the triangle has the same colour: shaded once.
+    const bool plain = std::none_of(layers.begin(), layers.end(), [](const Layer& l) { return l.texels != nullptr; });
+    uint8_t plainColour[4] = {};
+    if (plain) Shade(layers, glm::vec2(0.0f), light, plainColour);
     // Attributes divided by w interpolate linearly on screen (w is 1 for orthographic cameras).
     struct S {
         float x, y, zw, iw;
@@ -151,6 +165,10 @@ void RasterTriangle(Target& t, const Vert& a, const Vert& b, const Vert& c, cons
             const size_t idx = static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
             if (!(z < t.depth[idx])) continue;
             t.depth[idx] = z;
+            if (plain) {
+                std::copy(plainColour, plainColour + 4, pixels + idx * 4);
+                continue;
+            }
             const glm::vec2 uv = (p0.uvw * w0 + p1.uvw * w1 + p2.uvw * w2) * w;
             Shade(layers, uv, light, pixels + idx * 4);
         }
@@ -174,13 +192,25 @@ int ClipNear(const std::array<Vert, 3>& in, const std::array<float, 3>& camZ, fl
     return n;
 }
 
-void DrawRenderer(const Camera& cam, Renderer& r, const glm::mat4& view, const glm::mat4& proj, Target& t) {
+// A triangle ready for the screen: clipped, lit, with its renderer's material layers.
+struct PreparedTriangle {
+    Vert a, b, c;
+    float light;
+    size_t layers;  // index into the frame's layer sets
+};
+
+// Everything of one renderer that reads the scene (meshes, materials, transforms), done on the calling
+// thread; only the rasterising that follows may be shared among threads.
+void PrepareRenderer(const Camera& cam, Renderer& r, const glm::mat4& view, const glm::mat4& proj,
+                     std::vector<PreparedTriangle>& out, std::vector<std::vector<Layer>>& layerSets) {
     auto mesh = r.DrawnMesh();
     if (!mesh || mesh->triangleCount() == 0) return;
     std::vector<Layer> layers;
     for (const auto& m : r.sharedMaterials())
         if (m) layers.emplace_back(*m);
     if (layers.empty()) layers.emplace_back(Material());
+    const size_t set = layerSets.size();
+    layerSets.push_back(std::move(layers));
 
     const auto weights = r.DrawWeights();
     std::vector<glm::vec3> baked;
@@ -223,7 +253,7 @@ void DrawRenderer(const Camera& cam, Renderer& r, const glm::mat4& view, const g
             v[i] = {clip[id[i]], hasUv ? uvs[id[i]] : glm::vec2(0.0f), z[static_cast<size_t>(i)]};
         std::array<Vert, 4> poly;
         const int count = ClipNear(v, z, nearZ, poly);
-        for (int i = 1; i + 1 < count; ++i) RasterTriangle(t, poly[0], poly[i], poly[i + 1], layers, light);
+        for (int i = 1; i + 1 < count; ++i) out.push_back({poly[0], poly[i], poly[i + 1], light, set});
     }
 }
 
@@ -260,7 +290,8 @@ void Rasterizer::DrawCamera(const Camera& camera, RenderTexture& target, int row
     const bool clearDepth = camera.clearFlags != CameraClearFlags::Nothing;
     const Color32 bg = camera.backgroundColor.ToColor32();
     uint8_t* px = t.color.raw().data();
-    for (int y = t.y0; y < t.y1; ++y) {
+    auto clearRows = [&](int rowFrom, int rowTo) {
+    for (int y = rowFrom; y < rowTo; ++y) {
         for (int x = t.x0; x < t.x1; ++x) {
             const size_t i =
                 static_cast<size_t>(y) * static_cast<size_t>(target.width()) + static_cast<size_t>(x);
@@ -273,9 +304,13 @@ void Rasterizer::DrawCamera(const Camera& camera, RenderTexture& target, int row
             }
         }
     }
+    };
 
     auto* rendering = Rendering::Find();
-    if (!rendering) return;
+    if (!rendering) {
+        clearRows(t.y0, t.y1);
+        return;
+    }
     std::vector<Renderer*> list;
     for (Renderer* r : rendering->renderers()) {
         if (!r->isActiveAndEnabled() || r->PendingDestroy()) continue;
@@ -287,7 +322,25 @@ void Rasterizer::DrawCamera(const Camera& camera, RenderTexture& target, int row
                      [](const Renderer* a, const Renderer* b) { return a->sortingOrder < b->sortingOrder; });
     const glm::mat4 view = camera.worldToCameraMatrix();
     const glm::mat4 proj = camera.projectionMatrix();
-    for (Renderer* r : list) DrawRenderer(camera, *r, view, proj, t);
+    std::vector<PreparedTriangle> triangles;
+    std::vector<std::vector<Layer>> layerSets;
+    for (Renderer* r : list) PrepareRenderer(camera, *r, view, proj, triangles, layerSets);
+
+    // Bands of rows share out the pixels: each band clears and draws every triangle in order over its own
+    // rows, and a triangle's rows do not depend on the band, so the picture is the same as in one pass.
+    const int rows = t.y1 - t.y0;
+    const int bands = rows < kMinBandRows * 2 ? 1 : std::clamp(rows / kMinBandRows, 1, RasterThreads());
+    auto drawBand = [&](int band) {
+        Target b = t;
+        b.y0 = t.y0 + rows * band / bands;
+        b.y1 = t.y0 + rows * (band + 1) / bands;
+        clearRows(b.y0, b.y1);
+        for (const PreparedTriangle& tri : triangles) RasterTriangle(b, tri.a, tri.b, tri.c, layerSets[tri.layers], tri.light);
+    };
+    std::vector<std::thread> helpers;
+    for (int band = 1; band < bands; ++band) helpers.emplace_back(drawBand, band);
+    drawBand(0);
+    for (std::thread& h : helpers) h.join();
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/render/Texture2D.h"
 
+#include <turbojpeg.h>
+
 #include <png.h>
 
 #include <algorithm>
@@ -162,6 +164,28 @@ std::vector<uint8_t> Texture2D::EncodeToPNG() const {
         return {};
     }
     out.resize(size);
+    return out;
+}
+
+std::vector<uint8_t> Texture2D::EncodeToJPG(int quality) const {
+    if (width_ == 0 || height_ == 0 || format_ != TextureFormat::RGBA32) return {};
+    tjhandle encoder = tjInitCompress();
+    if (!encoder) {
+        LogError("Texture2D -> EncodeToJPG: no encoder");
+        return {};
+    }
+    unsigned char* jpeg = nullptr;
+    unsigned long size = 0;
+    // Our rows run bottom up, as the encoder's bottom-up flag expects.
+    const int status = tjCompress2(encoder, data_.data(), width_, 0, height_, TJPF_RGBA, &jpeg, &size, TJSAMP_420,
+                                   std::clamp(quality, 1, 100), TJFLAG_BOTTOMUP | TJFLAG_FASTDCT);
+    std::vector<uint8_t> out;
+    if (status == 0 && jpeg)
+        out.assign(jpeg, jpeg + size);
+    else
+        LogError(std::string("Texture2D -> EncodeToJPG: ") + tjGetErrorStr2(encoder));
+    tjFree(jpeg);
+    tjDestroy(encoder);
     return out;
 }
 

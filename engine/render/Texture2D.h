@@ -61,6 +61,9 @@ public:
 
     // PNG through libpng; a one-channel texture is written as grey.
     std::vector<uint8_t> EncodeToPNG() const;
+    // JPEG through libjpeg-turbo (quality 1..100; RGBA only, alpha dropped): the live picture, fast to
+    // make and small to send. Empty with a log line when it fails.
+    std::vector<uint8_t> EncodeToJPG(int quality = 80) const;
     // Takes the size of the picture. A one-channel texture keeps one channel (the grey level), any other
     // becomes RGBA. Bytes that do not decode leave the texture unchanged and return false.
     bool LoadImage(std::span<const uint8_t> bytes);

@@ -32,7 +32,13 @@ Hooks& TestHooks() {
     return *hooks;
 }
 
+std::atomic<bool> g_cut{false};
+
 bool Injected(Files::WriteStep step, const std::string& path) {
+    if (g_cut.load(std::memory_order_relaxed)) {
+        errno = EIO;
+        return true;
+    }
     Files::WriteFault fault;
     {
         std::lock_guard lock(TestHooks().mutex);
@@ -175,12 +181,14 @@ bool Files::WriteAtomic(const std::string& path, std::string_view bytes) {
     DiskWriter::Get().WaitFor(path);
     std::string error;
     if (WriteAtomicQuiet(path, bytes, error)) return true;
-    LogError(error);
+    if (!g_cut) LogError(error);
     return false;
 }
 
-bool Files::WriteAtomicQuiet(const std::string& path, std::string_view bytes, std::string& error) {
-    const std::string temp = TempPathFor(path);
+namespace {
+
+// Writes `bytes` to a new `temp` and syncs it; on failure nothing is left at `temp`.
+bool WriteTemp(const std::string& path, const std::string& temp, std::string_view bytes, std::string& error) {
     auto fail = [&](const char* what, int fd) {
         const std::string reason = ErrnoText();
         if (fd >= 0) ::close(fd);
@@ -188,24 +196,224 @@ bool Files::WriteAtomicQuiet(const std::string& path, std::string_view bytes, st
         error = std::string("Cannot write ") + path + " (" + what + "): " + reason;
         return false;
     };
-
     int fd = -1;
     size_t written = 0;
-    if (Injected(WriteStep::Open, path) ||
+    if (Injected(Files::WriteStep::Open, path) ||
         (fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644)) < 0)
         return fail("create temp file", -1);
-    if (Injected(WriteStep::Write, path) || !WriteAll(fd, bytes.data(), bytes.size(), written))
+    if (Injected(Files::WriteStep::Write, path) || !WriteAll(fd, bytes.data(), bytes.size(), written))
         return fail("write", fd);
-    if (Injected(WriteStep::Sync, path) || ::fsync(fd) != 0) return fail("sync", fd);
-    int closed = ::close(fd);
-    if (closed != 0) return fail("close", -1);
-    if (Injected(WriteStep::Rename, path) || ::rename(temp.c_str(), path.c_str()) != 0)
-        return fail("replace", -1);
+    if (Injected(Files::WriteStep::Sync, path) || ::fsync(fd) != 0) return fail("sync", fd);
+    if (::close(fd) != 0) return fail("close", -1);
+    return true;
+}
+
+enum class Linked { Yes, Nothing, Failed };
+
+// A second name for the file now at `path`, so a rename can later make it the previous generation
+// while `path` itself is replaced. A first write has nothing to keep; a file system without hard links
+// keeps no previous generation rather than failing the save.
+Linked LinkCurrent(const std::string& path, const std::string& link, std::string& error) {
+    if (!Injected(Files::WriteStep::Link, path) && ::link(path.c_str(), link.c_str()) == 0) return Linked::Yes;
+    if (errno == ENOENT || errno == EPERM || errno == EOPNOTSUPP || errno == EMLINK) return Linked::Nothing;
+    error = "Cannot write " + path + " (keep previous): " + ErrnoText();
+    return Linked::Failed;
+}
+
+std::string NameOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string CommitRecordPath(const std::string& folder) { return folder + "/" + std::string(Files::kCommitRecord); }
+
+// A name the record may rename: one plain entry of the folder.
+bool PlainName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
+           name.find('\0') == std::string_view::npos;
+}
+
+// "commit\n", one "<from>\t<to>\n" per rename, "end <count>\n". A record cut short by a kill lacks the
+// end line (or its count), so it is recognisably incomplete.
+std::string RecordText(const std::vector<std::pair<std::string, std::string>>& renames) {
+    std::string text = "commit\n";
+    for (const auto& [from, to] : renames) text += NameOf(from) + "\t" + NameOf(to) + "\n";
+    text += "end " + std::to_string(renames.size()) + "\n";
+    return text;
+}
+
+std::optional<std::vector<std::pair<std::string, std::string>>> ParseRecord(std::string_view text) {
+    std::vector<std::pair<std::string, std::string>> renames;
+    if (!text.starts_with("commit\n") || !text.ends_with("\n")) return std::nullopt;
+    text.remove_prefix(7);
+    while (!text.empty()) {
+        const size_t eol = text.find('\n');
+        const std::string_view line = text.substr(0, eol);
+        text.remove_prefix(eol + 1);
+        if (line.starts_with("end ")) {
+            if (!text.empty() || line.substr(4) != std::to_string(renames.size())) return std::nullopt;
+            return renames;
+        }
+        const size_t tab = line.find('\t');
+        if (tab == std::string_view::npos) return std::nullopt;
+        const std::string_view from = line.substr(0, tab), to = line.substr(tab + 1);
+        if (!PlainName(from) || !PlainName(to) || !Files::IsTempName(from)) return std::nullopt;
+        renames.emplace_back(std::string(from), std::string(to));
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool Files::WriteAtomicQuiet(const std::string& path, std::string_view bytes, std::string& error,
+                             bool keepPrevious) {
+    const std::string temp = TempPathFor(path);
+    if (!WriteTemp(path, temp, bytes, error)) return false;
+    auto fail = [&](const char* what) {
+        error = std::string("Cannot write ") + path + " (" + what + "): " + ErrnoText();
+        ::unlink(temp.c_str());
+        return false;
+    };
+    if (keepPrevious) {
+        const std::string previous = PreviousPath(path);
+        const std::string link = TempPathFor(previous);
+        const Linked linked = LinkCurrent(path, link, error);
+        if (linked == Linked::Failed) {
+            ::unlink(temp.c_str());
+            return false;
+        }
+        // A kill between the two renames leaves the current file in both places: still whole.
+        if (linked == Linked::Yes && ::rename(link.c_str(), previous.c_str()) != 0) {
+            ::unlink(link.c_str());
+            return fail("keep previous");
+        }
+        // Renaming a name over another name of the same file leaves both: the link goes by hand.
+        if (linked == Linked::Yes) ::unlink(link.c_str());
+    }
+    if (Injected(WriteStep::Rename, path) || ::rename(temp.c_str(), path.c_str()) != 0) return fail("replace");
     // The new file is in place; only its durability is in doubt, so the temp file is already gone.
     if (!SyncFolder(FolderOf(path))) {
         error = "Cannot write " + path + " (sync folder): " + ErrnoText();
         return false;
     }
+    return true;
+}
+
+bool Files::CommitQuiet(const std::vector<CommitFile>& files, std::string& error) {
+    error.clear();
+    if (files.empty()) return true;
+    if (files.size() == 1) return WriteAtomicQuiet(files[0].path, files[0].bytes, error, files[0].keepPrevious);
+    const std::string folder = FolderOf(files[0].path);
+    const bool oneFolder = std::all_of(files.begin(), files.end(), [&](const CommitFile& f) {
+        return FolderOf(f.path) == folder && PlainName(NameOf(f.path));
+    });
+    if (!oneFolder) {
+        bool ok = true;
+        for (const auto& f : files) {
+            std::string one;
+            if (WriteAtomicQuiet(f.path, f.bytes, one, f.keepPrevious)) continue;
+            ok = false;
+            error += (error.empty() ? "" : "; ") + one;
+        }
+        return ok;
+    }
+
+    // Previous generations are renamed first, so the record's order never loses an old file.
+    std::vector<std::pair<std::string, std::string>> previous, renames;
+    std::vector<std::string> made;
+    auto dropMade = [&] {
+        for (const auto& m : made) ::unlink(m.c_str());
+    };
+    for (const auto& f : files) {
+        const std::string temp = TempPathFor(f.path);
+        if (!WriteTemp(f.path, temp, f.bytes, error)) {
+            dropMade();
+            return false;
+        }
+        made.push_back(temp);
+        renames.emplace_back(temp, f.path);
+        if (!f.keepPrevious) continue;
+        const std::string prev = PreviousPath(f.path);
+        const std::string link = TempPathFor(prev);
+        const Linked linked = LinkCurrent(f.path, link, error);
+        if (linked == Linked::Failed) {
+            dropMade();
+            return false;
+        }
+        if (linked == Linked::Nothing) continue;
+        made.push_back(link);
+        previous.emplace_back(link, prev);
+    }
+    // Renames before this one only move previous generations aside: the current files are untouched.
+    const size_t firstTarget = previous.size();
+    previous.insert(previous.end(), renames.begin(), renames.end());
+    renames = std::move(previous);
+
+    const std::string record = CommitRecordPath(folder);
+    const std::string recordText = RecordText(renames);
+    int fd = -1;
+    size_t written = 0;
+    if (Injected(WriteStep::Record, record) ||
+        (fd = ::open(record.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)) < 0 ||
+        !WriteAll(fd, recordText.data(), recordText.size(), written) || ::fsync(fd) != 0 || ::close(fd) != 0 ||
+        !SyncFolder(folder)) {
+        error = "Cannot write " + files[0].path + " and " + std::to_string(files.size() - 1) +
+                " more (commit record): " + ErrnoText();
+        if (fd >= 0) ::close(fd);
+        ::unlink(record.c_str());
+        dropMade();
+        return false;
+    }
+    for (size_t i = 0; i < renames.size(); ++i) {
+        const auto& [from, to] = renames[i];
+        if (!Injected(WriteStep::Rename, to) && ::rename(from.c_str(), to.c_str()) == 0) continue;
+        error = "Cannot write " + to + " (replace): " + ErrnoText();
+        if (i <= firstTarget) {
+            // No current file replaced yet: the commit is dropped whole.
+            ::unlink(record.c_str());
+            dropMade();
+        } else {
+            // Half done: the record stays, so the next start finishes it.
+            error += "; the next start finishes the commit";
+        }
+        return false;
+    }
+    // A rename onto another name of the same file leaves its source (a previous generation that
+    // already was the current file).
+    for (size_t i = 0; i < firstTarget; ++i) ::unlink(renames[i].first.c_str());
+    if (!SyncFolder(folder)) {
+        error = "Cannot write " + files[0].path + " (sync folder): " + ErrnoText();
+        return false;
+    }
+    ::unlink(record.c_str());
+    return true;
+}
+
+bool Files::FinishInterruptedCommit(const std::string& folder) {
+    const std::string record = CommitRecordPath(folder);
+    std::string error;
+    auto text = ReadWhole(record, error);
+    if (!text) return false;
+    const auto renames = ParseRecord(*text);
+    if (!renames) {
+        ::unlink(record.c_str());
+        LogWarning("Dropped an unfinished commit in " + folder + "; its files stay as they were");
+        return false;
+    }
+    size_t done = 0;
+    for (const auto& [from, to] : *renames) {
+        const std::string source = folder + "/" + from;
+        if (::rename(source.c_str(), (folder + "/" + to).c_str()) == 0) {
+            ++done;
+            ::unlink(source.c_str());
+        } else if (errno != ENOENT) {
+            LogError("Cannot finish the commit of " + folder + "/" + to + ": " + ErrnoText());
+        }
+    }
+    SyncFolder(folder);
+    ::unlink(record.c_str());
+    LogWarning("Finished an interrupted commit in " + folder + " (" + std::to_string(done) + " of " +
+               std::to_string(renames->size()) + " renames were left)");
     return true;
 }
 
@@ -230,7 +438,7 @@ bool Files::Append(const std::string& path, std::string_view bytes, size_t& writ
     auto fail = [&](const char* what) {
         const std::string reason = ErrnoText();
         if (fd >= 0) ::close(fd);
-        LogError(std::string("Cannot append to ") + path + " (" + what + "): " + reason);
+        if (!g_cut) LogError(std::string("Cannot append to ") + path + " (" + what + "): " + reason);
         return false;
     };
     if (Injected(WriteStep::Open, path) ||
@@ -265,6 +473,7 @@ size_t Files::RemoveLeftoverTemps(const std::string& folder) {
 
 bool Files::Delete(const std::string& path) {
     DiskWriter::Get().WaitFor(path);
+    if (g_cut) return false;
     if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
     LogError("Cannot delete " + path + ": " + ErrnoText());
     return false;
@@ -297,6 +506,7 @@ std::vector<std::string> Files::ListTopLevel(const std::string& folder, std::str
 std::optional<std::string> Files::SetAside(const std::string& path) {
     DiskWriter::Get().WaitFor(path);
     if (Injected(WriteStep::SetAside, path)) {
+        if (g_cut) return std::nullopt;
         LogError("Cannot set aside damaged file " + path + ": " + ErrnoText());
         return std::nullopt;
     }
@@ -354,6 +564,10 @@ void Files::SetWriteFault(WriteFault fault) {
     std::lock_guard lock(TestHooks().mutex);
     TestHooks().write = std::move(fault);
 }
+
+void Files::SetProcessCut(bool on) { g_cut.store(on); }
+
+bool Files::ProcessCut() { return g_cut.load(); }
 
 void Files::SetReadFault(ReadFault fault) {
     std::lock_guard lock(TestHooks().mutex);

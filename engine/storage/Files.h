@@ -31,7 +31,29 @@ public:
     static bool WriteAtomic(const std::string& path, const std::vector<std::uint8_t>& bytes);
     // As WriteAtomic without waiting for the background writer and without logging: on failure
     // `error` holds the line to log. Safe on any thread.
-    static bool WriteAtomicQuiet(const std::string& path, std::string_view bytes, std::string& error);
+    // With `keepPrevious` the file being replaced becomes "<path>.prev" in the same step (see PreviousPath).
+    static bool WriteAtomicQuiet(const std::string& path, std::string_view bytes, std::string& error,
+                                 bool keepPrevious = false);
+
+    // The generation a keepPrevious write replaced: what a reader falls back to when `path` is damaged.
+    static std::string PreviousPath(const std::string& path) { return path + ".prev"; }
+
+    // Several files of one folder replaced together: after a kill or power cut at any point the next
+    // start (FinishInterruptedCommit) sees either all of them old or all of them new. Each is written to
+    // its temp file and synced, then the commit record naming the renames is written and synced, the
+    // renames are done, the folder synced and the record removed. Quiet and safe on any thread, as
+    // WriteAtomicQuiet. Files in different folders are each written on their own.
+    struct CommitFile {
+        std::string path;
+        std::string_view bytes;
+        bool keepPrevious = false;
+    };
+    static bool CommitQuiet(const std::vector<CommitFile>& files, std::string& error);
+    static constexpr std::string_view kCommitRecord = "commit.pending";
+    // At start, before anything reads the folder: a complete commit record left by a kill is carried
+    // out (its remaining renames done), an incomplete one dropped (its temp files go with
+    // RemoveLeftoverTemps). Logs what it did. True when a commit was finished.
+    static bool FinishInterruptedCommit(const std::string& folder);
 
     // The file's last byte; nullopt when it is missing, empty or unreadable.
     static std::optional<char> LastByte(const std::string& path);
@@ -60,13 +82,18 @@ public:
 
     static bool MatchesPattern(std::string_view name, std::string_view pattern);
 
-    // Test hook: called before each step of WriteAtomic, Append (Open, Write) and SetAside, on the
-    // thread doing it; returning true makes that step fail as a full disk would. Setting it first waits for
+    // Test hook: called before each step of WriteAtomic, CommitQuiet, Append (Open, Write) and SetAside,
+    // on the thread doing it; returning true makes that step fail as a full disk would (a kill test
+    // may end the process there instead). Setting it first waits for
     // the background writer, so each write meets the hook that was set when it was handed over. An
     // empty function removes the hook.
-    enum class WriteStep { Open, Write, Sync, Rename, SetAside };
+    enum class WriteStep { Open, Write, Sync, Rename, SetAside, Link, Record };
     using WriteFault = std::function<bool(WriteStep step, const std::string& path)>;
     static void SetWriteFault(WriteFault fault);
+    // While on, every write, append, delete and set-aside of this process fails quietly, as after a kill:
+    // the front end's restart lets the old game go without its teardown reaching the disk.
+    static void SetProcessCut(bool on);
+    static bool ProcessCut();
     // Test hook: returning true makes reading that path fail with an I/O error.
     using ReadFault = std::function<bool(const std::string& path)>;
     static void SetReadFault(ReadFault fault);

@@ -90,6 +90,7 @@ bool KeyValueStore::Load(const std::string& path) {
     dirty_ = false;
     failedUnchanged_ = false;
     keepFile_ = false;
+    restoredPrevious_ = false;
     if (!Files::Exists(path)) return true;
 
     auto damaged = [&](const std::string& why) {
@@ -114,8 +115,25 @@ bool KeyValueStore::Load(const std::string& path) {
         return false;
     }
     auto doc = json::ParseJson(*text);
-    if (!doc) return damaged("not valid JSON");
-    if (!doc->is_object()) return damaged("not a JSON object");
+    if (keepPrevious_ && (!doc || !doc->is_object())) {
+        const std::string previous = Files::PreviousPath(path);
+        auto older = Files::Exists(previous) ? Files::ReadText(previous) : std::nullopt;
+        auto olderDoc = older ? json::ParseJson(*older) : std::nullopt;
+        if (olderDoc && olderDoc->is_object()) {
+            LogError("Store file " + path + " is damaged; its previous generation " + previous + " is read instead");
+            doc = std::move(olderDoc);
+            restoredPrevious_ = true;
+        }
+    }
+    if (restoredPrevious_) {
+        if (!Files::SetAside(path)) {
+            keepFile_ = true;
+            LogError("Store file " + path + " stays as it is and is not written while the game runs");
+        }
+    } else {
+        if (!doc) return damaged("not valid JSON");
+        if (!doc->is_object()) return damaged("not a JSON object");
+    }
 
     int bad = 0;
     std::string firstBad;
@@ -138,6 +156,11 @@ bool KeyValueStore::Load(const std::string& path) {
         Put(key, std::move(*value));
     }
     dirty_ = false;
+    if (restoredPrevious_) {
+        // Written back at once, so the next start reads it from the file itself.
+        if (!keepFile_) Changed();
+        return false;
+    }
     if (bad > 0) return damaged(std::to_string(bad) + " unreadable entries, the first \"" + firstBad + "\"");
     return true;
 }
@@ -265,12 +288,15 @@ bool KeyValueStore::Save() {
         return false;
     }
     if (background_) {
-        DiskWriter::Get().Submit(path_, ToText());
+        DiskWriter::Get().Submit(path_, ToText(), keepPrevious_);
         dirty_ = false;
         failedUnchanged_ = false;
         return true;
     }
-    if (!Files::WriteAtomic(path_, ToText())) {
+    std::string error;
+    DiskWriter::Get().WaitFor(path_);
+    if (!Files::WriteAtomicQuiet(path_, ToText(), error, keepPrevious_)) {
+        LogError(error);
         failedUnchanged_ = true;
         return false;
     }

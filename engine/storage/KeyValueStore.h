@@ -28,7 +28,12 @@ public:
     // empty store. A damaged file is logged, set aside as "<path>.bad" and whatever entries could be
     // read are kept; returns false then. A file that cannot be read at all (or cannot be set aside)
     // is logged and left as it is: the store starts empty and never writes over it while it lives.
+    // With KeepPreviousGeneration on, a file that is not JSON is replaced by its previous generation
+    // when that one reads whole (RestoredPrevious says so, for the player to be told).
     bool Load(const std::string& path);
+    // Each write keeps the text it replaces as Files::PreviousPath(path), in the same step.
+    void KeepPreviousGeneration(bool on) { keepPrevious_ = on; }
+    bool RestoredPrevious() const { return restoredPrevious_; }
     const std::string& Path() const { return path_; }
     // Hands each write to the background writer, so Save never waits for the disk.
     void WriteInBackground(bool on) { background_ = on; }
@@ -85,6 +90,8 @@ private:
     bool failedUnchanged_ = false;
     bool background_ = false;
     bool keepFile_ = false;
+    bool keepPrevious_ = false;
+    bool restoredPrevious_ = false;
 };
 
 }  // namespace engine

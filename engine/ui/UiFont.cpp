@@ -128,10 +128,15 @@ const GlyphCoverage* UiFont::Render(char32_t c, int width, int height) {
     if (!s.Open()) return nullptr;
     const auto key = std::make_tuple(c, width, height);
     if (auto it = s.glyphs.find(key); it != s.glyphs.end()) return it->second.get();
-    if (s.glyphs.size() >= kMaxCachedGlyphs) s.glyphs.clear();
     auto& slot = s.glyphs[key];
     slot = Draw(s.face, c, width, height);
     return slot.get();
+}
+
+void UiFont::TrimCache() {
+    auto& s = State();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (s.glyphs.size() >= kMaxCachedGlyphs) s.glyphs.clear();
 }
 
 }  // namespace engine

@@ -28,7 +28,10 @@ struct UiFont {
     static bool Available();
     // The character centred in the box (one em tall, baseline at a fifth of it) and squeezed sideways when
     // wider than the box. Null when the font is unavailable or the box is empty.
+    // Safe from several threads at once; a glyph stays valid until the next TrimCache.
     static const GlyphCoverage* Render(char32_t c, int width, int height);
+    // Forgets the cached glyphs once there are too many; call it where no thread holds a glyph.
+    static void TrimCache();
 };
 
 }  // namespace engine

@@ -78,12 +78,12 @@ void UiModule::CanvasPresent(Canvas* c, bool present) {
     Prune(c->gameObject());
 }
 void UiModule::AddGraphic(Graphic* g) {
-    if (std::find(graphics_.begin(), graphics_.end(), g) == graphics_.end()) graphics_.push_back(g);
+    if (graphicSet_.insert(g).second) graphics_.push_back(g);
     auto& v = nodes_[g->gameObject()].graphics;
     if (std::find(v.begin(), v.end(), g) == v.end()) v.push_back(g);
 }
 void UiModule::RemoveGraphic(Graphic* g) {
-    Erase(graphics_, g);
+    if (graphicSet_.erase(g)) Erase(graphics_, g);
     auto it = nodes_.find(g->gameObject());
     if (it == nodes_.end()) return;
     Erase(it->second.graphics, g);

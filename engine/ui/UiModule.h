@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Runtime.h"
@@ -74,6 +75,8 @@ public:
 private:
     std::vector<Canvas*> canvases_;
     std::vector<Graphic*> graphics_;
+    // Membership of graphics_, so that a list of many rows is not searched once per graphic added.
+    std::unordered_set<const Graphic*> graphicSet_;
     std::vector<EventSystem*> eventSystems_;
     std::vector<Component*> layoutControllers_;
     std::unordered_map<const GameObject*, UiNode> nodes_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Runtime.h"
@@ -96,18 +97,56 @@ void Triangle(Texture2D& target, const PV& v0, const PV& in1, const PV& in2, con
     const int x1 = std::min(clip.x1, static_cast<int>(std::ceil(std::max({v0.p.x, v1.p.x, v2.p.x}))));
     const int y0 = std::max(clip.y0, static_cast<int>(std::floor(std::min({v0.p.y, v1.p.y, v2.p.y}))));
     const int y1 = std::min(clip.y1, static_cast<int>(std::ceil(std::max({v0.p.y, v1.p.y, v2.p.y}))));
+    if (x0 >= x1 || y0 >= y1) return;
     const bool flat = v0.c == v1.c && v1.c == v2.c;
     const bool textured = tex && tex->width() > 0 && tex->height() > 0;
     const bool grey = textured && tex->channels() == 1;
     auto& raw = target.raw();
     const size_t w = static_cast<size_t>(target.width());
     const float inv = 1.0f / area;
+    // A flat untextured triangle (most of the UI) has one colour: made once, not per pixel.
+    const bool plain = flat && !textured;
+    const int pr = ToByte(v0.c.r), pg = ToByte(v0.c.g), pb = ToByte(v0.c.b), pa = ToByte(v0.c.a * alpha);
+    if (plain && pa <= 0) return;
+    const PV* edges[3][2] = {{&v1, &v2}, {&v2, &v0}, {&v0, &v1}};
+    const bool tl[3] = {tl0, tl1, tl2};
     for (int y = y0; y < y1; ++y) {
         uint8_t* row = &raw[static_cast<size_t>(y) * w * 4];
-        for (int x = x0; x < x1; ++x) {
-            const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+        const float py = static_cast<float>(y) + 0.5f;
+        auto inside = [&](int x) {
+            const glm::vec2 p(static_cast<float>(x) + 0.5f, py);
+            return Inside(Edge(v1.p, v2.p, p), tl0) && Inside(Edge(v2.p, v0.p, p), tl1) &&
+                   Inside(Edge(v0.p, v1.p, p), tl2);
+        };
+        // The row's span from the three edges (each linear in x), then its ends checked pixel by pixel
+        // with the very test above, so the pixels drawn are exactly those the test takes.
+        float lo = static_cast<float>(x0), hi = static_cast<float>(x1);
+        bool empty = false;
+        for (int e = 0; e < 3 && !empty; ++e) {
+            const glm::vec2 a = edges[e][0]->p, b = edges[e][1]->p;
+            const float slope = -(b.y - a.y);                          // d(edge)/dx
+            const float at0 = Edge(a, b, glm::vec2(0.5f, py));         // edge at the first pixel's centre
+            if (slope > 0)
+                lo = std::max(lo, -at0 / slope);
+            else if (slope < 0)
+                hi = std::min(hi, -at0 / slope + 1.0f);
+            else
+                empty = !Inside(at0, tl[e]);
+        }
+        if (empty) continue;
+        int xs = std::clamp(static_cast<int>(std::floor(lo)), x0, x1);
+        int xe = std::clamp(static_cast<int>(std::ceil(hi)), x0, x1);
+        while (xs < xe && !inside(xs)) ++xs;
+        while (xs > x0 && inside(xs - 1)) --xs;
+        while (xe > xs && !inside(xe - 1)) --xe;
+        while (xe < x1 && inside(xe)) ++xe;
+        if (plain) {
+            for (int x = xs; x < xe; ++x) Blend(row + static_cast<size_t>(x) * 4, pr, pg, pb, pa);
+            continue;
+        }
+        for (int x = xs; x < xe; ++x) {
+            const glm::vec2 p(static_cast<float>(x) + 0.5f, py);
             const float w0 = Edge(v1.p, v2.p, p), w1 = Edge(v2.p, v0.p, p), w2 = Edge(v0.p, v1.p, p);
-            if (!Inside(w0, tl0) || !Inside(w1, tl1) || !Inside(w2, tl2)) continue;
             const float b0 = w0 * inv, b1 = w1 * inv, b2 = w2 * inv;
             glm::vec4 c = flat ? v0.c : v0.c * b0 + v1.c * b1 + v2.c * b2;
             if (textured) {
@@ -134,6 +173,8 @@ void GlyphQuad(Texture2D& target, char32_t ch, const PV* q, float alpha, const C
     }
     const int bx0 = static_cast<int>(std::lround(lo.x)), bx1 = static_cast<int>(std::lround(hi.x));
     const int by0 = static_cast<int>(std::lround(lo.y)), by1 = static_cast<int>(std::lround(hi.y));
+    // Outside the rows or columns being painted: nothing to draw, and no glyph to look up.
+    if (by1 <= clip.y0 || by0 >= clip.y1 || bx1 <= clip.x0 || bx0 >= clip.x1) return;
     const GlyphCoverage* g = UiFont::Render(ch, bx1 - bx0, by1 - by0);
     if (!g) return;
     auto& raw = target.raw();
@@ -151,21 +192,6 @@ void GlyphQuad(Texture2D& target, char32_t ch, const PV* q, float alpha, const C
                   ToByte(c.b), ToByte(c.a * alpha * static_cast<float>(cover) / 255.0f));
         }
     }
-}
-
-// A text with the real font: the character of each quad comes from the text's layout (a mesh effect that
-// copies the quads, such as a shadow, repeats the characters in order).
-bool PaintText(Texture2D& target, Text& text, const std::vector<PV>& pv, float alpha, const Clip& clip) {
-    if (!UiFont::Available()) return false;
-    const TextInfo& info = text.textInfo();
-    const size_t n = info.characterInfo.size();
-    if (n == 0 || pv.size() % (4 * n) != 0) return false;
-    for (size_t quad = 0; quad * 4 < pv.size(); ++quad) {
-        const TextCharacterInfo& ci = info.characterInfo[quad % n];
-        if (!ci.isVisible) continue;
-        GlyphQuad(target, ci.character, &pv[quad * 4], alpha, clip);
-    }
-    return true;
 }
 
 // A text that cuts what does not fit keeps to its own rectangle, so nothing spills onto its neighbours.
@@ -221,15 +247,62 @@ void PaintGuiLabels(Texture2D& target, glm::vec2 toTarget) {
 
 }  // namespace
 
+namespace {
+
+// One item of the draw list made ready for painting: everything read from the UI is read here, on the
+// painting thread, so the bands below only write pixels.
+struct PaintJob {
+    std::vector<PV> pv;
+    const std::vector<int>* indices = nullptr;
+    const Texture2D* tex = nullptr;
+    const TextInfo* text = nullptr;  // set when the real font paints it
+    float alpha = 1.0f;
+    Clip clip{};
+};
+
+// Rows a band of the picture gets at least, and the most threads that share it.
+constexpr int kMinBandRows = 64;
+int PaintThreads() {
+    static const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
+    return threads;
+}
+
+void PaintJobRows(Texture2D& target, const PaintJob& job, int rowFrom, int rowTo) {
+    Clip clip = job.clip;
+    clip.y0 = std::max(clip.y0, rowFrom);
+    clip.y1 = std::min(clip.y1, rowTo);
+    if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) return;
+    if (job.text) {
+        const size_t n = job.text->characterInfo.size();
+        for (size_t quad = 0; quad * 4 < job.pv.size(); ++quad) {
+            const TextCharacterInfo& ci = job.text->characterInfo[quad % n];
+            if (!ci.isVisible) continue;
+            GlyphQuad(target, ci.character, &job.pv[quad * 4], job.alpha, clip);
+        }
+        return;
+    }
+    const auto& ix = *job.indices;
+    for (size_t i = 0; i + 2 < ix.size(); i += 3) {
+        const auto a = static_cast<size_t>(ix[i]), b = static_cast<size_t>(ix[i + 1]), c = static_cast<size_t>(ix[i + 2]);
+        if (a >= job.pv.size() || b >= job.pv.size() || c >= job.pv.size()) continue;
+        Triangle(target, job.pv[a], job.pv[b], job.pv[c], job.tex, job.alpha, clip);
+    }
+}
+
+}  // namespace
+
 void UiPainter::Paint(Texture2D& target) {
     if (target.format() != TextureFormat::RGBA32 || target.width() <= 0 || target.height() <= 0) return;
     UiModule::Get().Refresh();
+    UiFont::TrimCache();
     std::vector<DrawItem> items;
     UiRaycaster::BuildDrawList(items);
     const auto& d = Runtime::Current().device();
     const glm::vec2 toTarget(
         static_cast<float>(target.width()) / static_cast<float>(std::max(d.screenWidth, 1)),
         static_cast<float>(target.height()) / static_cast<float>(std::max(d.screenHeight, 1)));
+    std::vector<PaintJob> jobs;
+    jobs.reserve(items.size());
     for (const DrawItem& item : items) {
         if (!item.drawn || item.alpha <= 0.0f) continue;
         const UiMesh& mesh = item.graphic->mesh();
@@ -251,27 +324,45 @@ void UiPainter::Paint(Texture2D& target) {
                 ? glm::vec4(item.graphic->material->color().r, item.graphic->material->color().g,
                             item.graphic->material->color().b, item.graphic->material->color().a)
                 : glm::vec4(1.0f);
-        std::vector<PV> pv(mesh.vertices.size());
+        PaintJob job;
+        job.pv.resize(mesh.vertices.size());
         for (size_t i = 0; i < mesh.vertices.size(); ++i) {
             const UIVertex& v = mesh.vertices[i];
             const glm::vec2 c = glm::vec2(item.toCanvas * glm::vec4(v.position, 1.0f));
-            pv[i].p = Canvas::CanvasToScreen(c) * toTarget;
-            pv[i].uv = v.uv0;
-            pv[i].c = glm::vec4(v.color.r, v.color.g, v.color.b, v.color.a) / 255.0f * tint;
+            job.pv[i].p = Canvas::CanvasToScreen(c) * toTarget;
+            job.pv[i].uv = v.uv0;
+            job.pv[i].c = glm::vec4(v.color.r, v.color.g, v.color.b, v.color.a) / 255.0f * tint;
         }
+        job.alpha = item.alpha;
         if (auto* text = dynamic_cast<Text*>(item.graphic)) {
             ClipToOwnRect(item, *text, toTarget, clip);
             if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) continue;
-            if (PaintText(target, *text, pv, item.alpha, clip)) continue;
+            // The real font paints a text whose quads match its layout (a copying effect repeats them).
+            if (UiFont::Available()) {
+                const TextInfo& info = text->textInfo();
+                const size_t n = info.characterInfo.size();
+                if (n != 0 && job.pv.size() % (4 * n) == 0) job.text = &info;
+            }
         }
-        const Texture2D* tex = item.graphic->mainTexture();
-        for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-            const auto a = static_cast<size_t>(mesh.indices[i]), b = static_cast<size_t>(mesh.indices[i + 1]),
-                       c = static_cast<size_t>(mesh.indices[i + 2]);
-            if (a >= pv.size() || b >= pv.size() || c >= pv.size()) continue;
-            Triangle(target, pv[a], pv[b], pv[c], tex, item.alpha, clip);
-        }
+        job.clip = clip;
+        job.indices = &mesh.indices;
+        job.tex = item.graphic->mainTexture();
+        jobs.push_back(std::move(job));
     }
+
+    // Bands of rows share out the pixels; each paints every job in order over its own rows, so the
+    // picture is the same as in one pass.
+    const int rows = target.height();
+    const int bands = rows < kMinBandRows * 2 ? 1 : std::clamp(rows / kMinBandRows, 1, PaintThreads());
+    auto paintBand = [&](int band) {
+        const int from = rows * band / bands, to = rows * (band + 1) / bands;
+        for (const PaintJob& job : jobs) PaintJobRows(target, job, from, to);
+    };
+    std::vector<std::thread> helpers;
+    for (int band = 1; band < bands; ++band) helpers.emplace_back(paintBand, band);
+    paintBand(0);
+    for (std::thread& h : helpers) h.join();
+
     PaintGuiLabels(target, toTarget);
     target.Apply();
 }

@@ -57,6 +57,10 @@ void GameBtnAnimControl::SetAnimState(bool pOn) {
     engine::Tween::Scale(transform(), 1.1f, 0.5f).SetLoops(-1, engine::LoopType::Yoyo);
 }
 
+bool GameBtnAnimControl::RedPointShown() const {
+    return RedPoint && RedPoint->activeSelf();
+}
+
 void GameBtnAnimControl::RefreshRedPoint() {
     if (RedPoint) RedPoint->SetActive(RedPointDue());
 }

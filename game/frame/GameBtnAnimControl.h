@@ -1,6 +1,7 @@
 #pragma once
 // The main buy button's attention animation and red dot. The dot shows, from popularity level 2, while
-// some stage of an open chapter is new and open to enter.
+// some stage of an open chapter is new and open to enter. The animation is a scale pulse (to 1.1 and back
+// every 0.5 s), as the engine's animators move nothing.
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -19,6 +20,9 @@ public:
 
     // Whether the dot is due now.
     static bool RedPointDue();
+
+    bool Animating() const { return animating_; }
+    bool RedPointShown() const;
 
     void Start() override;
     void OnDestroy() override;

@@ -14,6 +14,7 @@
 #include "game/frame/GameManager.h"
 #include "game/frame/framework/JubCommButtonView.h"
 #include "game/frame/framework/JubDialogManager.h"
+#include "game/frame/framework/JubVersionText.h"
 #include "game/platform/JubAnalysisManager.h"
 
 std::vector<int> GameLoadingPopup::TipIndexList;
@@ -172,7 +173,9 @@ void GameLoadingPopup::RegisterTemplate() {
         start.Get<JubCommButtonView>()->WireClick(popup, [popup] { popup->ClickChildBtn(StartBtn); });
         ui::Node rating = FrameUi::GameButton("CADPABtn", "12+").Size(120, 120).Pos(-300, 600);
         rating.Get<JubCommButtonView>()->WireClick(popup, [popup] { popup->ShowCADPAPopup(); });
-        root.Add(normal).Add(anim).Add(bar).Add(progress).Add(tip).Add(wheel).Add(start).Add(rating);
+        ui::Node version = ui::Text("VersionText", "", 22).Size(300, 30).Pos(0, -640).Color(kTextColor).RaycastTarget(false)
+                               .With<JubVersionText>();
+        root.Add(normal).Add(anim).Add(bar).Add(progress).Add(tip).Add(wheel).Add(start).Add(rating).Add(version);
 
         auto* fillImage = fill.Get<engine::Image>();
         fillImage->SetType(engine::Image::Type::Filled);

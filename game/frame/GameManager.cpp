@@ -26,6 +26,7 @@
 #include "game/platform/JubPlatformSdkManager.h"
 #include "game/progression/GameCurPopularityLevel.h"
 #include "game/showroom/GameCarRentControl.h"
+#include "game/showroom/GameCarRentOfflinePopup.h"
 #include "game/state/GameConfig.h"
 #include "game/state/GameData.h"
 
@@ -238,8 +239,28 @@ void GameManager::getPushInfo(const std::string& pContent) {
     engine::LogError("XXXXXX getPushInfo " + pContent);
 }
 
+// Rented cars earn nothing while the app is away: with a stored departure, a minute or more away and a
+// car earning in a slot, the rent offline popup pays them and its close switches the rent back on;
+// otherwise the rent resumes at once.
 void GameManager::ProcessRentOffline() {
-    engine::LogError("租车还未进入离线模式 ");
+    const bool stored = GameCarRentControl::OfflineTimeInited();
+    const engine::TimeSpan away = engine::Clock::Now() - GameCarRentControl::GetOfflineTime();
+    if (stored && away >= engine::TimeSpan::FromMinutes(1) && !GameCarRentOfflinePopup::OfflineCars().empty()) {
+        engine::LogError("检测租车离线收益为 有，离线时长 " + away.ToString());
+        bool open = false;
+        if (JubDialogManager::Instance)
+            for (auto* popup : JubDialogManager::Instance->existPopupList)
+                if (popup && dynamic_cast<GameCarRentOfflinePopup*>(popup)) open = true;
+        if (open) {
+            engine::LogError("  当前已经展示离线弹窗");
+            return;
+        }
+        JubDialogManager::CreatePopup<GameCarRentOfflinePopup>(GameCarRentOfflinePopup::PrefabPath);
+        return;
+    }
+    engine::LogError("检测租车离线收益为 空");
+    if (GameCarRentControl::Instance) GameCarRentControl::Instance->ShouldRefresh = true;
+    GameCarRentControl::SetOfflineTime(engine::Clock::Now(), true);
 }
 
 void GameManager::OnRvShowedEvent() {

@@ -9,14 +9,18 @@
 #include "engine/core/Time.h"
 #include "engine/json/JsonWriter.h"
 #include "engine/net/Http.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/Prefs.h"
 #include "game/devtools/GameStartPopup.h"
 #include "game/frame/GameLoadingPopup.h"
+#include "game/frame/GameLocalization.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/GlobalSettingData.h"
 #include "game/frame/framework/JubDialogManager.h"
 #include "game/frame/framework/JubEvents.h"
 #include "game/frame/framework/JubPopupBase.h"
 #include "game/frame/framework/JubSoundManager.h"
+#include "game/frame/framework/JubTipMessage.h"
 #include "game/lot/GameCarsSellManager.h"
 #include "game/market/GameBuySceneManager.h"
 #include "game/platform/JubAdsManager.h"
@@ -39,6 +43,8 @@ constexpr StepScene kStepScenes[] = {
     {60000, 69999, SceneId::Repair, 0},    {87000, 87999, SceneId::Repair, 0},
     {89000, 89999, SceneId::CarsPort, -1},
 };
+constexpr const char* RestoredSaveTipKey = "txt_tip_save_restored";
+constexpr float RestoredSaveTipY = 300.0f;
 // The refit tutorial opens the repair room in refit mode on the tutorial car.
 constexpr int kRefitTutorialStep = 90000;
 
@@ -75,6 +81,12 @@ SceneId GameManager::FirstSceneForStep(int pStep) {
         if (row.repairMode >= 0) GameRepairRoomManager::CurSceneType = row.repairMode;
         return row.scene;
     }
+    // A repair a quit or kill cut short resumes at its first unfinished operation.
+    if (auto car = GameData::Instance().InterruptedRepair()) {
+        GameData::CurCar = car;
+        GameRepairRoomManager::CurSceneType = 0;
+        return SceneId::Repair;
+    }
     return SceneId::CarsSell;
 }
 
@@ -102,6 +114,15 @@ engine::Routine GameManager::PrepareStartGame() {
     GameCarsSellManager::OfflineReward();
     co_await engine::NextFrame();
     ProcessRentOffline();
+
+    // A damaged save was replaced by its previous generation: the player is told once, on the first
+    // screen after the loading.
+    if (engine::Prefs::Store().RestoredPrevious() || GameData::Instance().RestoredPrevious()) {
+        GameData::Instance().ClearRestoredPrevious();
+        while (InLoading) co_await engine::NextFrame();
+        JubTipMessage::Show(GameLocalization::Get(RestoredSaveTipKey), "", RestoredSaveTipY);
+        engine::LogWarning("GameManager -> 存档已损坏，已读取上一版存档");
+    }
 }
 
 engine::Routine GameManager::LoadScene() {

@@ -14,6 +14,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/devtools/ComFPSCounter.h"
 #include "game/devtools/DevtoolsTemplates.h"
+#include "game/frame/ComponentGalleryPanel.h"
 #include "game/frame/FrameUi.h"
 #include "game/frame/GameBtnAnimControl.h"
 #include "game/frame/GameEndPopup.h"
@@ -287,6 +288,7 @@ void GameScenes::RegisterAll() {
     DevtoolsTemplates::Register();
     GameSettingPopup::RegisterTemplate();
     GameEndPopup::RegisterTemplate();
+    ComponentGalleryPanel::RegisterTemplate();
 }
 
 void GameScenes::Boot(engine::Runtime& rt) {

@@ -16,7 +16,9 @@
 #include "game/frame/GameShakeToogleBtn.h"
 #include "game/frame/framework/JubAudioToggleBtn.h"
 #include "game/frame/framework/JubCommButtonView.h"
+#include "game/frame/framework/JubVersionView.h"
 #include "game/platform/GameAdSetToggle.h"
+#include "game/platform/GamePermissionSet.h"
 
 namespace {
 
@@ -91,7 +93,10 @@ void GameSettingPopup::RegisterTemplate() {
         ui::Node product = ui::Text("NameText", "", 30).Size(600, 40).Pos(0, 320);
         ui::Node version = ui::Text("VersionText", "", 26).Size(600, 36).Pos(0, 280);
         ui::Node channel = ui::Text("ChanelText", "", 26).Size(600, 36).Pos(0, 240);
-        c.Add(product).Add(version).Add(channel);
+        // Lies over the version: a burst of taps there shows the build.
+        ui::Node versionView = ui::Text("VersionView", "", 22).Size(600, 36).Pos(0, 280).RaycastTarget(true).With<JubVersionView>(
+            [](JubVersionView& v) { v.buttonName = "VersionView"; });
+        c.Add(product).Add(version).Add(channel).Add(versionView);
         popup->NameText.Reset(product.Get<engine::Text>());
         popup->VersionText.Reset(version.Get<engine::Text>());
         popup->ChanelText.Reset(channel.Get<engine::Text>());
@@ -118,6 +123,10 @@ void GameSettingPopup::RegisterTemplate() {
         adSet.Add(GameAdSetToggle::Build("AdSetToggle").Pos(0, -120));
         AddPanelClose(adSet, "AdSetCloseBtn");
         ui::Node permission = Panel("PermissionSetPanel", "txt_setting_permission_title", "txt_setting_permission_text");
+        permission.Add(GamePermissionSet::BuildRow("LocationBtn", PermissionSetType::Location).Pos(-170, -110))
+            .Add(GamePermissionSet::BuildRow("AlbumBtn", PermissionSetType::Album).Pos(170, -110))
+            .Add(GamePermissionSet::BuildRow("PhoneStateBtn", PermissionSetType::PhoneState).Pos(-170, -220))
+            .Add(GamePermissionSet::BuildRow("StorageBtn", PermissionSetType::Storage).Pos(170, -220));
         AddPanelClose(permission, "PermissionSetCloseBtn");
         ui::Node infoCheck = Panel("InfoCheckPanel", "txt_setting_infocheck_title", "txt_setting_infocheck_text");
         AddPanelClose(infoCheck, "InfoCheckCloseBtn");

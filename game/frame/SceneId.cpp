@@ -17,5 +17,7 @@ const char* SceneName(SceneId id) {
         case SceneId::CarsShow:
             return "CarsShow";
     }
+    // The market-level scene's key, beside the seven.
+    if (static_cast<int>(id) == 7) return "MarketLevel";
     return "";
 }

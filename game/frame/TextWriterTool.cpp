@@ -1,5 +1,6 @@
 #include "game/frame/TextWriterTool.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -19,11 +20,10 @@ void TextWriterTool::SetIndex(int pIndex) {
 void TextWriterTool::ModifyMesh(engine::VertexHelper& vh) {
     std::vector<engine::UIVertex> stream;
     vh.GetUIVertexStream(stream);
-    const size_t keep = static_cast<size_t>(curIndex < 0 ? 0 : curIndex) * VerticesPerCharacter;
-    if (keep >= stream.size()) {
-        Finished = true;
-        return;
-    }
+    const size_t keep = std::min(stream.size(), static_cast<size_t>(curIndex < 0 ? 0 : curIndex) * VerticesPerCharacter);
+    // Every rebuild decides anew: a text shown whole and then cut back is not finished any more.
+    Finished = keep >= stream.size();
+    if (Finished) return;
     stream.resize(keep);
     vh.Clear();
     vh.AddUIVertexTriangleStream(stream);

@@ -27,6 +27,7 @@
 #include "game/platform/JubAnalysisManager.h"
 #include "game/progression/GameCurPopularityLevel.h"
 #include "game/progression/GameOfflinePopup.h"
+#include "game/repair/GameRepairRoomManager.h"
 #include "game/showroom/ComCarPortBubbles.h"
 #include "game/showroom/GameCarBarnListPopup.h"
 #include "engine/ui/UiBuilder.h"
@@ -154,6 +155,7 @@ void GameCarsSellManager::SetSellCarDate(const std::string& key, std::shared_ptr
 
 void GameCarsSellManager::SetMarketButtonAnim(bool on) {
     MarketBtnAnimOn = on;
+    GameBtnAnimControl::AnimStateAc.Raise(on);
 }
 
 // ---- Entering and leaving --------------------------------------------------------------------------------
@@ -177,7 +179,8 @@ void GameCarsSellManager::Start() {
     RecomputeMoveLimits();
     UpdateSellCarPortAc.Add(this, &GameCarsSellManager::UpdateSellCarPort);
     RefreshAllPorts();
-    DiscardInterruptedRepairs();
+    // A car left mid-repair stays owned and waits here; the next start takes the player back to its
+    // repair (GameManager::FirstSceneForStep).
     GameData::CurCar.reset();
     SellCarTipsAc.Add(this, &GameCarsSellManager::SellCarTips);
     CurHandTipAc.Add(this, &GameCarsSellManager::ShowHandTip);
@@ -202,19 +205,6 @@ void GameCarsSellManager::SubscribeTouches() {
 
 void GameCarsSellManager::RefreshAllPorts() {
     for (const auto& [index, port] : AllCarSellPortDic()) UpdateSellCarPort(index);
-}
-
-void GameCarsSellManager::DiscardInterruptedRepairs() {
-    GameData& data = GameData::Instance();
-    if (!data.SaveData) return;
-    std::vector<std::shared_ptr<CarData>> unfinished;
-    for (const auto& [key, car] : data.SaveData->AllCarDic)
-        if (car && !car->IsClear()) unfinished.push_back(car);
-    for (const auto& car : unfinished) {
-        LotServices::DeleteImageCache(*car);
-        data.SaveData->AllCarDic.erase(std::to_string(car->BuyCarNum));
-    }
-    if (!unfinished.empty()) data.SaveCarRecord();
 }
 
 void GameCarsSellManager::OnDestroy() {

@@ -149,7 +149,6 @@ private:
     void SubscribeTouches();
     void BuildBubbleLayer();
     void RefreshAllPorts();
-    void DiscardInterruptedRepairs();
     void ServePopQue();
     void UpdatePinchHold();
     void UpdateGlideHome();

@@ -34,6 +34,7 @@
 #include "game/lot/GameSellCarListItem.h"
 #include "game/lot/GameSellCarListPopup.h"
 #include "game/lot/LotServices.h"
+#include "game/market/GameBuySceneManager.h"
 #include "game/market/GameCurIndexItem.h"
 #include "game/market/GameCurIndexParentItem.h"
 #include "game/market/GameCurViewItem.h"
@@ -157,6 +158,7 @@ GameCurViewPopup* OpenCarousel(int card) {
 void GoToStage(const CurGLD& stage, float cashBefore, int nextStep) {
     AddGold(cashBefore - GameCurViewPopup::CarDeposit * static_cast<float>(stage.CurPrice));
     GameBuySceneManager::CurLevel = stage.index;
+    GameBuySceneManager::DepositPaid = true;
     GameManager::EnterScene(SceneId::BuyScene);
     if (GameCurViewPopup::ShouCloseAc.HasHandlers()) GameCurViewPopup::ShouCloseAc.Raise();
     GameData::CurFtueStep.Set(nextStep);

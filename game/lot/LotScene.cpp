@@ -17,6 +17,8 @@
 #include "game/frame/GamePathNode.h"
 #include "game/frame/SceneId.h"
 #include "game/lot/FtuePaperPopup.h"
+#include "game/lot/GameCarSellSystemPopup.h"
+#include "game/lot/GameSellCarPopup.h"
 #include "game/lot/GameCarPortBdTag.h"
 #include "game/lot/GameCarSellTipsPopup.h"
 #include "game/lot/GameCarsSellManager.h"
@@ -187,4 +189,6 @@ void LotScene::Register() {
     GameFtueTipPopup::RegisterTemplate();
     GameFtueDragPopup::RegisterTemplate();
     FtuePaperPopup::RegisterTemplate();
+    GameCarSellSystemPopup::RegisterTemplate();
+    GameSellCarPopup::RegisterTemplate();
 }

@@ -13,6 +13,14 @@
 
 namespace LotServices {
 
+void Pay(const std::string& currency, float amount, float effectDelay) {
+    if (JubCurrencyBarControl::GetCurrencyBar(currency)) {
+        JubCurrencyBarControl::AddCurrency(currency, amount, true, effectDelay);
+        return;
+    }
+    JubKeys::SetCurrency(currency, JubKeys::GetCurrency(currency) + amount);
+}
+
 void PayWithEffect(const std::string& currency, float amount, const glm::vec3& fromWorld) {
     auto* bar = JubCurrencyBarControl::GetCurrencyBar(currency);
     if (!bar) {

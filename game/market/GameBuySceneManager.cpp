@@ -3,6 +3,8 @@
 // GameBuySceneView.cpp, the inspection in GameBuySceneInspection.cpp, the templates beside them.
 #include "game/market/GameBuySceneManager.h"
 
+#include <utility>
+
 #include <algorithm>
 #include <array>
 #include <iterator>
@@ -47,6 +49,7 @@
 #include "game/state/StoredValue.h"
 
 int GameBuySceneManager::CurLevel = 1;
+bool GameBuySceneManager::DepositPaid = false;
 int GameBuySceneManager::SelectIndex = 1;
 engine::Ref<GameBuySceneManager> GameBuySceneManager::Instance;
 engine::Event<int, int> GameBuySceneManager::SetCarStarAc;
@@ -55,6 +58,7 @@ namespace {
 [[maybe_unused]] const bool g_reset = [] {
     engine::RegisterStaticReset([] {
         GameBuySceneManager::CurLevel = 1;
+        GameBuySceneManager::DepositPaid = false;
         GameBuySceneManager::SelectIndex = 1;
         GameBuySceneManager::Instance.Reset();
         GameBuySceneManager::SetCarStarAc.Clear();
@@ -242,8 +246,9 @@ float GameBuySceneManager::AllOpeCost(const CarData& car) {
 }
 
 std::string GameBuySceneManager::KmYearText(const CarData& car) {
-    const int years = car.CarStar ? car.CarStar->Years : 0;
-    const int km = car.CarStar ? car.CarStar->Km : 0;
+    // A market-level car's age and mileage come from its wear record.
+    const int years = car.AgeYears();
+    const int km = car.Mileage();
     return engine::Format("{0}{1}{2}{3}", years, GameLocalization::Get("txt_units_year"), km,
                           GameLocalization::Get("txt_units_km"));
 }
@@ -262,6 +267,7 @@ void GameBuySceneManager::Awake() { Instance.Reset(this); }
 
 void GameBuySceneManager::Start() {
     SelectIndex = 1;
+    depositPaid_ = std::exchange(DepositPaid, false);
     JubEvents::uiButtonClickEvent.Add(this, &GameBuySceneManager::OnBtnClickEvent);
     JubEvents::MoveCanvasAc.Raise("AllCanvas", false, 0.2f);
     JubEvents::MoveCanvasAc.Raise("TopCenter_1", true, 0.2f);
@@ -549,7 +555,8 @@ engine::Routine GameBuySceneManager::SelectCarContine() {
     const bool inspected = car->IsECD;
     float amount = inspected ? (static_cast<float>(car->BuyPrice) - AllOpeCost(*car)) * f
                              : f * static_cast<float>(car->BuyPrice);
-    if (!HasMessageOf(PhoneMessageType::FindCar)) amount -= deposit;
+    // The tutorial's visits count the deposit as its opening cash already did.
+    if ((depositPaid_ || IsTutorialPurchase()) && !HasMessageOf(PhoneMessageType::FindCar)) amount -= deposit;
 
     if (inspected) {
         if (car->IsBroken) {
@@ -563,6 +570,7 @@ engine::Routine GameBuySceneManager::SelectCarContine() {
             co_return;
         }
         Pay(*car, amount, true, f);
+        Own(car);
         co_await engine::Seconds(1.0);
         co_await Register(car);
         co_return;
@@ -573,6 +581,8 @@ engine::Routine GameBuySceneManager::SelectCarContine() {
         co_return;
     }
     Pay(*car, amount, false, f);
+    // A scrapped car is not a car to own: its popup offers the refund instead.
+    if (!car->IsBroken) Own(car);
     co_await engine::Seconds(1.0);
     engine::Ref<GameGotoRepairPopup> popup(JubDialogManager::CreatePopup<GameGotoRepairPopup>(GotoRepairPopupPath));
     if (popup) {
@@ -595,9 +605,7 @@ engine::Routine GameBuySceneManager::SelectCarContine() {
     co_await Register(car);
 }
 
-engine::Routine GameBuySceneManager::Register(std::shared_ptr<CarData> car) {
-    if (ECDUI) ECDUI->SetActive(false);
-    JubEvents::SetListCanvasAlphaAc.Raise(kBuyUi, false, 0.0f, 0.0f);
+void GameBuySceneManager::Own(const std::shared_ptr<CarData>& car) {
     GameSelectCarManager::SetAllCarSales(GameSelectCarManager::AllCarSales() + 1);
     car->BuyCarNum = GameSelectCarManager::AllCarSales();
     car->BuyTimeStamp = std::to_string(GameSelectCarManager::DateTimeToTimeStamp(engine::Clock::Now()));
@@ -607,8 +615,13 @@ engine::Routine GameBuySceneManager::Register(std::shared_ptr<CarData> car) {
         GameTaskControl::CarSaleTask.NowBuyCount.Add(1);
         engine::LogError(engine::Format("购买车市行情车辆：{0}", GameTaskControl::CarSaleTask.NowBuyCount.Get()));
     }
-    co_await CarIconWait::Render(this, car);
     GameData::Instance().BuyCar(car);
+}
+
+engine::Routine GameBuySceneManager::Register(std::shared_ptr<CarData> car) {
+    if (ECDUI) ECDUI->SetActive(false);
+    JubEvents::SetListCanvasAlphaAc.Raise(kBuyUi, false, 0.0f, 0.0f);
+    co_await CarIconWait::Render(this, car);
 
     GameData::CurCar = car;
     GameRepairRoomManager::CurSceneType = 0;

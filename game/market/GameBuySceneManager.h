@@ -17,6 +17,7 @@
 #include "engine/core/Routine.h"
 #include "engine/render/Color.h"
 #include "engine/ui/EventData.h"
+#include "game/frame/GyroManager.h"
 
 namespace engine {
 class Camera;
@@ -57,6 +58,9 @@ public:
 
     // The stage of the visit: a key of GameData::AllCurGLDOder.
     static int CurLevel;
+    // Set by whoever took the stage's deposit (the carousel, the stage list, the lot tutorial) for the
+    // visit about to start; the visit takes it, and its purchase deducts the deposit only then.
+    static bool DepositPaid;
     // The selected car: 0 left, 1 middle, 2 right.
     static int SelectIndex;
     static engine::Ref<GameBuySceneManager> Instance;
@@ -87,6 +91,7 @@ public:
 
     // ---- Scene data (set by the scene template) ----
     engine::Ref<engine::Camera> MainCam;
+    engine::Ref<Game::Gyro::GyroManager> mGyroManager;
     glm::vec3 mCameraAngle{0.0f};
     engine::Ref<engine::GameObject> CamParent;
     engine::Ref<GameOperationControl> OpePanel;
@@ -229,6 +234,9 @@ private:
     // Steps of the purchase: false ends it.
     bool CheckGold(float amount);
     void Pay(CarData& car, float amount, bool inspected, float factor);
+    // Paid means owned: the car joins the save record in the frame of its payment, so the two reach
+    // the disk together; what follows (popups, the icon, the repair room) only chooses where to go.
+    void Own(const std::shared_ptr<CarData>& car);
     engine::Routine Register(std::shared_ptr<CarData> car);
     void FillFaultList(bool withCanvasGroups);
     void TweenRig(const glm::vec3& position, const glm::vec3& angles);
@@ -242,6 +250,7 @@ private:
     std::shared_ptr<engine::Template> m_RepairTitleItem;
     std::shared_ptr<engine::Template> m_ScannerRes;
     int purchases_ = 0;
+    bool depositPaid_ = false;
     int cutCounter_ = 0;
     int cuts_ = 0;
     bool subscribed_ = false;

@@ -36,11 +36,13 @@ using Kit = CarModelKit;
 
 // Below the main UI and its popups, like every gameplay scene's canvas.
 constexpr int kSceneSortingOrder = -10;
-constexpr engine::Color32 kMarketFloors[] = {{120, 124, 118}, {132, 120, 104}, {104, 116, 130}};
+constexpr engine::Color32 kMarketFloors[] = {{120, 124, 118}, {132, 120, 104}, {104, 116, 130},
+                                             {116, 110, 124}, {126, 126, 112}, {98, 108, 104}};
+constexpr int kMarketTemplateCount = 6;
 
 engine::GameObject* BuildMarket(int number) {
     auto* root = engine::GameObject::Create(engine::Format("CarMarket_{0:D2}", number));
-    const engine::Color32 floor = kMarketFloors[(number - 1) % 3];
+    const engine::Color32 floor = kMarketFloors[(number - 1) % kMarketTemplateCount];
     Kit::MeshNode("Ground", root, engine::Primitives::Quad(40.0f, 40.0f), Kit::Solid(floor), {0, -0.002f, 0}, {90, 0, 0});
     Kit::MeshNode("Wall", root, engine::Primitives::Box({40.0f, 6.0f, 0.4f}), Kit::Solid({200, 196, 186}), {0, 3, 8});
     return root;
@@ -67,25 +69,6 @@ ui::Node NamedGroup(const char* name) {
     return group;
 }
 
-ui::Node CarInfoWidget(GameCarMsgItem*& widget) {
-    ui::Node icon = ui::Image("m_Icon").Size(70, 40).Pos(-250, 40).RaycastTarget(false);
-    ui::Node name = ui::Text("nametxt", "", 36).Size(400, 50).Pos(0, 40);
-    ui::Node des = ui::Text("destxt", "", 24).Size(560, 40).Pos(0, -5);
-    ui::Node years = ui::Text("yearstxt", "", 24).Size(200, 40).Pos(0, -45);
-    ui::Node km = ui::Text("kmtxt", "", 26).Size(400, 40).Pos(0, -45);
-    ui::Node stars = MarketUi::Stars("StarState", 36).Pos(0, -90);
-    ui::Node root = ui::Image("CarSpaceFullMsg").Size(620, 230).Color(engine::Color(0, 0, 0, 0.55f)).RaycastTarget(false);
-    root.Add(icon).Add(name).Add(des).Add(years).Add(km).Add(stars);
-    widget = root.go()->AddComponent<GameCarMsgItem>();
-    widget->m_Icon.Reset(icon.Get<engine::Image>());
-    widget->nametxt.Reset(name.Get<engine::Text>());
-    widget->destxt.Reset(des.Get<engine::Text>());
-    widget->yearstxt.Reset(years.Get<engine::Text>());
-    widget->kmtxt.Reset(km.Get<engine::Text>());
-    for (int i = 1; i <= 5; ++i) widget->StarState.emplace_back(stars.Child("Star" + std::to_string(i)).Get<engine::Image>());
-    return root;
-}
-
 void BuildBuyScene() {
     auto* root = engine::GameObject::Create("BuyScene");
     auto* manager = root->AddComponent<GameBuySceneManager>();
@@ -98,6 +81,7 @@ void BuildBuyScene() {
     cam->backgroundColor = engine::Color(0.62f, 0.7f, 0.78f, 1.0f);
     manager->MainCam.Reset(cam);
     manager->CamParent.Reset(rig);
+    manager->mGyroManager.Reset(Kit::Node("BuySceneGyro", root)->AddComponent<Game::Gyro::GyroManager>());
     manager->CarTrans.Reset(Kit::Node("CarTrans", root)->transform());
 
     engine::Camera* uiCam = JubDialogManager::Instance ? JubDialogManager::Instance->UiCamera.Get() : nullptr;
@@ -113,7 +97,7 @@ void BuildBuyScene() {
 
     // The selected car's info.
     GameCarMsgItem* widget = nullptr;
-    ui::Node info = CarInfoWidget(widget).Pos(0, 120);
+    ui::Node info = MarketUi::CarInfoWidget(widget).Pos(0, 120);
     ui::Node msg0 = ui::Text("CarMsgState0", GameLocalization::Get("txt_market_not_checked"), 24).Size(160, 40).Pos(230, 210).Color("#F5B82E");
     ui::Node msg1 = ui::Text("CarMsgState1", GameLocalization::Get("txt_market_checked"), 24).Size(160, 40).Pos(230, 210).Color("#6BD46B");
     ui::Node carPrice = ui::Text("CarPriceTxt", "", 34).Size(400, 50).Pos(0, -30).Color(engine::Color::white());
@@ -191,7 +175,8 @@ void BuildBuyScene() {
 }  // namespace
 
 void GameBuySceneTemplate::Register() {
-    for (int n = 1; n <= 3; ++n)
+    // The market-level scene shows one per market level; the buy scene cycles the first three.
+    for (int n = 1; n <= kMarketTemplateCount; ++n)
         engine::Resources::RegisterTemplate(engine::Format(GameBuySceneManager::MarketPrefab, n), [n] { return BuildMarket(n); });
     engine::Resources::RegisterTemplate(GameBuySceneManager::ScannerPath, BuildScanner);
     engine::Resources::RegisterTemplate(GameBuySceneManager::RepairItemPath, [] { return ReportRow("GameBuyCarRepairListItem").go(); });

@@ -19,7 +19,7 @@ void GameCarMsgItem::Init(std::shared_ptr<CarData> car) {
         nametxt->SetText(GameData::SetTxtSize(GameLocalization::Get(config ? config->NameKey() : SelfCarMsg->NameKey()),
                                               nametxt->fontSize(), 1));
     if (destxt) destxt->SetText(config ? GameLocalization::Get(config->DesKey()) : std::string());
-    const int years = SelfCarMsg->CarStar ? SelfCarMsg->CarStar->Years : 0;
+    const int years = SelfCarMsg->AgeYears();
     if (yearstxt) {
         yearstxt->gameObject()->SetActive(false);
         yearstxt->SetText(engine::Format("{0} {1}", years, GameLocalization::Get("txt_units_year")));

@@ -63,6 +63,7 @@ void GameCurItem::GotoCur() {
     }
     paid_ = true;
     JubCurrencyBarControl::AddCurrency(JubKeys::GoldKey, -static_cast<float>(static_cast<int>(price * CarDeposit)), true, 0.0f);
+    GameBuySceneManager::DepositPaid = true;
     GameCurListPopup::ShouCloseAc.Raise();
     GameBuySceneManager::CurLevel = SelfCur->index;
     GameManager::EnterScene(SceneId::BuyScene);

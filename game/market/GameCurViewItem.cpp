@@ -139,8 +139,17 @@ void GameCurViewItem::SetBtnState() {
     }
 }
 
+// One deposit per opening of the carousel: once any card is going, every card's go button waits.
+bool GameCurViewItem::AnyCardGoing() const {
+    const engine::Transform* strip = transform()->parent();
+    if (!strip) return isGo;
+    for (auto* child : strip->children())
+        if (auto* card = child->GetComponent<GameCurViewItem>(); card && card->isGo) return true;
+    return false;
+}
+
 void GameCurViewItem::GotoCur() {
-    if (isGo || !SelfCur) return;
+    if (isGo || !SelfCur || AnyCardGoing()) return;
     if (!canUnLock) {
         std::string key = engine::Format("txt_tip_notenough_{0}", JubKeys::PopKey);
         for (auto& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -160,6 +169,7 @@ void GameCurViewItem::GotoCur() {
     isGo = true;
     const float deposit = price * CarDeposit;
     JubCurrencyBarControl::AddCurrency(JubKeys::GoldKey, -deposit, true, 0.5f);
+    GameBuySceneManager::DepositPaid = true;
     if (BtnState[0]) {
         if (auto* image = BtnState[0]->GetComponent<engine::Image>()) image->material = UIGray;
         if (auto* button = BtnState[0]->GetComponent<JubCommButtonView>()) button->handleButtonClick = false;

@@ -66,4 +66,5 @@ public:
 private:
     bool canUnLock = false;
     bool isGo = false;
+    bool AnyCardGoing() const;
 };

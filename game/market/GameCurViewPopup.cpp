@@ -1,5 +1,7 @@
 #include "game/market/GameCurViewPopup.h"
 
+#include "game/market/GameCurLevelPopup.h"
+
 #include <cmath>
 
 #include "engine/core/Format.h"
@@ -45,7 +47,8 @@ namespace {
     return true;
 }();
 
-constexpr StoredInt kLastSelectLevel{"lastSelectLevelKey", 0};
+// The selected card shares the market map's stored selection.
+constexpr const StoredInt& kLastSelectLevel = GameCurLevelPopup::lastSelectLevel;
 constexpr const char* kTopGroup = "TopCenter";
 constexpr int kTopOrder = 90;
 constexpr float kSwipeSlop = 0.1f;

@@ -1,5 +1,7 @@
 #include "game/market/MarketTemplates.h"
 
+#include <iterator>
+
 #include "engine/core/Format.h"
 #include "game/frame/GameSprites.h"
 #include "game/market/ComBuyCarUI.h"
@@ -19,6 +21,11 @@
 #include "game/market/GameCurViewPopup.h"
 #include "game/market/GameFiveStarCarTipPopup.h"
 #include "game/market/GameGotoRepairPopup.h"
+#include "game/market/GameCarSpaceListItem.h"
+#include "game/market/GameCurLevelPopup.h"
+#include "game/market/GameCurStateItem.h"
+#include "game/market/GameCurVITAddPopup.h"
+#include "game/market/GameSelectCarManager.h"
 
 namespace {
 
@@ -36,6 +43,12 @@ void RegisterPictures() {
     GameSprites::Icon("_leveIBg/bg_commingsoon_paper", GameSprites::Shape::Square, "#C8C8C8", 128);
     // The adviser of the go-to-repair popup.
     GameSprites::Icon("role/character_main", GameSprites::Shape::Disc, "#D98C5F", 128);
+    // What a locked market space needs, and the map's level backgrounds.
+    GameSprites::Icon("Icons/ico_fame_s", GameSprites::Shape::Disc, "#6BD46B", 32);
+    GameSprites::Icon("Icons/icon_dollar_s", GameSprites::Shape::Disc, "#F5B82E", 32);
+    constexpr const char* kLevelColors[] = {"#3E6B4F", "#7A6A3A", "#5A5A5A"};
+    for (size_t i = 0; i < std::size(kLevelColors); ++i)
+        GameSprites::Icon(GameCurStateItem::Backgrounds[i], GameSprites::Shape::Square, kLevelColors[i], 128);
 }
 
 }  // namespace
@@ -61,4 +74,9 @@ void MarketTemplates::Register() {
     GameCurExitTipsPopup::RegisterTemplate();
     GameCurLockStatePopup::RegisterTemplate();
     GameBuySceneLeavePopup::RegisterTemplate();
+    GameSelectCarManager::RegisterTemplate();
+    GameCarSpaceListItem::RegisterTemplate();
+    GameCurLevelPopup::RegisterTemplate();
+    GameCurStateItem::RegisterTemplate();
+    GameCurVITAddPopup::RegisterTemplate();
 }

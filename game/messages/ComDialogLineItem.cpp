@@ -1,3 +1,4 @@
+#include "game/frame/framework/JubExtensionTool.h"
 #include "game/messages/ComDialogLineItem.h"
 
 #include <algorithm>
@@ -291,6 +292,7 @@ engine::Routine ComDialogLineItem::ShowCheckList() {
     if (ScaleRoot) ScaleRoot->SetLocalScale(glm::vec3(0.0f));
     AdjustDialogRepair();
     co_await Reveal();
+    if (!self) co_return;
     co_await engine::Seconds(m_EndWaitTime);
 }
 
@@ -321,15 +323,22 @@ engine::Routine ComDialogLineItem::ShowRedPack() {
     ShowSpeakerFrame(true);
     SetParentShown(RedPackText.Get(), true);
     const DialogLineEffects::RedPack pay = DialogLineEffects::RedPackAmount(SelfLine->Id);
-    if (pay.purchasePrice && ComDialogPopup::CurMessage && ComDialogPopup::CurMessage->SelfCar)
-        ComDialogPopup::CurMessage->SelfCar->GetPrice = *pay.purchasePrice;
+    const std::shared_ptr<MessageItem> message = ComDialogPopup::CurMessage;
+    if (pay.purchasePrice && message && message->SelfCar) message->SelfCar->GetPrice = *pay.purchasePrice;
+    // Paid once per message: leaving a chat after its packet and playing it again must not pay twice.
+    const bool paid = message && std::find(message->PaidRedPacks.begin(), message->PaidRedPacks.end(), SelfLine->Id) !=
+                                     message->PaidRedPacks.end();
     const std::string amount = JubKeys::GetStringStr(std::abs(pay.amount));
-    if (RedPackText) RedPackText->SetText(amount);
-    m_Shown = std::string("红包 ") + (pay.amount < 0 ? "-" : "+") + amount;
+    if (RedPackText) RedPackText->SetText(paid ? amount + "\n" + GameLocalization::Get(RedPackPaidKey) : amount);
+    m_Shown = std::string("红包 ") + (pay.amount < 0 ? "-" : "+") + amount + (paid ? ", " + GameLocalization::Get(RedPackPaidKey) : "");
     JubSoundManager::Instance()->PlaySound(GetMessageAudio(), SoundLayer::Main, false, nullptr, m_AudioVolume);
     if (ScaleRoot) engine::Tween::Scale(ScaleRoot.Get(), 1.0f, m_ScaleAnimTime).SetEase(engine::Ease::OutBack);
     co_await engine::Seconds(0.4);
-    if (!self) co_return;
+    if (!self || paid) co_return;
+    if (message) {
+        message->PaidRedPacks.push_back(SelfLine->Id);
+        GameData::Instance().SaveMessages();
+    }
     JubUiLayer::SetAsTopLayerByGroup(JubKeys::UiLayer_TopCenter, 90);
     const float delay = GameData::Instance().ComFlyTime;
     auto* bar = JubCurrencyBarControl::GetCurrencyBar(JubKeys::GoldKey);
@@ -380,8 +389,7 @@ engine::Routine ComDialogLineItem::OfferOptions(bool pSkipOptions, std::function
     engine::Ref<ComDialogLineItem> self(this);
     SelectFinished = true;
     engine::Transform* root = DialogPopup && DialogPopup->SelectRoot ? DialogPopup->SelectRoot.Get() : nullptr;
-    if (root)
-        for (int i = root->childCount() - 1; i >= 0; --i) engine::Destroy(root->GetChild(i)->gameObject());
+    JubExtensionTool::RemoveAllChildren(root);
     auto prefab = engine::Resources::Load<engine::Template>(ConDialogSelectItem::PrefabPath);
     if (!pSkipOptions && root && prefab) {
         for (const auto& option : SelfLine->SelectList) {
@@ -513,7 +521,8 @@ std::string ComDialogLineItem::GetDialogText(const std::shared_ptr<DialogLine>& 
     auto pick = [&](auto keep) {
         std::vector<int> candidates;
         for (size_t i = 0; i < variants->size(); ++i)
-            if (keep(*(*variants)[i])) candidates.push_back(static_cast<int>(i));
+            if (keep(*(*variants)[i]) && DialogLineEffects::AllowsVariant(pLine->Id, (*variants)[i]->Tag))
+                candidates.push_back(static_cast<int>(i));
         return candidates.empty() ? -1 : candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
     };
     std::string& family = ComDialogPopup::CurRandomLineTag;

@@ -38,6 +38,7 @@ public:
     static constexpr const char* RefitListText = "你看着改吧，越帅越好，不差钱儿！";
     static constexpr const char* ImageBtn = "ImageBtn";
     static constexpr float RedPackHeight = 244.0f;
+    static constexpr const char* RedPackPaidKey = "txt_phone_redpack_paid";
 
     engine::Ref<ComDialogPopup> DialogPopup;
     std::shared_ptr<DialogLine> SelfLine;

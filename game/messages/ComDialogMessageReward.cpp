@@ -1,6 +1,8 @@
 #include "game/messages/ComDialogMessageReward.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Runtime.h"
 #include "engine/anim/ParticleSystem.h"
@@ -61,7 +63,10 @@ void ComDialogMessageReward::InitUis(std::shared_ptr<MessageItem> pMessage, bool
         auto* row = engine::Instantiate(prefab, RewardRoot.Get())->GetComponent<ComRewardHandler>();
         row->IconSizeType = pIsPopup ? 2 : 1;
         row->AutoAdjust = !pIsPopup;
-        const int shown = static_cast<int>(std::trunc(ComDialogPopup::RewardFactor * static_cast<float>(amount)));
+        // In double precision: a float product of a large amount casts out of the int range.
+        const double product = std::trunc(static_cast<double>(ComDialogPopup::RewardFactor) * amount);
+        const int shown = static_cast<int>(std::clamp(product, static_cast<double>(std::numeric_limits<int>::min()),
+                                                      static_cast<double>(std::numeric_limits<int>::max())));
         row->InitUi(kind, shown, true);
         RewardDic.set(kind, engine::Ref<ComRewardHandler>(row));
         RewardHandlers.emplace_back(row);

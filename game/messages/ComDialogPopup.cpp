@@ -1,7 +1,9 @@
+#include "game/frame/framework/JubExtensionTool.h"
 #include "game/messages/ComDialogPopup.h"
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Format.h"
@@ -36,8 +38,7 @@ constexpr int kRefreshRowStep = 30002;
 constexpr float kRewardBarY = -192.0f;
 
 void DestroyChildren(engine::Transform* parent) {
-    if (!parent) return;
-    for (int i = parent->childCount() - 1; i >= 0; --i) engine::Destroy(parent->GetChild(i)->gameObject());
+    JubExtensionTool::RemoveAllChildren(parent);
 }
 
 // Entries leave their list at once, so that counts and layouts see the list without them this frame.
@@ -98,12 +99,15 @@ void ComDialogPopup::ProcessStart() {
 }
 
 void ComDialogPopup::ClosePopup() {
+    AbandonCompletion();
     if (IsDiscountMessage(CurMessage)) RemoveSaleBtnItem();
     SetMainCamEnable(true);
     JubPopupBase::ClosePopup();
 }
 
 void ComDialogPopup::DestroyPopup() {
+    AbandonCompletion();
+    CloseLeaveConfirm();
     CurMessage.reset();
     if (Instance.Identity() == this) Instance.Reset();
     JubPopupBase::DestroyPopup();
@@ -132,39 +136,60 @@ bool ComDialogPopup::IsPinned(const MessageItem& pMessage) const {
            TopNormalGroupList.end();
 }
 
+// One pass over the saved list, however long: the sell orders whose car is gone leave in one sweep.
 void ComDialogPopup::InitMessageItems() {
     MessageItemList.clear();
+    m_PendingStory.clear();
+    m_PendingNormal.clear();
     GameData& data = GameData::Instance();
-    bool removed = false;
-    for (auto it = data.MessageItemList.begin(); it != data.MessageItemList.end();) {
-        const auto& message = *it;
-        const bool carGone = message && message->Type == PhoneMessageType::SellCar &&
-                             !(data.SaveData && data.SaveData->AllCarDic.contains(message->CarBuyNum));
-        if (carGone || !message) {
-            it = data.MessageItemList.erase(it);
-            removed = true;
-            continue;
-        }
-        AddMessageItem(message);
-        ++it;
-    }
-    if (removed) data.SaveMessages();
+    const size_t before = data.MessageItemList.size();
+    std::erase_if(data.MessageItemList, [&data](const std::shared_ptr<MessageItem>& message) {
+        return !message || (message->Type == PhoneMessageType::SellCar &&
+                            !(data.SaveData && data.SaveData->AllCarDic.contains(message->CarBuyNum)));
+    });
+    if (data.MessageItemList.size() != before) data.SaveMessages();
+    for (const auto& message : data.MessageItemList) AddMessageItem(message);
     UpdateMessageLayout();
     if (DialogPanel) DialogPanel->SetActive(false);
 }
 
+// Only the entries the screen can hold are built; the rest wait in order and step up as entries leave.
 void ComDialogPopup::AddMessageItem(const std::shared_ptr<MessageItem>& pMessage) {
-    if (!pMessage) return;
-    auto prefab = engine::Resources::Load<engine::Template>(MessageItemPath);
-    if (!prefab || !LayoutGroup_Story || !LayoutGroup_Normal) return;
+    if (!pMessage || !LayoutGroup_Story || !LayoutGroup_Normal) return;
     const bool pinned = IsPinned(*pMessage);
-    engine::Transform* list = pinned ? LayoutGroup_Story->transform() : LayoutGroup_Normal->transform();
+    auto& pending = pinned ? m_PendingStory : m_PendingNormal;
+    const int built = pinned ? LayoutGroup_Story->transform()->childCount() : LayoutGroup_Normal->transform()->childCount() - 1;
+    if (!pending.empty() || built >= (pinned ? BuiltStoryEntries : BuiltNormalEntries)) {
+        pending.push_back(pMessage);
+        return;
+    }
+    BuildEntry(pMessage, pinned);
+}
+
+void ComDialogPopup::BuildEntry(const std::shared_ptr<MessageItem>& pMessage, bool pPinned) {
+    auto prefab = engine::Resources::Load<engine::Template>(MessageItemPath);
+    if (!prefab) return;
+    engine::Transform* list = pPinned ? LayoutGroup_Story->transform() : LayoutGroup_Normal->transform();
     engine::GameObject* go = engine::Instantiate(prefab, list);
     go->SetName(engine::Format("ComDialogMessageItem_{0}", pMessage->Index));
-    if (!pinned) go->transform()->SetSiblingIndex(std::max(list->childCount() - 2, 0));
+    if (!pPinned) go->transform()->SetSiblingIndex(std::max(list->childCount() - 2, 0));
     auto* item = go->GetComponent<ComDialogMessageItem>();
     item->Init(this, pMessage);
     MessageItemList.emplace_back(item);
+}
+
+void ComDialogPopup::StepUpPending() {
+    for (bool pinned : {true, false}) {
+        auto& pending = pinned ? m_PendingStory : m_PendingNormal;
+        const int cap = pinned ? BuiltStoryEntries : BuiltNormalEntries;
+        while (!pending.empty()) {
+            const int built = pinned ? LayoutGroup_Story->transform()->childCount()
+                                     : LayoutGroup_Normal->transform()->childCount() - 1;
+            if (built >= cap) break;
+            BuildEntry(pending.front(), pinned);
+            pending.pop_front();
+        }
+    }
 }
 
 void ComDialogPopup::RmMessageItem(const MessageItem& pMessage) {
@@ -173,10 +198,13 @@ void ComDialogPopup::RmMessageItem(const MessageItem& pMessage) {
         DetachAndDestroy(item.Get());
         return true;
     });
+    for (auto* pending : {&m_PendingStory, &m_PendingNormal})
+        std::erase_if(*pending, [&](const std::shared_ptr<MessageItem>& m) { return m->DialogGroup == pMessage.DialogGroup; });
+    StepUpPending();
 }
 
 int ComDialogPopup::NormalEntryCount() const {
-    return LayoutGroup_Normal ? LayoutGroup_Normal->transform()->childCount() - 1 : 0;
+    return LayoutGroup_Normal ? LayoutGroup_Normal->transform()->childCount() - 1 + static_cast<int>(m_PendingNormal.size()) : 0;
 }
 
 void ComDialogPopup::UpdateMessageLayout() {
@@ -186,7 +214,7 @@ void ComDialogPopup::UpdateMessageLayout() {
 
 void ComDialogPopup::LayoutStoryList() {
     if (!LayoutGroup_Story) return;
-    const int p = LayoutGroup_Story->transform()->childCount();
+    const int p = LayoutGroup_Story->transform()->childCount() + static_cast<int>(m_PendingStory.size());
     if (AmountText_Story) AmountText_Story->SetText(engine::Format("{0}/2", p));
     SetShown(EmptyText_Story.Get(), p == 0);
     const float c = p == 0 ? EntryHeight : EntryHeight * p + LayoutGroup_Story->spacing * (p - 1);
@@ -222,7 +250,8 @@ void ComDialogPopup::DeleteMessageItem(ComDialogMessageItem* pItem) {
     std::erase_if(MessageItemList,
                   [pItem](const engine::Ref<ComDialogMessageItem>& item) { return !item || item.Get() == pItem; });
     DetachAndDestroy(pItem);
-    if (LayoutGroup_Normal && LayoutGroup_Normal->transform()->childCount() == MaxNormalMessages) {
+    StepUpPending();
+    if (LayoutGroup_Normal && NormalEntryCount() + 1 == MaxNormalMessages) {
         SetRefreshTime(engine::Clock::Now().AddSeconds(MessageRefresDuration()));
         TempTimer = 0;
     }
@@ -281,6 +310,7 @@ void ComDialogPopup::AskLeave(const std::string& pButton) {
     const bool keepsMessage = group && (group->IsStory || group->Tag == QuestionTag);
     auto* confirm = JubConfirmPopup::ShowPop(keepsMessage ? LeaveStoryPopupPath : LeavePopupPath);
     if (!confirm) return;
+    LeaveConfirm.Reset(confirm);
     engine::Ref<ComDialogPopup> self(this);
     confirm->ClickBtnAc = [self, pButton, keepsMessage](int result) {
         if (self) self->OnLeaveResult(pButton, !keepsMessage, result);
@@ -312,6 +342,7 @@ bool ComDialogPopup::ProcessBackKeyEvent() {
     if (m_DisableBackEvent == 2) return true;
     if (DialogOpen()) {
         if (auto* confirm = JubConfirmPopup::ShowPop(LeavePopupPath)) {
+            LeaveConfirm.Reset(confirm);
             engine::Ref<ComDialogPopup> self(this);
             confirm->resAc = [self](bool confirmed) {
                 if (self && confirmed) self->LeaveDialog();

@@ -4,6 +4,8 @@
 // members are the message intake: every customer message enters through AddMessage, whether the popup
 // is open or not.
 
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,6 +39,7 @@ class ComDialogMessageReward;
 class DialogGroup;
 class DialogLine;
 class JubAdsBtnRv;
+class JubConfirmPopup;
 class MessageItem;
 
 class ComDialogPopup : public JubPopupBase {
@@ -62,6 +65,11 @@ public:
     static constexpr float ListHeaderHeight = 67.0f;
     static constexpr float StoryBgMax = 540.0f;
     static constexpr int MaxNormalMessages = 3;
+    // Entries built at a time per list: more than the screen shows; a longer saved list waits for room.
+    static constexpr int BuiltStoryEntries = 4;
+    static constexpr int BuiltNormalEntries = 8;
+    // Lines a chat may play in a row without the player choosing; the longest shipped chat plays far fewer.
+    static constexpr int MaxLinesWithoutPlayer = 500;
 
     // Order results of the order event.
     enum OrderResult { Completed = 0, Refused = 1, Left = 2 };
@@ -157,6 +165,8 @@ public:
     void AddMessageItem(const std::shared_ptr<MessageItem>& pMessage);
     void RmMessageItem(const MessageItem& pMessage);
     void UpdateMessageLayout();
+    // Saved messages of a list that wait for an entry (the list builds only what the screen holds).
+    size_t PendingEntries(bool pPinned) const { return pPinned ? m_PendingStory.size() : m_PendingNormal.size(); }
     void DeleteMessageItem(ComDialogMessageItem* pItem);
     void LeaveDialog();
     void AddRefreshMessage(bool pSuccess);
@@ -181,10 +191,18 @@ public:
     engine::Routine WaitRewardUiProgress();
     GameCarScreenImage* GainCarBuyMessage(const std::shared_ptr<CarData>& pCar);
     void ProcessMessionReward(ComDialogMessageReward* pItem, int pMulti);
+    // A reward row's amount times the chat factor and a multiplier, in 64 bits, within the currency's range.
+    static double RewardAmount(int64_t pMulti, int64_t pAmount);
     // The end button's label, the reward popup while it waits: what the front end shows.
     engine::Ref<ComBtnHandler> EndBtn;
     engine::Ref<ComDialogMessageReward> RewardPopup;
-    bool RewardPaid = false;
+    // The order whose work is done and whose reward is not paid yet: set from the end button (or the
+    // in-chat completion) until the payment. Leaving, quitting or pausing meanwhile pays it plainly.
+    std::shared_ptr<MessageItem> PendingReward;
+    // The leave confirmation while it is open; the hand-over of the order closes it.
+    engine::Ref<JubConfirmPopup> LeaveConfirm;
+    // From the end button (or the in-chat completion) until the reward sequence ends.
+    bool InCompletion() const { return m_InCompletion; }
     void UpdateDialogSize();
     bool DialogOpen() const;
 
@@ -200,8 +218,8 @@ public:
     void ClickChildBtn(const std::string& pName) override;
 
     void Update() override;
-    // Quitting or pausing while the reward waits pays it at once as a plain claim: the message is already
-    // deleted, so waiting for the player would lose the reward.
+    // Quitting or pausing in the completion phase pays the reward at once as a plain claim, so a kill
+    // afterwards loses nothing; the sequence then goes on without paying again.
     void OnApplicationPause(bool pPaused) override;
     void OnApplicationQuit() override;
 
@@ -209,6 +227,10 @@ public:
 
 private:
     bool IsPinned(const MessageItem& pMessage) const;
+    void BuildEntry(const std::shared_ptr<MessageItem>& pMessage, bool pPinned);
+    void StepUpPending();
+    std::deque<std::shared_ptr<MessageItem>> m_PendingStory;
+    std::deque<std::shared_ptr<MessageItem>> m_PendingNormal;
     // The entries in the ordinary list, the refresh row left out.
     int NormalEntryCount() const;
     void LayoutStoryList();
@@ -226,5 +248,17 @@ private:
     engine::Routine WaitEndButton(std::string pLabel);
     engine::Routine PlayFollowUps(std::string pGroup);
     engine::Routine WaitCarIcon(std::shared_ptr<CarData> pCar);
-    void PayRewardNow();
+    // The completion phase: the close control leaves through its confirmation, the back buttons hide and
+    // the back key is swallowed until the reward is paid.
+    void BeginCompletion();
+    // Pays PendingReward (gold times pMulti) and only then deletes its message, both in this frame.
+    void PayPendingReward(int pMulti);
+    // The phone goes away in the completion phase: the plain reward, the reward popup closed.
+    void AbandonCompletion();
+    void DeleteOrderMessage(const std::shared_ptr<MessageItem>& pMessage);
+    void CloseLeaveConfirm();
+    static void PayRewards(const MessageItem& pMessage, ComDialogMessageReward* pFrom, int pMulti);
+    bool m_InCompletion = false;
+    bool m_FollowUpsDone = false;
+    void ApplyFollowUps(const std::string& pGroup, bool pGiveCars);
 };

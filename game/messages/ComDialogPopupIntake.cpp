@@ -207,7 +207,7 @@ std::vector<std::string> ComDialogPopup::RandomRoleNames() {
 }
 
 void ComDialogPopup::SetRandomRoleNames(const std::vector<std::string>& value) {
-    engine::Prefs::SetString(RandomRoleNamesKey, engine::json::Json(value).dump());
+    engine::Prefs::SetString(RandomRoleNamesKey, engine::json::WriteJson(engine::json::Json(value)));
 }
 
 bool ComDialogPopup::UseTestDialog() {

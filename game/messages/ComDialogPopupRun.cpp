@@ -1,6 +1,8 @@
 // The chat run of the phone: playing a group's lines, judging the last one, the refusal, and the order's
 // hand-over and completion with its reward.
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <memory>
 
 #include "engine/core/Format.h"
@@ -8,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/storage/Prefs.h"
 #include "engine/tween/Tween.h"
@@ -17,7 +20,9 @@
 #include "game/frame/GameCarScreenImage.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/framework/JubCurrencyBarControl.h"
+#include "game/frame/framework/JubConfirmPopup.h"
 #include "game/frame/framework/JubDialogManager.h"
+#include "game/frame/framework/JubExtensionTool.h"
 #include "game/frame/framework/JubKeys.h"
 #include "game/frame/framework/JubSoundManager.h"
 #include "game/frame/framework/JubTipMessage.h"
@@ -32,6 +37,7 @@
 #include "game/messages/ComDialogPopup.h"
 #include "game/messages/ComDialogQuestionPopup.h"
 #include "game/messages/ComRewardHandler.h"
+#include "game/messages/DialogLineEffects.h"
 #include "game/messages/DialogOrderServices.h"
 #include "game/messages/DialogRecords.h"
 #include "game/messages/MessageItem.h"
@@ -84,7 +90,7 @@ std::string Replace(std::string text, const std::string& tag, const std::string&
 }
 
 void ClearChildren(engine::Transform* parent) {
-    for (int i = parent->childCount() - 1; i >= 0; --i) engine::Destroy(parent->GetChild(i)->gameObject());
+    JubExtensionTool::RemoveAllChildren(parent);
 }
 
 // Input stays off while it lives; a routine stopped in between gives the input back too.
@@ -154,13 +160,22 @@ void ComDialogPopup::ProcessStartDialog(ComDialogMessageItem* pItem) {
     DialogCoro = engine::StartRoutine(this, StartDialog(pItem));
 }
 
+// A line that jumps on at once still takes a frame, and a sheet that loops without the player is cut off:
+// a broken chat refuses its order as a missing line does (no last line to accept).
 engine::Routine ComDialogPopup::WaitForDialogLines(std::string pStartLine) {
     engine::Ref<ComDialogPopup> self(this);
     auto next = std::make_shared<std::string>(std::move(pStartLine));
+    int unattended = 0;
     while (self && !next->empty()) {
         auto line = GameData::Instance().DialogLineDic.get(*next);
         if (!line) {
             engine::LogError("ComDialogPopup -> 对话行不存在 " + *next);
+            m_LastLine.reset();
+            break;
+        }
+        if (++unattended > MaxLinesWithoutPlayer) {
+            engine::LogError("ComDialogPopup -> 对话行过多，对话结束 " + *next);
+            m_LastLine.reset();
             break;
         }
         m_LastLine = line;
@@ -175,10 +190,14 @@ engine::Routine ComDialogPopup::WaitForDialogLines(std::string pStartLine) {
         item->InitUi(this, line);
         LineItemDic.set(line->Id, engine::Ref<ComDialogLineItem>(item));
         next->clear();
+        const int64_t frame = engine::Time::frameCount();
+        engine::Ref<ComDialogLineItem> played(item);
         // Named first: temporaries inside a co_await expression are not safe with this compiler.
         std::function<void(const std::string&)> onEnd = [next](const std::string& id) { *next = id; };
         engine::Routine play = item->ShowEffect(std::move(onEnd));
         co_await play;
+        if (played && !played->DialogSelectItemList.empty()) unattended = 0;
+        if (engine::Time::frameCount() == frame) co_await engine::NextFrame();
     }
 }
 
@@ -264,6 +283,8 @@ engine::Routine ComDialogPopup::CheckDialogFinished(std::function<void(bool)> pR
 
 void ComDialogPopup::ProcessGoMessage(ComDialogMessageItem*) {
     if (!CurMessage) return;
+    // A leave confirmation opened while the last lines played would act on an order already under way.
+    CloseLeaveConfirm();
     const std::shared_ptr<MessageItem> message = CurMessage;
     engine::LogError(std::string("ProcessGoMessage ") + TypeName(message->Type));
     engine::Ref<ComDialogPopup> self(this);
@@ -337,6 +358,7 @@ void ComDialogPopup::ShowPopForTask() {
 // ---------------------------------------------------------------------------------------------------------
 // Completion
 
+// Runs inside the repair room's or the refit screen's routine: the popup may die at any await.
 engine::Routine ComDialogPopup::WaitEndButton(std::string pLabel) {
     engine::Ref<ComDialogPopup> self(this);
     if (SelectRoot) ClearChildren(SelectRoot.Get());
@@ -348,16 +370,82 @@ engine::Routine ComDialogPopup::WaitEndButton(std::string pLabel) {
     auto pressed = std::make_shared<bool>(false);
     button->SelectResAc = [pressed](int) { *pressed = true; };
     while (self && !*pressed) co_await engine::NextFrame();
+    if (!self) co_return;
     if (EndBtn) EndBtn->HideUi();
     EndBtn.Reset();
 }
 
-engine::Routine ComDialogPopup::ProcessFinishTask() {
-    engine::Ref<ComDialogPopup> self(this);
+void ComDialogPopup::BeginCompletion() {
     for (const auto& back : DialogBackBtns)
         if (back) back->SetActive(false);
-    ShowPopForTask();
     m_DisableBackEvent = 2;
+    m_InCompletion = true;
+    m_FollowUpsDone = false;
+    CloseLeaveConfirm();
+}
+
+// Its answer would come too late to mean anything: it goes without one, even when already closing.
+void ComDialogPopup::CloseLeaveConfirm() {
+    if (JubConfirmPopup* confirm = LeaveConfirm.Get()) {
+        confirm->ClickBtnAc = nullptr;
+        confirm->resAc = nullptr;
+        if (confirm->handleBackEvent)
+            confirm->ClosePopup();
+        else
+            engine::Destroy(confirm->gameObject());
+    }
+    LeaveConfirm.Reset();
+}
+
+void ComDialogPopup::DeleteOrderMessage(const std::shared_ptr<MessageItem>& pMessage) {
+    if (!pMessage) return;
+    if (CurMessageItem && CurMessageItem->SelfMessage == pMessage) {
+        DeleteMessageItem(CurMessageItem.Get());
+        CurMessageItem.Reset();
+        return;
+    }
+    GameData& data = GameData::Instance();
+    std::erase(data.MessageItemList, pMessage);
+    data.SaveMessages();
+    std::erase_if(MessageItemList, [&](const engine::Ref<ComDialogMessageItem>& item) {
+        if (!item || item->SelfMessage != pMessage) return !item;
+        item->transform()->SetParent(nullptr, false);
+        engine::Destroy(item->gameObject());
+        return true;
+    });
+    for (auto* pending : {&m_PendingStory, &m_PendingNormal}) std::erase(*pending, pMessage);
+    StepUpPending();
+}
+
+void ComDialogPopup::PayPendingReward(int pMulti) {
+    if (!PendingReward) return;
+    const std::shared_ptr<MessageItem> message = std::move(PendingReward);
+    PendingReward.reset();
+    ComDialogMessageReward* from = RewardPopup && RewardPopup->SelfMessage == message ? RewardPopup.Get() : nullptr;
+    PayRewards(*message, from, pMulti);
+    DeleteOrderMessage(message);
+}
+
+void ComDialogPopup::AbandonCompletion() {
+    if (!m_InCompletion) return;
+    m_InCompletion = false;
+    if (PendingReward) ApplyFollowUps(PendingReward->DialogGroup, true);
+    PayPendingReward(1);
+    if (RewardPopup) {
+        RewardPopup->ShouldWait = false;
+        RewardPopup->ClosePopup();
+    }
+    RewardPopup.Reset();
+    if (EndBtn) EndBtn->HideUi();
+    EndBtn.Reset();
+    JubUiLayer::SetAsLowLayerByGroup(JubKeys::UiLayer_TopCenter);
+}
+
+engine::Routine ComDialogPopup::ProcessFinishTask() {
+    engine::Ref<ComDialogPopup> self(this);
+    ShowPopForTask();
+    BeginCompletion();
+    PendingReward = CurMessage;
     auto group = CurMessage ? CurMessage->CurGroup() : nullptr;
     const std::string endId = group ? group->EndDiaglog : std::string();
     std::string label = kDoneLabel;
@@ -372,24 +460,32 @@ engine::Routine ComDialogPopup::ProcessFinishTask() {
     engine::Routine step3 = WaitEndButton(label);
     co_await step3;
     if (!self) co_return;
-    co_await WaitRewardUiProgress();
+    engine::Routine step4 = WaitRewardUiProgress();
+    co_await step4;
     if (!self) co_return;
     LeaveDialog();
     CurMessage.reset();
     ClosePopup();
 }
 
+// The sale is settled before the reward is due: leaving with input off is impossible, and a quit in the
+// pause before it keeps the message for another try.
 engine::Routine ComDialogPopup::FinishMessageBuyCar(float pDelayTime) {
     engine::Ref<ComDialogPopup> self(this);
-    co_await engine::Seconds(pDelayTime);
+    BeginCompletion();
+    {
+        InputHold hold;
+        co_await engine::Seconds(pDelayTime);
+    }
     if (!self || !CurMessage) co_return;
     const std::shared_ptr<MessageItem> message = CurMessage;
     GameData& data = GameData::Instance();
     if (message->Type == PhoneMessageType::SellCar) {
-        const int pay = static_cast<int>(static_cast<float>(data.CarReallyPrice(message->CarType)) * 1.2f);
+        const float pay = static_cast<float>(DialogLineEffects::SellOrderPay());
         const std::string earned = JubKeys::GetAllEarnCurrencyKey(JubKeys::GoldKey);
-        JubKeys::SetCurrency(earned, JubKeys::GetCurrency(earned) + static_cast<float>(pay));
-        JubKeys::SetCurrency(JubKeys::GoldKey, JubKeys::GetCurrency(JubKeys::GoldKey) + static_cast<float>(pay));
+        JubKeys::SetCurrency(earned, JubKeys::GetCurrency(earned) + pay);
+        JubKeys::SetCurrency(JubKeys::GoldKey, std::clamp(JubKeys::GetCurrency(JubKeys::GoldKey) + pay, 0.0f,
+                                                          std::numeric_limits<float>::max()));
         if (data.SaveData && data.SaveData->AllCarDic.erase(message->CarBuyNum)) {
             data.SaveCarRecord();
             if (message->SelfCar) GameData::AddSellCarNum(message->SelfCar->Type);
@@ -397,7 +493,9 @@ engine::Routine ComDialogPopup::FinishMessageBuyCar(float pDelayTime) {
     } else if (message->Type == PhoneMessageType::BuyCar && message->SelfCar) {
         GainCarBuyMessage(message->SelfCar);
     }
-    co_await WaitRewardUiProgress();
+    PendingReward = message;
+    engine::Routine step3 = WaitRewardUiProgress();
+    co_await step3;
     if (!self) co_return;
     if (message->DialogGroup == "S_TuoHai_AE86" || message->DialogGroup == "R_Car_sell2") {
         GameData::CurCar = message->SelfCar;
@@ -414,38 +512,53 @@ engine::Routine ComDialogPopup::WaitCarIcon(std::shared_ptr<CarData> pCar) {
     while (icon && !icon->CreateFinished()) co_await engine::NextFrame();
 }
 
-engine::Routine ComDialogPopup::PlayFollowUps(std::string pGroup) {
-    engine::Ref<ComDialogPopup> self(this);
+// The story's follow-ups of a completed group happen once, also when the phone goes away before them.
+void ComDialogPopup::ApplyFollowUps(const std::string& pGroup, bool pGiveCars) {
+    if (m_FollowUpsDone) return;
+    m_FollowUpsDone = true;
     for (const FollowUp& row : kFollowUps) {
         if (pGroup != row.group) continue;
         if (row.stepAtMost > 0 && GameData::CurFtueStep.Get() <= row.stepAtMost) GameData::CurFtueStep.Set(row.stepAtMost + 1);
         if (row.delayed) DialogOrderServices::AddDelayMessage(row.delayed, row.seconds);
         if (row.queued) GameManager::AddMessageInQue(row.queued);
-        if (row.givesCar && CurMessage && CurMessage->SelfCar) {
+        if (pGiveCars && row.givesCar && PendingReward && PendingReward->SelfCar) GainCarBuyMessage(PendingReward->SelfCar);
+    }
+}
+
+engine::Routine ComDialogPopup::PlayFollowUps(std::string pGroup) {
+    engine::Ref<ComDialogPopup> self(this);
+    // A pause before this point gave the cars already.
+    const bool carsGiven = m_FollowUpsDone;
+    ApplyFollowUps(pGroup, false);
+    for (const FollowUp& row : kFollowUps) {
+        if (pGroup != row.group) continue;
+        if (row.givesCar && !carsGiven && CurMessage && CurMessage->SelfCar) {
             engine::Routine step4 = WaitCarIcon(CurMessage->SelfCar);
             co_await step4;
+            if (!self) co_return;
         }
-        if (row.endButton && self) {
+        if (row.endButton) {
             engine::Routine step5 = WaitEndButton("完成");
             co_await step5;
+            if (!self) co_return;
         }
     }
 }
 
+// The message is deleted with the payment, not before: a phone closed in between still pays the order
+// (AbandonCompletion), and one killed in between keeps it for another try.
 engine::Routine ComDialogPopup::WaitRewardUiProgress() {
     engine::Ref<ComDialogPopup> self(this);
     if (!CurMessage) co_return;
     const std::shared_ptr<MessageItem> message = CurMessage;
+    if (!m_InCompletion) {
+        BeginCompletion();
+        PendingReward = message;
+    }
     JubUiLayer::SetAsTopLayerByGroup(JubKeys::UiLayer_TopCenter, 90);
     if (SelectRoot) ClearChildren(SelectRoot.Get());
     SendMessageEvent("Phone_message_success", *message);
     SendOrderEvent(*message, Completed);
-    if (CurMessageItem) {
-        DeleteMessageItem(CurMessageItem.Get());
-    } else {
-        std::erase(GameData::Instance().MessageItemList, message);
-        GameData::Instance().SaveMessages();
-    }
     const int step = GameData::CurFtueStep.Get();
     engine::Routine step6 = PlayFollowUps(message->DialogGroup);
     co_await step6;
@@ -463,32 +576,33 @@ engine::Routine ComDialogPopup::WaitRewardUiProgress() {
     }
     if (!self) co_return;
 
-    engine::GameObject* go = JubDialogManager::CreateNewDialog(ComDialogMessageReward::PopupPath);
-    auto* reward = go ? go->GetComponent<ComDialogMessageReward>() : nullptr;
-    RewardPaid = false;
-    if (reward) {
-        RewardPopup.Reset(reward);
-        reward->InitUis(message, true);
-        reward->InitBtns(kRewardRvKey);
-    }
-    m_DisableBackEvent = 2;
-    JubSoundManager::Instance()->PlaySound(kRewardSound, SoundLayer::Main);
-    while (self && RewardPopup && RewardPopup->ShouldWait) co_await engine::NextFrame();
-    if (!self) co_return;
-    const bool watched = RewardPopup && RewardPopup->WatchRv;
-    if (step == kFtueMessage2) JubAnalysisManager::SendEvent(watched ? "F_Message_02_finish_RV" : "F_Message_02_finish");
-    if (step == kFtueMessage1) JubAnalysisManager::SendEvent("F_Message_01_finish");
+    // A pause or quit since the end button paid the plain reward already.
+    if (PendingReward) {
+        engine::GameObject* go = JubDialogManager::CreateNewDialog(ComDialogMessageReward::PopupPath);
+        auto* reward = go ? go->GetComponent<ComDialogMessageReward>() : nullptr;
+        if (reward) {
+            RewardPopup.Reset(reward);
+            reward->InitUis(message, true);
+            reward->InitBtns(kRewardRvKey);
+        }
+        m_DisableBackEvent = 2;
+        JubSoundManager::Instance()->PlaySound(kRewardSound, SoundLayer::Main);
+        while (self && RewardPopup && RewardPopup->ShouldWait) co_await engine::NextFrame();
+        if (!self) co_return;
+        const bool watched = RewardPopup && RewardPopup->WatchRv;
+        if (step == kFtueMessage2) JubAnalysisManager::SendEvent(watched ? "F_Message_02_finish_RV" : "F_Message_02_finish");
+        if (step == kFtueMessage1) JubAnalysisManager::SendEvent("F_Message_01_finish");
 
-    {
         InputHold hold;
-        if (!RewardPaid) ProcessMessionReward(RewardPopup.Get(), watched ? 2 : 1);
-        RewardPaid = true;
+        PayPendingReward(watched ? 2 : 1);
         co_await engine::Seconds(1.5);
+        if (!self) co_return;
         if (RewardPopup) RewardPopup->ClosePopup();
         co_await engine::Seconds(0.2);
+        if (!self) co_return;
     }
     RewardPopup.Reset();
-    if (!self) co_return;
+    m_InCompletion = false;
     m_DisableBackEvent = 0;
     JubUiLayer::SetAsLowLayerByGroup(JubKeys::UiLayer_TopCenter);
 }
@@ -504,34 +618,37 @@ GameCarScreenImage* ComDialogPopup::GainCarBuyMessage(const std::shared_ptr<CarD
     return icon;
 }
 
-void ComDialogPopup::ProcessMessionReward(ComDialogMessageReward* pItem, int pMulti) {
-    const std::shared_ptr<MessageItem> message = pItem && pItem->SelfMessage ? pItem->SelfMessage : CurMessage;
-    if (message) {
-        for (const auto& [kind, amount] : message->RewardDic) {
-            engine::Transform* from = nullptr;
-            if (pItem)
-                if (auto* row = pItem->RewardDic.find(kind); row && *row) from = (*row)->transform();
-            if (kind == JubKeys::GoldKey)
-                AddToBar(kind, RewardFactor * static_cast<float>(pMulti * amount), from);
-            else if (kind == JubKeys::PopKey)
-                AddToBar(kind, RewardFactor * static_cast<float>(amount), from);
-        }
+double ComDialogPopup::RewardAmount(int64_t pMulti, int64_t pAmount) {
+    const double v = static_cast<double>(RewardFactor) * static_cast<double>(pMulti * pAmount);
+    return std::clamp(v, 0.0, static_cast<double>(JubCurrencyBarControl::MaxAmount));
+}
+
+void ComDialogPopup::PayRewards(const MessageItem& pMessage, ComDialogMessageReward* pFrom, int pMulti) {
+    for (const auto& [kind, amount] : pMessage.RewardDic) {
+        engine::Transform* from = nullptr;
+        if (pFrom)
+            if (auto* row = pFrom->RewardDic.find(kind); row && *row) from = (*row)->transform();
+        if (kind == JubKeys::GoldKey)
+            AddToBar(kind, static_cast<float>(RewardAmount(pMulti, amount)), from);
+        else if (kind == JubKeys::PopKey)
+            AddToBar(kind, static_cast<float>(RewardAmount(1, amount)), from);
     }
     GameTaskControl::UpdateDailyTaskAc.Raise(GameTaskType::OderMsgCount);
     GameTaskControl::UpdateAchievementAc.Raise(GameAchievementType::OderMsgCount);
 }
 
-void ComDialogPopup::PayRewardNow() {
-    if (!RewardPopup || !RewardPopup->ShouldWait || RewardPaid) return;
-    ProcessMessionReward(RewardPopup.Get(), 1);
-    RewardPaid = true;
-    RewardPopup->ShouldWait = false;
+void ComDialogPopup::ProcessMessionReward(ComDialogMessageReward* pItem, int pMulti) {
+    const std::shared_ptr<MessageItem> message = pItem && pItem->SelfMessage ? pItem->SelfMessage : CurMessage;
+    if (message) PayRewards(*message, pItem, pMulti);
 }
 
 void ComDialogPopup::OnApplicationPause(bool pPaused) {
-    if (pPaused) PayRewardNow();
+    if (!pPaused) return;
+    if (PendingReward) ApplyFollowUps(PendingReward->DialogGroup, true);
+    PayPendingReward(1);
+    if (RewardPopup) RewardPopup->ShouldWait = false;
 }
 
 void ComDialogPopup::OnApplicationQuit() {
-    PayRewardNow();
+    OnApplicationPause(true);
 }

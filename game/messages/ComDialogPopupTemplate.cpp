@@ -5,6 +5,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/frame/FrameUi.h"
@@ -20,6 +21,14 @@ namespace ui = engine::ui;
 
 constexpr float kWidth = 740.0f;
 constexpr float kTopBar = 90.0f;
+// The chat: the reward bar's slide, the clipped view of the lines (from its top edge down to the option
+// area) and the room a customer's portrait takes beside a bubble.
+constexpr float kRewardSlide = 192.0f;
+constexpr float kViewTop = 175.0f;
+constexpr float kViewBottom = 340.0f;
+constexpr float kSideMargin = 14.0f;
+constexpr float kPortraitSide = 130.0f;
+constexpr float kBubbleMargin = 10.0f;
 
 std::string L(const char* key) {
     return GameLocalization::Get(key);
@@ -69,22 +78,29 @@ ui::Node RefreshRow(ComDialogPopup* popup) {
     return row;
 }
 
+// The chat column lives in a clipped view between the reward bar and the options. It is anchored at the
+// view's bottom and grows upwards, so the newest line stays in view once the column is taller than it.
 ui::Node ChatPanel(ComDialogPopup* popup) {
     ui::Node name = ui::Text("NameText", "", 36).Size(500, kTopBar).Anchor({0.5f, 1}).Pivot({0.5f, 1}).Pos(0, 0);
     ui::Node back = WiredButton(popup, ComDialogPopup::BackBtn, "txt_phone_back").Size(150, 70).Anchor({0, 1}).Pos(90, -45);
     ui::Node rewards = ui::Row("TopRewardParent").Size(kWidth, 60).Spacing(16);
     rewards.With<engine::HorizontalLayoutGroup>(
         [](engine::HorizontalLayoutGroup& g) { g.childAlignment = engine::TextAnchor::MiddleCenter; });
+    // The bar waits above the screen's top and slides down under the header once the preview is done.
     ui::Node bar = ui::Panel("TopRewardBar").Size(kWidth, 70).Anchor({0.5f, 1}).Pivot({0.5f, 1}).Add(rewards);
-    ui::Node barRoot = ui::Panel("TopRewardRoot").Anchor({0.5f, 1}).Pos(0, -kTopBar - 40).Size(kWidth, 70).Add(bar);
-    ui::Node top = ui::Panel("TopAnchor").Size(1, 1).Anchor({0, 1}).Pos(14, -kTopBar - 80);
-    ui::Node bottom = ui::Panel("BottomAnchor").Size(1, 1).Anchor({1, 0}).Pos(-14, 300);
-    ui::Node lines = ui::Column("DialogRoot").Size(kWidth, 600).Anchor({0.5f, 1}).Pivot({0.5f, 1}).Pos(0, -kTopBar - 80)
-                         .Spacing(12);
-    ui::Node select = ui::Column("SelectRoot").Size(kWidth, 280).Anchor({0.5f, 0}).Pivot({0.5f, 0}).Pos(0, 10).Spacing(12);
+    ui::Node barRoot = ui::Panel("TopRewardRoot").Anchor({0.5f, 1}).Pos(0, kRewardSlide - kTopBar - 5).Size(kWidth, 70).Add(bar);
+    // The anchors measure the widest bubble (the column less the portrait's side) and the view's height.
+    ui::Node top = ui::Panel("TopAnchor").Size(1, 1).Anchor({0, 1}).Pos(kSideMargin + kPortraitSide, -kViewTop);
+    ui::Node bottom = ui::Panel("BottomAnchor").Size(1, 1).Anchor({1, 0}).Pos(-kSideMargin - kBubbleMargin, kViewBottom);
+    ui::Node lines = ui::Column("DialogRoot").Size(kWidth, 600).Anchor({0.5f, 0}).Pivot({0.5f, 0}).Pos(0, 0);
+    ui::Node view = ui::Panel("DialogView").Anchors({0, 0}, {1, 1}).Pivot({0.5f, 0}).With<engine::RectMask2D>().Add(lines);
+    view.rect()->SetOffsetMin({0, kViewBottom});
+    view.rect()->SetOffsetMax({0, -kViewTop});
+    ui::Node select = ui::Column("SelectRoot").Size(kWidth, kViewBottom - 10).Anchor({0.5f, 0}).Pivot({0.5f, 0}).Pos(0, 5)
+                          .Spacing(10);
     ui::Node center = ui::Panel("TopCenter").Size(1, 1).Anchor({0.5f, 1}).Pos(0, -kTopBar);
     ui::Node panel = ui::Image("DialogPanel").Stretch().Color("#EEF1F5")
-                         .Add(lines).Add(barRoot).Add(select).Add(name).Add(back).Add(top).Add(bottom).Add(center)
+                         .Add(view).Add(barRoot).Add(select).Add(name).Add(back).Add(top).Add(bottom).Add(center)
                          .Active(false);
     popup->DialogPanel.Reset(panel.go());
     popup->DialogRoot.Reset(lines.rect());

@@ -1,5 +1,6 @@
 #include "game/messages/DialogLineEffects.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <map>
@@ -59,16 +60,31 @@ void SetRefit(PartType type, const char* id) {
 }
 
 // "R_Modify_car_1_1": the part a random refit chat asks for comes from the chat's variant family.
-std::string RefitFromTag(std::string text) {
+constexpr const char* kRefitAskLine = "R_Modify_car_1_1";
+const std::map<std::string, PartType>& RefitTags() {
     static const std::map<std::string, PartType> kByTag = {
         {"1", PartType::Color},    {"2", PartType::Decal},    {"3", PartType::FrontBumper},
         {"4", PartType::Empennage}, {"5", PartType::Cover},    {"6", PartType::WheelHub},
         {"7", PartType::Suspension}, {"8", PartType::Engine}, {"9", PartType::ExhaustPipe},
     };
+    return kByTag;
+}
+
+std::string RefitFromTag(std::string text) {
     const std::string& tag = ComDialogPopup::CurRandomLineTag;
-    if (auto it = kByTag.find(tag); it != kByTag.end()) ComDialogPopup::RefitType = it->second;
+    if (auto it = RefitTags().find(tag); it != RefitTags().end()) ComDialogPopup::RefitType = it->second;
     engine::LogError("改装对话分类 " + tag + "  " + PartTypeName(ComDialogPopup::RefitType));
     return text;
+}
+
+// Whether the refit screen of the order's car has a category for a part (an electric car has no engine).
+bool RefitScreenOffers(PartType pType) {
+    const auto& m = ComDialogPopup::CurMessage;
+    const std::string type = m && m->SelfCar ? m->SelfCar->Type : (m ? m->CarType : std::string());
+    const auto config = GameData::Instance().AllCarConfigurationDic.get(type);
+    const auto disabled = GameRefitUiControl::CarCateDisableDic.find(config ? config->CarType : 0);
+    if (disabled == GameRefitUiControl::CarCateDisableDic.end()) return true;
+    return std::find(disabled->second.begin(), disabled->second.end(), pType) == disabled->second.end();
 }
 
 engine::Transform* DialogCenter(ComDialogLineItem& item) {
@@ -142,7 +158,7 @@ std::map<std::string, Effect> BuildTable() {
     t["S_911_1_10"].text = [](std::string s) { SetRefit(PartType::Color, "30005"); return s; };
     t["S_911_1_17"].text = [](std::string s) { SetRefit(PartType::Color, "30007"); return s; };
     t["S_Modify_86_2_8"].text = [](std::string s) { SetRefit(PartType::Suspension, nullptr); return s; };
-    t["R_Modify_car_1_1"].text = RefitFromTag;
+    t[kRefitAskLine].text = RefitFromTag;
     t["S_911_1_22"].text = Cash([] { return ComDialogPopup::TotalScore; });
     t["S_Mini_1_22"].text = [](std::string s) {
         const float price = L::RepairPrice();
@@ -155,7 +171,8 @@ std::map<std::string, Effect> BuildTable() {
     each({"S_R8_1_13", "S_Beatles_6_5", "R_Car_sell2_3_4", "S_Golf_R_3_2", "R_Car_sell2_5_1"},
          [&](Effect& e) { e.text = Cash(car(1)); });
     each({"S_Beatles_6_5", "R_Car_sell2_3_4", "S_Golf_R_3_2", "R_Car_sell2_5_1"}, [&](Effect& e) { e.label = Cash(car(1)); });
-    each({"S_Beatles_6_4", "R_Car_order2_3_2"}, [&](Effect& e) { e.text = Cash(car(1.2)); });
+    t["S_Beatles_6_4"].text = Cash(car(1.2));
+    t["R_Car_order2_3_2"].text = Cash([] { return static_cast<double>(L::SellOrderPay()); });
     t["S_Beatles_6_4"].label = Cash(car(1.2));
     each({"S_Mustang_5_1", "R_Car_order_4_1"}, [](Effect& e) { e.text = CashAndStar; });
     t["R_Car_order_4_1"].label = [](std::string s) {
@@ -199,7 +216,7 @@ std::map<std::string, Effect> BuildTable() {
     pack({"S_Mustang_5_5", "S_Beatles_6_7", "R_Car_order_5_1", "S_Benz_S680_1_23"}, [] { return Pack(L::CarPrice()); });
     pack({"S_Beatles_6_6"}, [] { return Pack(L::CarPrice() * 1.2f); });
     pack({"S_Supra_Gaoqiao_4_2"}, [] { return Pack(L::CarPrice() * 0.8f); });
-    pack({"R_Car_order2_4_1"}, [] { return Pack(L::CarPrice() * 1.2f, false); });
+    pack({"R_Car_order2_4_1"}, [] { return Pack(static_cast<float>(L::SellOrderPay()), false); });
     pack({"S_Civic_Wash_3_4", "S_Fat_Fix_brz86_2_7", "S_Qiumingshan_god_4_2"}, [] { return Pack(L::RepairPrice()); });
     pack({"R_Car_sell2_6_2", "S_Golf_R_4_1", "R_Car_sell2_5_3"}, [] { return PaidCar(-L::CarPrice()); });
     pack({"S_TuoHai_AE86_3_7"}, [] { return PaidCar(-23000); });
@@ -300,6 +317,18 @@ float DialogLineEffects::TypePrice() {
 float DialogLineEffects::CarPrice() {
     const auto& m = ComDialogPopup::CurMessage;
     return m && m->SelfCar ? static_cast<float>(GameData::Instance().CarReallyPrice(*m->SelfCar)) : 0.0f;
+}
+
+bool DialogLineEffects::AllowsVariant(const std::string& pLineId, const std::string& pTag) {
+    if (pLineId != kRefitAskLine) return true;
+    const auto it = RefitTags().find(pTag);
+    return it == RefitTags().end() || RefitScreenOffers(it->second);
+}
+
+int64_t DialogLineEffects::SellOrderPay() {
+    const auto& m = ComDialogPopup::CurMessage;
+    const float price = m && m->SelfCar ? CarPrice() : TypePrice();
+    return static_cast<int64_t>(price * 1.2f);
 }
 
 float DialogLineEffects::RepairPrice() {

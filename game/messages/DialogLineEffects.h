@@ -3,6 +3,7 @@
 // car a picture line shows, the picture size, the reveal line, text placeholders, after-reveal effects,
 // red-packet amounts, automatic choices, the player's choice, option labels and the gold check.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -60,6 +61,12 @@ public:
     // The values the table works with, for the message of the running chat.
     static float TypePrice();
     static float CarPrice();
+    // What a sell order offers, shows in its red packet and pays: the car's own price times 1.2 (the
+    // type's price when the order has no car), a whole number.
+    static int64_t SellOrderPay();
+    // Whether a random-text variant (by its tag) may be picked for a line: a refit chat asks only for a
+    // part the car's refit screen offers.
+    static bool AllowsVariant(const std::string& pLineId, const std::string& pTag);
     static float RepairPrice();
     static float RefitCash();
     static std::string AmountText(double pAmount);

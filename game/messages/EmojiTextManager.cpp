@@ -21,6 +21,7 @@ engine::Ref<EmojiTextManager> g_instance;
 
 constexpr const char* kEntryFields[] = {"emojiFileNames", "rectX", "rectY", "rectWidth", "rectHeight", "textTag"};
 constexpr char16_t kEmSpace = 0x2001;
+constexpr char16_t kReplacement = 0xFFFD;
 
 // ---- UTF-8 and 16-bit text units ------------------------------------------------------------------------
 
@@ -42,21 +43,44 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-// Malformed bytes become U+FFFD, so a broken text still shows what it can.
+// Strict decoding: each malformed sequence (a stray continuation, a cut sequence, an overlong form, an
+// encoded surrogate, a value past U+10FFFF) becomes one U+FFFD and the rest of the text stays.
 std::u16string ToUnits(const std::string& s) {
     std::u16string out;
     out.reserve(s.size());
+    auto byte = [&s](size_t i) { return static_cast<unsigned char>(s[i]); };
     for (size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-        char32_t cp = 0xFFFD;
-        if (len == 0 || i + static_cast<size_t>(len) > s.size()) {
-            len = 1;
-        } else {
-            cp = len == 1 ? c : c & (0xFF >> (len + 1));
-            for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + static_cast<size_t>(k)]) & 0x3F);
+        const unsigned char c = byte(i);
+        int len = 0;
+        unsigned char lo = 0x80, hi = 0xBF;  // the range of the second byte
+        if (c < 0x80) len = 1;
+        else if (c >= 0xC2 && c <= 0xDF) len = 2;
+        else if (c == 0xE0) len = 3, lo = 0xA0;
+        else if (c == 0xED) len = 3, hi = 0x9F;
+        else if (c >= 0xE1 && c <= 0xEF) len = 3;
+        else if (c == 0xF0) len = 4, lo = 0x90;
+        else if (c == 0xF4) len = 4, hi = 0x8F;
+        else if (c >= 0xF1 && c <= 0xF3) len = 4;
+        if (len == 0) {
+            out += kReplacement;
+            ++i;
+            continue;
         }
-        i += static_cast<size_t>(len);
+        char32_t cp = len == 1 ? c : c & (0xFF >> (len + 1));
+        size_t k = 1;
+        for (; k < static_cast<size_t>(len); ++k) {
+            if (i + k >= s.size()) break;
+            const unsigned char b = byte(i + k);
+            if (k == 1 ? (b < lo || b > hi) : (b & 0xC0) != 0x80) break;
+            cp = (cp << 6) | (b & 0x3F);
+        }
+        if (k < static_cast<size_t>(len)) {
+            // The valid start of a sequence counts as one malformed unit; decoding goes on after it.
+            out += kReplacement;
+            i += k;
+            continue;
+        }
+        i += k;
         if (cp >= 0x10000) {
             cp -= 0x10000;
             out += static_cast<char16_t>(0xD800 + (cp >> 10));
@@ -71,7 +95,7 @@ std::u16string ToUnits(const std::string& s) {
 bool IsHigh(char16_t u) { return u >= 0xD800 && u < 0xDC00; }
 bool IsLow(char16_t u) { return u >= 0xDC00 && u < 0xE000; }
 
-// A lone surrogate half has no text of its own: the empty text, which no table holds.
+// A lone surrogate half shows as U+FFFD.
 std::string ToUtf8(std::u16string_view units) {
     std::string out;
     for (size_t i = 0; i < units.size(); ++i) {
@@ -80,12 +104,18 @@ std::string ToUtf8(std::u16string_view units) {
             AppendUtf8(out, 0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) + (units[i + 1] - 0xDC00));
             ++i;
         } else if (IsHigh(u) || IsLow(u)) {
-            return {};
+            AppendUtf8(out, kReplacement);
         } else {
             AppendUtf8(out, u);
         }
     }
     return out;
+}
+
+// A table key for some units: none when they cut a surrogate pair, which no emoji does.
+std::string KeyOf(std::u16string_view units) {
+    if (units.empty() || IsLow(units.front()) || IsHigh(units.back())) return {};
+    return ToUtf8(units);
 }
 
 std::vector<std::string> Split(const std::string& s, char sep) {
@@ -205,7 +235,7 @@ std::string EmojiTextManager::Scan(const std::string& input, Take take) const {
         std::string key;
         for (size_t len : {size_t{4}, size_t{2}, size_t{1}}) {
             if (i + len > units.size()) continue;
-            key = ToUtf8(std::u16string_view(units).substr(i, len));
+            key = KeyOf(std::u16string_view(units).substr(i, len));
             if (!key.empty() && emojiRects.count(key)) {
                 taken = len;
                 break;

@@ -36,6 +36,8 @@ public:
     int BgIndex = 1;
     std::vector<std::shared_ptr<CarData>> TempCars;
     OrderedDict<std::string, int> RewardDic;
+    // The red-packet lines of this message already paid out: a chat played again shows them paid.
+    std::vector<std::string> PaidRedPacks;
 
     // The message's dialog group from the game state's tables, or null.
     std::shared_ptr<::DialogGroup> CurGroup() const;
@@ -60,5 +62,5 @@ struct engine::json::Members<MessageItem> {
         NullWhenEmpty("CustomerDic", &MessageItem::CustomerDic), NullWhenEmpty("CarType", &MessageItem::CarType),
         NullWhenEmpty("CarBuyNum", &MessageItem::CarBuyNum), Member("SelfCar", &MessageItem::SelfCar),
         Member("BgIndex", &MessageItem::BgIndex), Member("TempCars", &MessageItem::TempCars),
-        Member("RewardDic", &MessageItem::RewardDic));
+        Member("RewardDic", &MessageItem::RewardDic), Member("PaidRedPacks", &MessageItem::PaidRedPacks));
 };

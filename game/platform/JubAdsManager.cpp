@@ -47,6 +47,19 @@ bool CountDown(float& pTimer, float pReset) {
     return true;
 }
 
+// Adds the adapters found now that the lists do not hold yet, and initialises only those: a second run
+// (after an adapter was added under the object) neither restarts an adapter nor doubles a handler.
+template <class T, class Init>
+void Merge(std::vector<engine::Ref<T>>& pList, engine::GameObject* pGo, Init pInit) {
+    for (auto& found : Collect<T>(pGo)) {
+        bool known = false;
+        for (const auto& had : pList) known = known || had.Get() == found.Get();
+        if (known) continue;
+        pList.push_back(found);
+        pInit(*found);
+    }
+}
+
 }  // namespace
 
 void JubAdsManager::InitService() {
@@ -54,37 +67,35 @@ void JubAdsManager::InitService() {
     Instance.Reset(this);
     engine::GameObject* go = gameObject();
 
-    curBanners = Collect<JubAds::JubBannerBase>(go);
-    for (auto& b : curBanners) b->InitBanner();
+    Merge(curBanners, go, [](JubAds::JubBannerBase& b) { b.InitBanner(); });
 
-    curPageAds = Collect<JubAds::JubPageAdsBase>(go);
-    for (auto& p : curPageAds) p->InitPageAds();
+    Merge(curPageAds, go, [](JubAds::JubPageAdsBase& p) { p.InitPageAds(); });
+    JubEvents::pageAdsCloseEvent.Remove(this, &JubAdsManager::OnPageAdsClosed);
     JubEvents::pageAdsCloseEvent.Add(this, &JubAdsManager::OnPageAdsClosed);
     m_PageAdTime = 1.0f;
     JubEvents::PageAdsFailedTimeLimit = 15.0f;
 
-    auto rv = Collect<JubAds::JubRvAdsBase>(go);
-    curRvAds = rv.empty() ? engine::Ref<JubAds::JubRvAdsBase>() : rv.front();
-    m_RvAdsRefreshTime = ReadyPollSeconds;
-    JubEvents::RvFailedTimeLimit = 15.0f;
-    if (curRvAds) {
-        curRvAds->InitRvAds();
-        curRvAds->RvClosedAc().Add(this, &JubAdsManager::OnRvClosed);
-        curRvAds->RvResultAc().Add(this, &JubAdsManager::OnRvResult);
+    if (!curRvAds) {
+        auto rv = Collect<JubAds::JubRvAdsBase>(go);
+        if (!rv.empty()) {
+            curRvAds = rv.front();
+            curRvAds->InitRvAds();
+            curRvAds->RvClosedAc().Add(this, &JubAdsManager::OnRvClosed);
+            curRvAds->RvResultAc().Add(this, &JubAdsManager::OnRvResult);
+        }
+        m_RvAdsRefreshTime = ReadyPollSeconds;
+        JubEvents::RvFailedTimeLimit = 15.0f;
     }
 
-    m_CurFullScreenAds = Collect<JubAds::JubFullScreenAdsBase>(go);
-    for (auto& f : m_CurFullScreenAds) {
-        f->InitFuScAds();
-        f->FuScClosedAc().Add(this, &JubAdsManager::OnFuScClosed);
-        f->FuScResultAc().Add(this, &JubAdsManager::OnFuScResult);
-    }
+    Merge(m_CurFullScreenAds, go, [this](JubAds::JubFullScreenAdsBase& f) {
+        f.InitFuScAds();
+        f.FuScClosedAc().Add(this, &JubAdsManager::OnFuScClosed);
+        f.FuScResultAc().Add(this, &JubAdsManager::OnFuScResult);
+    });
 
-    m_CurFeedAds = Collect<JubAds::JubFeedAdsBase>(go);
-    for (auto& f : m_CurFeedAds) f->InitFeedAds();
+    Merge(m_CurFeedAds, go, [](JubAds::JubFeedAdsBase& f) { f.InitFeedAds(); });
 
-    m_CurSplashAds = Collect<JubAds::JubSplashAdsBase>(go);
-    for (auto& s : m_CurSplashAds) s->InitSplashAds();
+    Merge(m_CurSplashAds, go, [](JubAds::JubSplashAdsBase& s) { s.InitSplashAds(); });
 }
 
 void JubAdsManager::OnDestroy() {

@@ -8,7 +8,11 @@
 #include "engine/json/JsonWriter.h"
 #include "engine/render/Texture2D.h"
 #include "engine/storage/Files.h"
+#include "engine/sdk/PermissionPlugin.h"
+#include "engine/storage/Prefs.h"
 #include "game/frame/GameLocalization.h"
+#include "game/frame/framework/JubDialogManager.h"
+#include "game/platform/JubPermissionHandler.h"
 
 engine::Ref<JubPluginManager> JubPluginManager::Instance;
 
@@ -34,6 +38,38 @@ std::optional<engine::json::Json> ReadAppInfo() {
 std::string StringMember(const engine::json::Json& obj, const std::string& key) {
     auto it = obj.find(key);
     return it != obj.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// What the storage request's callbacks tell the waiting routine; shared, as the plug-in may call back
+// after the routine's owner is gone.
+struct StorageAnswer {
+    bool granted = false;
+    bool result = false;
+};
+
+// Asks the plug-in directly, with callbacks of the routine's own. Off Android nothing would ever
+// answer, so the request ends at once as refused.
+void RequestStorage(const std::shared_ptr<StorageAnswer>& answer, const std::string& neverKey) {
+    if (engine::Runtime::Current().device().platform != engine::Platform::Android) {
+        engine::LogError("JubPluginManager -> RequestPermission: 非 Android 平台，按拒绝处理");
+        answer->result = true;
+        return;
+    }
+    engine::PermissionPlugin::Get().Request(
+        {JubPluginManager::StoragePermission},
+        {[answer](const std::string&) {
+             answer->granted = true;
+             answer->result = true;
+         },
+         [answer](const std::string&) { answer->result = true; },
+         [answer, neverKey](const std::string&) {
+             engine::Prefs::SetInt(neverKey, 0);
+             answer->result = true;
+         }});
+}
+
+const char* BoolText(bool b) {
+    return b ? "True" : "False";
 }
 
 }  // namespace
@@ -148,4 +184,52 @@ engine::Routine JubPluginManager::SaveScreenshot(std::function<void(const std::s
     const std::string path = folder + "/" + ScreenshotName;
     if (!engine::Files::MakeDirs(folder) || !engine::Files::WriteAtomic(path, png)) co_return;
     if (completionHandler) completionHandler(path);
+}
+
+engine::RoutineHandle JubPluginManager::TestPermissionUni() {
+    return engine::StartRoutine(this, TestPermissionRoutine());
+}
+
+engine::Routine JubPluginManager::TestPermissionRoutine() {
+    if (JubPermissionHandler::IsPermissionGranted(StoragePermission)) {
+        engine::LogError("TTTTTT 001");
+        co_return;
+    }
+    if (engine::Prefs::HasKey(neverReadPermissionKey)) {
+        engine::LogError("TTTTTT 002");
+        co_return;
+    }
+    engine::LogError("TTTTTT 003");
+    auto answer = std::make_shared<StorageAnswer>();
+    RequestStorage(answer, neverReadPermissionKey);
+    engine::LogError("XXXXXXRequestPermission ");
+    while (!answer->result) co_await engine::NextFrame();
+    engine::LogError(std::string("XXXXXXRequestPermission result ") + BoolText(answer->granted));
+}
+
+engine::RoutineHandle JubPluginManager::ProcessPickImageByAlbum(
+    std::function<void(std::shared_ptr<engine::Texture2D>)> pAction) {
+    return engine::StartRoutine(this, PickImageRoutine(std::move(pAction)));
+}
+
+engine::Routine JubPluginManager::PickImageRoutine(std::function<void(std::shared_ptr<engine::Texture2D>)> pAction) {
+    curPickedTex.reset();
+    mProcessResult = ProcessResult::None;
+    bool ask = !JubPermissionHandler::IsPermissionGranted(StoragePermission);
+    if (ask && engine::Prefs::HasKey(neverReadPermissionKey)) {
+        if (pAction) pAction(curPickedTex);
+        JubDialogManager::CreateNewDialog(PermissionPopupPath);
+        co_return;
+    }
+    if (ask) {
+        auto answer = std::make_shared<StorageAnswer>();
+        RequestStorage(answer, neverReadPermissionKey);
+        engine::LogError("XXXXXXRequestPermission ");
+        while (!answer->result) co_await engine::NextFrame();
+        engine::LogError(std::string("XXXXXXRequestPermission result ") + BoolText(answer->granted));
+        ask = !answer->granted;
+    }
+    if (!ask) co_await engine::NextFrame();
+    if (pAction) pAction(curPickedTex);
+    engine::LogError(std::string("XXXXXXFF ") + BoolText(curPickedTex == nullptr));
 }

@@ -1,6 +1,9 @@
 #pragma once
 // Native features on a persistent object: store page address, screenshot to a file, local notification
-// texts and image-pick callbacks. Page addresses and store hosts live in "appInfo" under "PlatformPages".
+// texts, image-pick callbacks and the storage permission. Page addresses and store hosts live in
+// "appInfo" under "PlatformPages". A refusal of the storage permission with "don't ask again" is kept
+// under "readPermissionKey" (only its presence counts); from then on an album pick opens
+// "AndroindPermissionPopup" instead of asking.
 
 #include <functional>
 #include <memory>
@@ -26,7 +29,13 @@ public:
     static constexpr const char* ScreenshotName = "myImage.png";
     static constexpr const char* CacheFolder = "Cache";
 
+    static constexpr const char* StoragePermission = "android.permission.WRITE_EXTERNAL_STORAGE";
+    // The design's spelling.
+    static constexpr const char* PermissionPopupPath = "AndroindPermissionPopup";
+
     static engine::Ref<JubPluginManager> Instance;
+
+    std::string neverReadPermissionKey = "readPermissionKey";
 
     std::string gameAppId;
     std::string m_NotChanelId = "NotChanelId";
@@ -60,6 +69,11 @@ public:
     void PhotoAlbumImagePicked(const std::string& pPath);
     void PhotoAlbumImagePickCancelled() { mProcessResult = ProcessResult::ProcessCancelled; }
     engine::RoutineHandle TestPermission();
+    // Asks for the storage permission unless it is granted or refused for good; ends when answered.
+    engine::RoutineHandle TestPermissionUni();
+    // Hands `pAction` the picked picture, which stays empty: the game opens no picker. Asks for the
+    // storage permission first, or opens "AndroindPermissionPopup" when it was refused for good.
+    engine::RoutineHandle ProcessPickImageByAlbum(std::function<void(std::shared_ptr<engine::Texture2D>)> pAction);
 
     void Awake() override;
     void OnDestroy() override;
@@ -70,5 +84,7 @@ private:
     void ReadGameAppId();
     engine::Routine RegisterNotifications();
     engine::Routine OneFrame();
+    engine::Routine TestPermissionRoutine();
+    engine::Routine PickImageRoutine(std::function<void(std::shared_ptr<engine::Texture2D>)> pAction);
     engine::Routine SaveScreenshot(std::function<void(const std::string&)> completionHandler);
 };

@@ -70,7 +70,7 @@ void GameAchievementItem::InitUI() {
 }
 
 void GameAchievementItem::ClickBtn(const std::string& pName) {
-    if (pName != GetBtn || !SelfGld) return;
+    if (pName != GetBtn || !SelfGld || !GameTaskControl::AchievementClaimable(*SelfGld)) return;
     const std::string currency = SelfGld->RewardType == JubKeys::GemKey ? JubKeys::GemKey : JubKeys::GoldKey;
     engine::Transform* from = !RewardNumTxt.empty() && RewardNumTxt[0] ? RewardNumTxt[0]->transform() : nullptr;
     ProgressionPay::Pay(currency, static_cast<float>(SelfGld->RewardNum), from);

@@ -1,3 +1,4 @@
+#include "game/frame/framework/JubExtensionTool.h"
 #include "game/progression/GameDailyRewardItem.h"
 
 #include "engine/core/Format.h"
@@ -55,8 +56,7 @@ float GameDailyRewardItem::PartIconScale(const PartData& part) {
 void GameDailyRewardItem::Init(std::shared_ptr<DailyRewardGld> pGld) {
     SelfGld = std::move(pGld);
     if (StarParent) StarParent->SetActive(false);
-    for (auto& row : RewardHandlers)
-        if (row) engine::Destroy(row->gameObject());
+    JubExtensionTool::RemoveAllChildren(RewardParent.Get());
     RewardHandlers.clear();
     if (!SelfGld) return;
     if (Daytxt) Daytxt->SetText(engine::Format(GameLocalization::Get("txt_daily_day"), SelfGld->Id));

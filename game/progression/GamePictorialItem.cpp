@@ -58,7 +58,7 @@ void GamePictorialItem::Init(const std::string& str) {
         LevelIcon->SetSprite(Picture(engine::Format(kLevelIcon, m_Level), GameSprites::Shape::Diamond, "#E8A33D"));
         LevelIcon->SetNativeSize();
     }
-    if (LevelIconBG) LevelIconBG->SetSprite(Picture(engine::Format(kTitleBar, LevelType()), GameSprites::Shape::Square, "#6B7A8F"));
+    if (LevelIconBG) LevelIconBG->SetSprite(TitleBar(LevelType()));
     if (NameText) NameText->SetText(GameLocalization::Get(config ? config->NameKey() : str));
     if (IconImage) {
         IconImage->SetSprite(Picture(engine::Format(kCarIcon, str), GameSprites::Shape::Square, "#4A90D9"));
@@ -75,6 +75,10 @@ std::string GamePictorialItem::LevelType(const std::string& pLevel) {
 }
 
 std::string GamePictorialItem::LevelType() const { return LevelType(m_Level); }
+
+std::shared_ptr<engine::Sprite> GamePictorialItem::TitleBar(const std::string& pLevelType) {
+    return Picture(engine::Format(kTitleBar, pLevelType), GameSprites::Shape::Square, "#6B7A8F");
+}
 
 void GamePictorialItem::SetBtnState() {
     for (auto& state : BtnState)
@@ -105,7 +109,9 @@ void GamePictorialItem::SetBtnState() {
 }
 
 void GamePictorialItem::ClickBtn(const std::string& pName) {
-    if (pName != GetBtn) return;
+    if (pName != GetBtn || !GamePictorialPopup::IsUnlocked(SelfCarType) ||
+        GamePictorialPopup::GetPictorialCarState(SelfCarType) == 2)
+        return;
     GamePictorialPopup::SetPictorialCarState(SelfCarType, 2);
     SetBtnState();
     GetReward();

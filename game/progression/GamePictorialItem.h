@@ -2,6 +2,7 @@
 // One car type of the collection book: grade, name and picture, and either its status ("未解锁",
 // "已领取") or the claim button of its 10 gems.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 namespace engine {
 class GameObject;
 class Image;
+class Sprite;
 class Text;
 class Transform;
 }  // namespace engine
@@ -37,6 +39,9 @@ public:
     // The grade without any "+"; "SS" and "SSS" count as "S".
     std::string LevelType() const;
     static std::string LevelType(const std::string& pLevel);
+    // The title bar of a grade family ("_carlevel/bg_item_titBar_{0}"), drawn on first need; every car
+    // list with grade families shares it.
+    static std::shared_ptr<engine::Sprite> TitleBar(const std::string& pLevelType);
     void SetBtnState();
     void ClickBtn(const std::string& pName);
     void GetReward();

@@ -1,7 +1,6 @@
 #include "game/progression/GamePictorialPopup.h"
 
 #include <algorithm>
-#include <set>
 
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +16,7 @@
 #include "game/frame/GameLocalization.h"
 #include "game/frame/framework/JubCommButtonView.h"
 #include "game/frame/framework/JubKeys.h"
+#include "game/lot/GameCarSellSystemPopup.h"
 #include "game/progression/GamePictorialItem.h"
 #include "game/state/GameData.h"
 
@@ -47,25 +47,12 @@ void GamePictorialPopup::SetPictorialCarState(const std::string& type, int state
     engine::Prefs::SetInt(engine::Format(StateKey, type), state);
 }
 
-std::vector<std::string> GamePictorialPopup::CarTypeList() {
-    const GameData& data = GameData::Instance();
-    const int unlocked = engine::Prefs::GetInt(UnLockCurLevelKey, 1);
-    std::set<std::string> grades;
-    for (const auto& [id, market] : data.AllCarMarketGLDDic)
-        if (market && id <= unlocked) grades.insert(market->carLevels.begin(), market->carLevels.end());
-    std::vector<std::string> types;
-    for (const auto& [type, config] : data.AllCarConfigurationDic)
-        if (config && grades.count(config->Level)) types.push_back(type);
-    if (!types.empty()) return types;
-    const float popularity = JubKeys::GetCurrency(JubKeys::PopKey);
-    for (const auto& [threshold, row] : data.AllCarPopularityList)
-        if (row && static_cast<float>(row->Popularity) <= popularity)
-            types.insert(types.end(), row->lockType.begin(), row->lockType.end());
-    return types;
-}
+std::vector<std::string> GamePictorialPopup::CarTypeList() { return GameCarSellSystemPopup::CarTypeList(); }
 
 bool GamePictorialPopup::IsUnlocked(const std::string& pCarType) {
-    const auto types = CarTypeList();
+    // The open book read the list once when it opened; each read of it logs.
+    const GamePictorialPopup* book = Instance.Get();
+    const auto types = book && book->m_UnlockedRead ? book->m_Unlocked : CarTypeList();
     return std::find(types.begin(), types.end(), pCarType) != types.end();
 }
 
@@ -73,6 +60,8 @@ bool GamePictorialPopup::IsUnlocked(const std::string& pCarType) {
 
 void GamePictorialPopup::ProcessStart() {
     Instance.Reset(this);
+    m_Unlocked = CarTypeList();
+    m_UnlockedRead = true;
     JubPopupBase::ProcessStart();
     for (const auto& [type, config] : GameData::Instance().AllCarConfigurationDic)
         if (auto* item = GamePictorialItem::Create(type, ItemParent.Get())) GamePictorialItemList.emplace_back(item);

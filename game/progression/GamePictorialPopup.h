@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/Color.h"
 #include "game/frame/framework/JubPopupBase.h"
+#include "game/lot/GameCarSellSystemPopup.h"
 
 namespace engine {
 class GameObject;
@@ -24,7 +25,7 @@ public:
     static constexpr const char* StateKey = "PictorialCarStateKey_{0}";
     static constexpr const char* AllFamily = "All";
     // The key of the highest unlocked market level, kept by the market map.
-    static constexpr const char* UnLockCurLevelKey = "GameUnLockCurLevelKey";
+    static constexpr const char* UnLockCurLevelKey = GameCarSellSystemPopup::UnLockCurLevelKey;
 
     static engine::Ref<GamePictorialPopup> Instance;
 
@@ -37,8 +38,7 @@ public:
 
     static int GetPictorialCarState(const std::string& Key);
     static void SetPictorialCarState(const std::string& type, int state);
-    // The car types the player has unlocked: those of the grades of the unlocked market levels, or, when
-    // there are none, those the reached popularity rows unlock.
+    // The car types the player has unlocked: the buyer orders' car-type list.
     static std::vector<std::string> CarTypeList();
     static bool IsUnlocked(const std::string& pCarType);
 
@@ -56,4 +56,6 @@ public:
 
 private:
     std::string m_Family = AllFamily;
+    std::vector<std::string> m_Unlocked;
+    bool m_UnlockedRead = false;
 };

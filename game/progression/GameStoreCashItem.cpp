@@ -4,6 +4,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
@@ -41,7 +42,10 @@ std::string GameStoreCashItem::GetRemainSaveKey() const { return engine::Format(
 
 engine::DateTime GameStoreCashItem::LastTime() const { return GameStorePopup::StoredTime(GetLastTimeSaveKey()); }
 
-int GameStoreCashItem::GetRemainCount() const { return engine::Prefs::GetInt(GetRemainSaveKey(), 0); }
+// A stored count is only trusted within the table's limits.
+int GameStoreCashItem::GetRemainCount() const {
+    return std::clamp(engine::Prefs::GetInt(GetRemainSaveKey(), 0), 0, DailyCount);
+}
 
 // ---- Display --------------------------------------------------------------------------------------
 
@@ -92,12 +96,17 @@ void GameStoreCashItem::Buy() {
         JubTipMessage::Show(GameLocalization::Get(JubKeys::GetNotEnoughKey(JubKeys::GemKey)), JubKeys::GemKey, kTipHeight);
         return;
     }
-    JubCurrencyBarControl::AddCurrency(JubKeys::GemKey, -static_cast<float>(CostGem), true, 0);
-    if (auto* gold = JubCurrencyBarControl::GetCurrencyBar(JubKeys::GoldKey)) {
-        gold->AddValue(static_cast<float>(RewardValue), true, GameData::Instance().ComFlyTime);
-        if (IconImage && gold->IconTrans)
-            ComFlyIconTool::FlyIcon(JubKeys::GoldKey, IconImage->transform()->position(), gold->IconTrans->position(), false);
+    // Without the gold bar there is nothing to pay into, so nothing is charged; the pack pays only once
+    // the charge went through.
+    auto* gold = JubCurrencyBarControl::GetCurrencyBar(JubKeys::GoldKey);
+    if (!gold) {
+        engine::LogError("GameStoreCashItem -> Buy: 没有金币栏，不扣钻石");
+        return;
     }
+    if (!JubCurrencyBarControl::AddCurrency(JubKeys::GemKey, -static_cast<float>(CostGem), true, 0)) return;
+    gold->AddValue(static_cast<float>(RewardValue), true, GameData::Instance().ComFlyTime);
+    if (IconImage && gold->IconTrans)
+        ComFlyIconTool::FlyIcon(JubKeys::GoldKey, IconImage->transform()->position(), gold->IconTrans->position(), false);
     engine::Prefs::SetInt(GetRemainSaveKey(), std::max(0, GetRemainCount() - 1));
     UpdateUi();
 }

@@ -52,9 +52,14 @@ std::string GameStoreGemItem::GetWatchRvSaveKey() const { return engine::Format(
 
 engine::DateTime GameStoreGemItem::LastTime() const { return GameStorePopup::StoredTime(GetLastTimeSaveKey(GldIndex)); }
 
-int GameStoreGemItem::GetRemainCount() const { return engine::Prefs::GetInt(GetRemainSaveKey(GldIndex), -1); }
+// Stored counts are only trusted within the table's limits (-1: never set).
+int GameStoreGemItem::GetRemainCount() const {
+    return std::clamp(engine::Prefs::GetInt(GetRemainSaveKey(GldIndex), -1), -1, std::max(MaxGetCount, 1));
+}
 
-int GameStoreGemItem::GetWatchRvCount() const { return engine::Prefs::GetInt(GetWatchRvSaveKey(), 0); }
+int GameStoreGemItem::GetWatchRvCount() const {
+    return std::clamp(engine::Prefs::GetInt(GetWatchRvSaveKey(), 0), 0, MaxWatchCount);
+}
 
 bool GameStoreGemItem::ShopFreeClick() {
     const engine::DateTime end = GameStorePopup::StoredTime(GetLastTimeSaveKey(FreeIndex));
@@ -154,11 +159,15 @@ void GameStoreGemItem::OnRvResultEvent(bool pSuccess) {
 
 void GameStoreGemItem::TryGetReward() {
     if (CurRvCount >= MaxRvCount && CurGetCount > 0) {
-        if (auto* gem = JubCurrencyBarControl::GetCurrencyBar(JubKeys::GemKey)) {
-            gem->AddValue(static_cast<float>(RewardValue), true, GameData::Instance().ComFlyTime);
-            if (IconImage && gem->IconTrans)
-                ComFlyIconTool::FlyIcon(JubKeys::GemKey, IconImage->transform()->position(), gem->IconTrans->position(), false);
+        auto* gem = JubCurrencyBarControl::GetCurrencyBar(JubKeys::GemKey);
+        // Without the gem bar nothing is paid, so the day's pack and the watched videos stay.
+        if (!gem) {
+            UpdateUi();
+            return;
         }
+        gem->AddValue(static_cast<float>(RewardValue), true, GameData::Instance().ComFlyTime);
+        if (IconImage && gem->IconTrans)
+            ComFlyIconTool::FlyIcon(JubKeys::GemKey, IconImage->transform()->position(), gem->IconTrans->position(), false);
         engine::Prefs::SetInt(GetRemainSaveKey(GldIndex), std::max(0, CurGetCount - 1));
         engine::Prefs::SetInt(GetWatchRvSaveKey(), 0);
     }

@@ -44,7 +44,7 @@ void GameTaskDailyGroupItem::InitUIState() {
 void GameTaskDailyGroupItem::ShowState() { TaskUi::ShowOnly(BtnState, GameTaskControl::DailyTaskGroupState.Get()); }
 
 void GameTaskDailyGroupItem::ClickBtn(const std::string& pName) {
-    if (pName != "GetBtn") return;
+    if (pName != "GetBtn" || GameTaskControl::DailyTaskGroupState.Get() != 1) return;
     GameTaskControl::DailyTaskGroupState.Set(2);
     Pay();
     ShowState();
@@ -52,7 +52,7 @@ void GameTaskDailyGroupItem::ClickBtn(const std::string& pName) {
 }
 
 void GameTaskDailyGroupItem::OnRvReward(bool watched) {
-    if (!watched) return;
+    if (!watched || GameTaskControl::DailyTaskGroupState.Get() != 2) return;
     GameTaskControl::DailyTaskGroupState.Set(3);
     Pay();
     ShowState();

@@ -73,7 +73,8 @@ void GameTaskItem::InitUI() {
 void GameTaskItem::ShowState() { TaskUi::ShowOnly(BtnState, State()); }
 
 void GameTaskItem::ClickBtn(const std::string& pName) {
-    if (pName != GetBtn || !SelfTaskGld) return;
+    // Pays only from the claimable state, whoever presses (the player, the task tutorial).
+    if (pName != GetBtn || !SelfTaskGld || !GameTaskControl::TaskClaimable(*SelfTaskGld)) return;
     GameTaskControl::SetTaskState(*SelfTaskGld, 2);
     ShowState();
     PayReward();
@@ -81,7 +82,8 @@ void GameTaskItem::ClickBtn(const std::string& pName) {
 }
 
 void GameTaskItem::OnRvReward(bool watched) {
-    if (!watched || !SelfTaskGld) return;
+    // The video pays once more after a claim, never twice.
+    if (!watched || !SelfTaskGld || State() != 2) return;
     GameTaskControl::SetTaskState(*SelfTaskGld, 3);
     ShowState();
     PayReward();

@@ -19,6 +19,7 @@
 #include "game/repair/CarModelMeshes.h"
 #include "game/repair/GameCarHandler.h"
 #include "game/repair/RefitTemplates.h"
+#include "game/repair/RepairSidePopups.h"
 
 namespace {
 
@@ -267,6 +268,7 @@ void CarTemplates::Register() {
     registered = true;
     CarMaterials::Register();
     RefitTemplates::Register();
+    RepairSidePopups::Register();
     for (const CarModelRow& row : CarBodyShape::Rows()) {
         const CarModelRow* r = &row;
         engine::Resources::RegisterTemplate(engine::Format(GameCarHandler::CarPrefabPath, row.type),

@@ -1,3 +1,4 @@
+#include "game/frame/framework/JubExtensionTool.h"
 #include "game/repair/GameCarHandler.h"
 
 #include <algorithm>
@@ -45,12 +46,7 @@ engine::Transform* Tf(const engine::Ref<engine::GameObject>& go) {
 }
 
 void ClearChildren(engine::Transform* parent) {
-    if (!parent) return;
-    const auto children = parent->children();
-    for (engine::Transform* child : children) {
-        child->SetParent(nullptr, true);
-        engine::Destroy(child->gameObject());
-    }
+    JubExtensionTool::RemoveAllChildren(parent);
 }
 
 void HideSecondChild(engine::GameObject* model) {

@@ -13,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/GameOperationControl.h"
+#include "game/frame/framework/JubExtensionTool.h"
 #include "game/repair/GameCarHandler.h"
 #include "game/repair/GameRefitUiControl.h"
 #include "game/repair/GameRepairRoomManager.h"
@@ -27,13 +28,7 @@ constexpr float kMomentumStop = 1.0f;
 constexpr float kMomentumDecay = 10.0f;
 
 void DestroyChildren(engine::GameObject* parent) {
-    if (!parent) return;
-    engine::Transform* t = parent->transform();
-    for (int i = t->childCount() - 1; i >= 0; --i) {
-        engine::GameObject* child = t->GetChild(i)->gameObject();
-        child->transform()->SetParent(nullptr, false);
-        engine::Destroy(child);
-    }
+    if (parent) JubExtensionTool::RemoveAllChildren(parent->transform());
 }
 
 }  // namespace

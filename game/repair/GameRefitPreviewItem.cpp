@@ -40,11 +40,12 @@ float IconScale(PartType type) {
 void GameRefitPreviewItem::UpdateUis(std::shared_ptr<PartData> pPart) {
     SelfPart = std::move(pPart);
     if (!SelfPart) return;
-    if (SelfPart->Type == PartType::Suspension) {
-        // The suspension is priced in cash at the level's cost; the shared record carries it for the total.
-        SelfPart->CostType = JubKeys::Cost_Cash;
+    Price = SelfPart->CostValue;
+    PriceKey = SelfPart->GetCurrencyKey();
+    if (SelfPart->Id == GameRefitUiControl::SuspensionKey) {
         const auto level = GameData::LevelGld();
-        SelfPart->CostValue = level ? level->SuspensionCost : 0;
+        Price = level ? level->SuspensionCost : 0;
+        PriceKey = JubKeys::GoldKey;
     }
     if (IconImage) {
         IconImage->SetSprite(engine::Sprite::Load(SelfPart->GetIcon()));
@@ -62,9 +63,9 @@ void GameRefitPreviewItem::UpdateUis(std::shared_ptr<PartData> pPart) {
     }
     if (PriceText) {
         PriceText->gameObject()->SetActive(true);
-        PriceText->SetText(JubKeys::GetStringStr(SelfPart->CostValue));
+        PriceText->SetText(JubKeys::GetStringStr(Price));
     }
-    const std::string key = SelfPart->GetCurrencyKey();
+    const std::string& key = PriceKey;
     if (PriceImage && !key.empty()) {
         PriceImage->gameObject()->SetActive(true);
         PriceImage->SetSprite(engine::Sprite::Load(JubKeys::GetCurrencyIcon(key, "s")));

@@ -25,6 +25,10 @@ public:
     bool Have = false;
     engine::Ref<engine::Text> PriceText;
     engine::Ref<engine::Image> PriceImage;
+    // What the row charges: its sheet price, except the adjustable suspension, priced in cash at the
+    // level's cost. The sheet record itself is never changed.
+    int Price = 0;
+    std::string PriceKey;
 
     void UpdateUis(std::shared_ptr<PartData> pPart);
     void ClickChildBtn(const std::string& pName);

@@ -1,4 +1,5 @@
 // The refit screen's visit: creation and start, the categories and tiles, the buttons and the pending list.
+#include "game/frame/framework/JubExtensionTool.h"
 #include "game/repair/GameRefitUiControl.h"
 
 #include <algorithm>
@@ -87,8 +88,7 @@ bool IsOrderGroup(const std::string& group) {
 }
 
 void DestroyChildren(engine::Transform* parent) {
-    if (!parent) return;
-    for (int i = parent->childCount() - 1; i >= 0; --i) engine::Destroy(parent->GetChild(i)->gameObject());
+    JubExtensionTool::RemoveAllChildren(parent);
 }
 
 }  // namespace
@@ -451,8 +451,8 @@ void GameRefitUiControl::CalcuteTotalCost() {
         if (!row) continue;
         ++rows;
         const auto& part = row->SelfPart;
-        if (part && GameData::GetPartAmount(part->Id) <= 0 && part->CostType == JubKeys::Cost_Cash)
-            total += static_cast<float>(part->CostValue);
+        if (part && GameData::GetPartAmount(part->Id) <= 0 && row->PriceKey == JubKeys::GoldKey)
+            total += static_cast<float>(row->Price);
     }
     float targetX = PreviewHiddenX;
     if (rows == 0) {

@@ -102,7 +102,7 @@ public:
     // ---- Exits and the all-cars popup ----
     void BackToCarBarn();
     void ProcessChangeCar(std::shared_ptr<CarData> /*pCar*/) {}
-    void SetStartBtnState(bool /*pState*/) {}
+    void SetStartBtnState(int /*pState*/) {}
     bool ProcessBackKeyEvent() override;
 
     // ---- Repair start and operation sequence ----

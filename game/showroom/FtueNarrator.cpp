@@ -33,6 +33,19 @@ void FtueNarrator::Open(const std::string& place, std::vector<std::string> lines
     narrator_->WaitDialog = holdAt;
 }
 
+void FtueNarrator::Speak(const std::string& place, const std::string& key) {
+    engine::GameObject* go = JubDialogManager::CreateNewDialog(GameDialogPopup::PrefabPath);
+    popup_.Reset(go);
+    narrator_.Reset(go ? go->GetComponent<GameDialogPopup>() : nullptr);
+    if (!narrator_) {
+        engine::Log("FtueNarrator: 没有旁白弹窗 " + place + " " + key);
+        if (popup_) engine::Destroy(popup_.Get());
+        return;
+    }
+    narrator_->SetConfig(Role, place, std::make_shared<std::vector<std::string>>(1, key), true);
+    narrator_->WaitDialog = -1;
+}
+
 void FtueNarrator::Hold(int line) {
     if (narrator_) narrator_->WaitDialog = line;
 }

@@ -22,6 +22,8 @@ public:
     void Open(const std::string& place, const std::string& line);
     // Several lines (language keys), held after line `holdAt` (-1 holds nowhere).
     void Open(const std::string& place, std::vector<std::string> lines, int holdAt);
+    // One line by its key in the language files, told to its end without a hold.
+    void Speak(const std::string& place, const std::string& key);
     // Holds after another line; -1 lets it run to its end.
     void Hold(int line);
     // Whether the player has acknowledged line `line` (always, without a narrator).

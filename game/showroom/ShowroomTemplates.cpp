@@ -1,6 +1,7 @@
 #include "game/showroom/ShowroomTemplates.h"
 
 #include "game/showroom/ComCarPortBubbles.h"
+#include "game/showroom/GameAllCarsPopup.h"
 #include "game/showroom/GameCarBarnFullPopup.h"
 #include "game/showroom/GameCarBarnListItem.h"
 #include "game/showroom/GameCarBarnListPopup.h"
@@ -11,6 +12,8 @@
 #include "game/showroom/GameRefitCarListItem.h"
 #include "game/showroom/GameRefitCarListNoneItem.h"
 #include "game/showroom/GameRefitCarListPopup.h"
+#include "game/showroom/GameShowCarMsgPopup.h"
+#include "game/showroom/RentTemplates.h"
 #include "game/showroom/ShowroomCommon.h"
 
 void ShowroomTemplates::Register() {
@@ -28,5 +31,8 @@ void ShowroomTemplates::Register() {
     GameCarBarnFullPopup::RegisterTemplate();
     GameCarBarnUpgradePopup::RegisterTemplate();
     ComCarPortBubbles::RegisterTemplates();
+    GameAllCarsPopup::RegisterTemplate();
+    GameShowCarMsgPopup::RegisterTemplate();
     ShowroomCommon::RegisterSprites();
+    RentTemplates::Register();
 }

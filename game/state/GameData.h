@@ -144,6 +144,8 @@ public:
     void InitColorGld();
     void InitRefitGld();
     void InitRentData();
+    void InitRentSlots();
+    void InitRentEvents();
     void InitGameLotteryGLD();
     void InitGameTaskGLD();
     void InitCurGLD();
@@ -154,6 +156,13 @@ public:
     void SaveCarRecord();
     void BuyCar(const std::shared_ptr<CarData>& pCar);
     void SaveMessages();
+    // The owned car a quit or kill left mid-repair (the lowest purchase number first), or null.
+    std::shared_ptr<CarData> InterruptedRepair() const;
+    // A save file or the store was damaged and its previous generation read instead: the player is
+    // told once that their last changes could not be read.
+    bool RestoredPrevious() const { return restoredPrevious_; }
+    void NoteRestoredPrevious() { restoredPrevious_ = true; }
+    void ClearRestoredPrevious() { restoredPrevious_ = false; }
 
     // ---- Rules ---------------------------------------------------------------------------------------
     // The base price of a car type, fraction dropped.
@@ -253,6 +262,7 @@ private:
     // A save file that could not be read (or set aside) is never written over in this run.
     bool carRecordUntouched_ = false;
     bool messagesUntouched_ = false;
+    bool restoredPrevious_ = false;
     engine::DateTime m_OfflineTime;
     engine::DateTime m_DailyLoginTime;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "game/frame/framework/JubKeys.h"
 #include "game/state/GameData.h"
 #include "game/state/SheetReader.h"
 
@@ -34,6 +35,14 @@ void AddUnique(Dict& dict, const typename Dict::key_type& key, std::shared_ptr<R
                std::string_view sheet) {
     if (!dict.add(key, std::move(row)))
         engine::LogWarning(engine::Format("GLD {0} 的键{1}重复，保留先出现的一行", sheet, key));
+}
+
+// A rental bonus column: the amount of one currency paid when a bonus is collected.
+SheetColumn<CarPopularityLevelGLD> RentReward(const char* header, const char* currency) {
+    return Col<CarPopularityLevelGLD>(header, [currency](CarPopularityLevelGLD& r, const SheetCell& c) {
+        r.RentRewardDic.set(currency, engine::ParseInt(c.Text()));
+        return true;
+    });
 }
 
 }  // namespace
@@ -197,6 +206,11 @@ void GameData::InitCarConfigurationGLD() {
                 IntCol("大佬送钱", &CarPopularityLevelGLD::GiveCash),
                 IntCol("行情奖钱", &CarPopularityLevelGLD::PriceOffCash),
                 IntCol("行情经验", &CarPopularityLevelGLD::PriceOffExp),
+                IntCol("租车事件最短分钟", &CarPopularityLevelGLD::RentTimeMin),
+                IntCol("租车事件最长分钟", &CarPopularityLevelGLD::RentTimeMax),
+                RentReward("租车奖励现金", JubKeys::GoldKey),
+                RentReward("租车奖励高级货币", JubKeys::GemKey),
+                RentReward("租车奖励知名度", JubKeys::PopKey),
                 // The combination ids run from this column rightwards up to the first empty cell.
                 Col<CarPopularityLevelGLD>(kOpeListStart,
                                            [](CarPopularityLevelGLD& r, const SheetCell& c) {

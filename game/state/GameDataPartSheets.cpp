@@ -5,6 +5,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "game/frame/framework/JubKeys.h"
+#include "game/showroom/RentSlotData.h"
 #include "game/state/GameData.h"
 #include "game/state/SheetReader.h"
 
@@ -104,7 +105,84 @@ void GameData::InitRefitGld() {
                             });
 }
 
+// "租车车位": one rent slot per row, keyed by its number.
+void GameData::InitRentSlots() {
+    AllRentSlotDic.clear();
+    LoadSheet<RentSlotData>(
+        "租车车位", {"车位数量"},
+        {
+            TextCol("车位数量", &RentSlotData::Id),
+            RequiredIntCol("车位数量", &RentSlotData::Index),
+            Col<RentSlotData>("解锁要求",
+                              [](RentSlotData& r, const SheetCell& c) {
+                                  r.LockType = MapName<int>(c.Text(), {{"无", 0}, {"广告", 1}, {"知名度", 2}}, -1);
+                                  if (r.LockType < 0) {
+                                      engine::LogWarning(engine::Format(
+                                          "GLD 租车车位 第{0}行的解锁要求\"{1}\"不认识，按不锁处理", c.row, c.Text()));
+                                      r.LockType = 0;
+                                  }
+                                  return true;
+                              }),
+            IntCol("解锁参数", &RentSlotData::Price),
+        },
+        [this](std::shared_ptr<RentSlotData> row, int, const std::string&) {
+            if (!AllRentSlotDic.add(row->Id, row))
+                engine::LogWarning(engine::Format("GLD 租车车位 的键{0}重复，保留先出现的一行", row->Id));
+        });
+}
+
+// "租车事件": the random events; "参数配置" is the amount, or "partId|amount" for a part.
+void GameData::InitRentEvents() {
+    AllRentEventDic.clear();
+    LoadSheet<RentEventData>(
+        "租车事件", {"id"},
+        {
+            RequiredIntCol("id", &RentEventData::Id),
+            FlagCol("按钮2是广告按钮", &RentEventData::IsRv, "是"),
+            Col<RentEventData>("奖励/惩罚类型",
+                               [](RentEventData& r, const SheetCell& c) {
+                                   r.RewardType = MapName<int>(c.Text(), {{"奖励", 1}, {"惩罚", 2}}, 1);
+                                   return true;
+                               }),
+            Col<RentEventData>("奖励/惩罚",
+                               [](RentEventData& r, const SheetCell& c) {
+                                   r.RewardKey = MapName<const char*>(c.Text(),
+                                                                      {{"现金", JubKeys::GoldKey},
+                                                                       {"高级货币", JubKeys::GemKey},
+                                                                       {"知名度", JubKeys::PopKey},
+                                                                       {"配件", "RefitKey"}},
+                                                                      "");
+                                   if (r.RewardKey.empty() && !c.Text().empty())
+                                       engine::LogWarning(engine::Format(
+                                           "GLD 租车事件 第{0}行的奖励/惩罚\"{1}\"不认识，不显示数额", c.row, c.Text()));
+                                   return true;
+                               }),
+            Col<RentEventData>("参数配置",
+                               [](RentEventData& r, const SheetCell& c) {
+                                   const std::string& text = c.Text();
+                                   const size_t bar = text.find('|');
+                                   if (bar == std::string::npos) {
+                                       r.RewardVale = engine::ParseInt(text);
+                                   } else {
+                                       r.RewardName = text.substr(0, bar);
+                                       r.RewardVale = engine::ParseInt(text.substr(bar + 1));
+                                   }
+                                   return true;
+                               }),
+        },
+        [this](std::shared_ptr<RentEventData> row, int, const std::string&) {
+            if (row->Id < 1) {
+                engine::LogWarning(engine::Format("GLD 租车事件 的id{0}小于1，跳过", row->Id));
+                return;
+            }
+            if (!AllRentEventDic.add(row->Id, row))
+                engine::LogWarning(engine::Format("GLD 租车事件 的键{0}重复，保留先出现的一行", row->Id));
+        });
+}
+
 void GameData::InitRentData() {
+    InitRentSlots();
+    InitRentEvents();
     OpeGldDic.clear();
     GameGldBase gld;
     gld.Init(GameGldBase::SheetPath("整备项搭配"));

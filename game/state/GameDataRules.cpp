@@ -1,8 +1,12 @@
 // The rules many features share: prices, the current popularity level, price reductions, operation
 // sets and the words of the sheets mapped to enumerations.
 
+#include <set>
+#include <string>
+
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "game/frame/framework/JubKeys.h"
 #include "game/state/GameData.h"
 #include "game/state/SheetReader.h"
@@ -15,6 +19,16 @@ int GameData::CarReallyPrice(std::string_view pType) const {
     }
     return static_cast<int>(config->Price);
 }
+
+namespace {
+// Types already reported as priced at their base price: market cars have no condition star, and their
+// prices are read often.
+std::set<std::string> g_basePriceLogged;
+[[maybe_unused]] const bool g_basePriceReset = [] {
+    engine::RegisterStaticReset([] { g_basePriceLogged.clear(); });
+    return true;
+}();
+}  // namespace
 
 int GameData::CarReallyPrice(const CarData& carData) const {
     if (carData.StaticSellPrice > 0) return carData.StaticSellPrice;
@@ -29,8 +43,9 @@ int GameData::CarReallyPrice(const CarData& carData) const {
     const int* profit =
         (stage && grade) ? grade->levelProfitDic.find(std::to_string(stage->CurGroupID)) : nullptr;
     if (!profit) {
-        engine::LogError(engine::Format(
-            "GameData -> CarReallyPrice: 车型{0}缺少关卡或车况利润，按基础价格计算", carData.Type));
+        if (g_basePriceLogged.insert(carData.Type).second)
+            engine::LogError(engine::Format(
+                "GameData -> CarReallyPrice: 车型{0}缺少关卡或车况利润，按基础价格计算", carData.Type));
         return static_cast<int>(config->Price);
     }
     return static_cast<int>(config->Price * (static_cast<float>(*profit) / 100.0f));

@@ -1,7 +1,9 @@
 // The two save files: "carrecf.rec" (the car save record) and "mesrecf.rec" (the phone messages), JSON in
 // the data folder, read once at start and written whole on request by the background writer (temp file,
-// sync, rename), so a save never stalls a frame. A file read whole that is not JSON of its type is set
-// aside as "<name>.bad" and replaced by an empty one, so the game starts and nothing is destroyed. A
+// sync, rename), so a save never stalls a frame; each write keeps the text it replaces as "<name>.prev".
+// A file read whole that is not JSON of its type is set aside as "<name>.bad" and its previous
+// generation read instead (the player is told); with no good previous generation it is replaced by an
+// empty one, so the game starts and nothing is destroyed. A
 // file that cannot be read (an I/O error), or cannot be set aside, is left as it is: the game runs on
 // an empty one in memory and never writes over it in that run.
 
@@ -71,6 +73,8 @@ enum class SaveRead {
     Missing,
     // Damaged and set aside: an empty file takes its place.
     SetAside,
+    // Damaged and set aside: the previous generation takes its place.
+    Restored,
     // Unreadable, or damaged but not set aside: left as it is for the whole run.
     Untouched,
 };
@@ -93,7 +97,18 @@ SaveRead ReadSaveFile(const std::string& path, T& out) {
         out = std::move(read);
         return SaveRead::Read;
     }
+    const std::string previous = engine::Files::PreviousPath(path);
+    T older{};
+    auto olderText = engine::Files::Exists(previous) ? engine::Files::ReadText(previous) : std::nullopt;
+    const bool restored = olderText && engine::json::FromText(*olderText, older);
     if (const auto bad = engine::Files::SetAside(path)) {
+        if (restored) {
+            DropNulls(older);
+            out = std::move(older);
+            engine::LogError(engine::Format("GameData -> 存档{0}无法读取，原文件已另存为{1}，改用上一版{2}", path,
+                                            *bad, previous));
+            return SaveRead::Restored;
+        }
         engine::LogError(engine::Format("GameData -> 存档{0}无法读取，原文件已另存为{1}，将使用空存档", path, *bad));
         return SaveRead::SetAside;
     }
@@ -105,7 +120,7 @@ SaveRead ReadSaveFile(const std::string& path, T& out) {
 // Hands the text to the background writer; its failures are logged there and the next save retries.
 void WriteSaveFile(const std::string& path, bool untouched, std::string text) {
     if (path.empty() || untouched) return;
-    engine::DiskWriter::Get().Submit(path, std::move(text));
+    engine::DiskWriter::Get().Submit(path, std::move(text), true);
 }
 
 }  // namespace
@@ -125,7 +140,8 @@ void GameData::LoadMessages() {
     }
     const SaveRead read = ReadSaveFile(path, MessageItemList);
     messagesUntouched_ = read == SaveRead::Untouched;
-    if (read == SaveRead::Missing || read == SaveRead::SetAside) SaveMessages();
+    if (read == SaveRead::Restored) NoteRestoredPrevious();
+    if (read == SaveRead::Missing || read == SaveRead::SetAside || read == SaveRead::Restored) SaveMessages();
 }
 
 void GameData::LoadCarRecord() {
@@ -137,7 +153,8 @@ void GameData::LoadCarRecord() {
     }
     const SaveRead read = ReadSaveFile(path, *SaveData);
     carRecordUntouched_ = read == SaveRead::Untouched;
-    if (read == SaveRead::Missing || read == SaveRead::SetAside) SaveCarRecord();
+    if (read == SaveRead::Restored) NoteRestoredPrevious();
+    if (read == SaveRead::Missing || read == SaveRead::SetAside || read == SaveRead::Restored) SaveCarRecord();
 }
 
 void GameData::SaveCarRecord() {
@@ -147,6 +164,14 @@ void GameData::SaveCarRecord() {
 
 void GameData::SaveMessages() {
     WriteSaveFile(SavePath(MessageRecFile), messagesUntouched_, engine::json::ToText(MessageItemList));
+}
+
+std::shared_ptr<CarData> GameData::InterruptedRepair() const {
+    if (!SaveData) return nullptr;
+    std::shared_ptr<CarData> found;
+    for (const auto& [key, car] : SaveData->AllCarDic)
+        if (car && !car->IsClear() && (!found || car->BuyCarNum < found->BuyCarNum)) found = car;
+    return found;
 }
 
 void GameData::BuyCar(const std::shared_ptr<CarData>& pCar) {

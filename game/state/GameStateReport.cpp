@@ -29,6 +29,8 @@ std::vector<std::string> GameStateReport::Lines() {
         {"循环对话配置", d.RandomDialogList.size()},
         {"车辆颜色配置表 (car types)", GameData::CarColorDic.size()},
         {"改装配件配置", d.PartDataAllDic.size()},
+        {"租车车位", d.AllRentSlotDic.size()},
+        {"租车事件", d.AllRentEventDic.size()},
         {"整备项搭配", d.OpeGldDic.size()},
         {"配件包", d.AllGameLotteryTypeList.size()},
         {"配件包道具组 (boxes)", d.AllGameLotteryWeughtDic.size()},

@@ -7,6 +7,8 @@
 //
 // Booleans are stored as the integers 1 and 0, date-times as the text of DateTime::ToString.
 
+#include <algorithm>
+#include <climits>
 #include <string>
 #include <string_view>
 
@@ -27,7 +29,11 @@ struct StoredInt {
         if (low && value < low()) value = low();
         engine::Prefs::SetInt(key, value);
     }
-    void Add(int delta) const { Set(Get() + delta); }
+    // Saturates instead of overflowing: a stored count near the limit stays at it.
+    void Add(int delta) const {
+        const long long sum = static_cast<long long>(Get()) + delta;
+        Set(static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX)));
+    }
 };
 
 struct StoredFloat {

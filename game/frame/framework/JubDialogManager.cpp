@@ -6,6 +6,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "game/frame/framework/JubPopupBase.h"
 
@@ -33,6 +35,17 @@ void JubDialogManager::OnDestroy() {
     if (Instance.Identity() == this) Instance.Reset();
 }
 
+// Outside the UI root nothing draws a popup or takes its taps unless it is a canvas of its own: one in
+// front of the UI camera, above the UI root.
+void JubDialogManager::GiveOwnCanvas(engine::GameObject* pObject) {
+    if (pObject->GetComponent<engine::Canvas>()) return;
+    auto* canvas = pObject->AddComponent<engine::Canvas>();
+    pObject->AddComponent<engine::CanvasScaler>();
+    canvas->worldCamera = Instance ? Instance->UiCamera : engine::Ref<engine::Camera>();
+    canvas->sortingOrder = NoParentSortingOrder;
+    canvas->Place();
+}
+
 bool JubDialogManager::hasPopup() {
     return Instance && !Instance->existPopupList.empty();
 }
@@ -45,7 +58,9 @@ engine::GameObject* JubDialogManager::CreateNewDialog(const std::string& pPath, 
 
     if (pNoParent) {
         engine::GameObject* go = engine::Instantiate(prefab);
-        if (Instance && go) Instance->AddToDialogList(go);
+        if (!go) return engine::GameObject::Create(PrefabIsNull);
+        GiveOwnCanvas(go);
+        if (Instance) Instance->AddToDialogList(go);
         return go;
     }
 

@@ -20,6 +20,8 @@ class JubDialogManager : public engine::Component {
 public:
     static constexpr const char* PathIsNull = "path is null";
     static constexpr const char* PrefabIsNull = "prefab is null";
+    // Popups made at the scene root draw above the UI root's popups and below the confirmations.
+    static constexpr int NoParentSortingOrder = 200;
 
     static engine::Ref<JubDialogManager> Instance;
 
@@ -30,8 +32,8 @@ public:
     std::vector<JubPopupBase*> existPopupList;
 
     // Never null: a missing path or template gives an empty object named after the failure. With
-    // pNoParent the popup goes to the scene root and is always listed; otherwise it fills the UI root and
-    // is listed only with pAddToList.
+    // pNoParent the popup goes to the scene root as a canvas of its own and is always listed; otherwise it
+    // fills the UI root and is listed only with pAddToList.
     static engine::GameObject* CreateNewDialog(const std::string& pPath, bool pNoParent = false,
                                                bool pAddToList = true);
     // The requested component on the created object's root; null when the template is missing.
@@ -44,6 +46,7 @@ public:
     static bool hasPopup();
 
     void AddToDialogList(engine::GameObject* pObject);
+    static void GiveOwnCanvas(engine::GameObject* pObject);
     void OnPopupCloseEvent(JubPopupBase* pPopup);
 
     void Awake() override;

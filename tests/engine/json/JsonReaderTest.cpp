@@ -34,6 +34,17 @@ TEST(JsonReaderTest, TakesExactlyWhatTheTreeParserTakes) {
     }
 }
 
+// A save file is exactly one value: a NUL byte or anything else after it makes the file another one.
+TEST(JsonReaderTest, NothingMayFollowTheValueANulIncluded) {
+    for (const std::string& text : {std::string("123\0", 4), std::string("{}\0", 3), std::string("[1]\0\0", 5),
+                                    std::string("{\"a\":1} \0 ", 9), std::string("[1] x")}) {
+        EXPECT_FALSE(JsonReader::IsValid(text)) << text.size();
+        EXPECT_FALSE(ParseJson(text).has_value()) << text.size();
+    }
+    EXPECT_TRUE(JsonReader::IsValid("123 \n"));
+    EXPECT_TRUE(ParseJson("123 \n").has_value());
+}
+
 TEST(JsonReaderTest, DeepNestingIsSkippedWithoutRecursion) {
     const size_t depth = 200000;
     const std::string deep = std::string(depth, '[') + std::string(depth, ']');

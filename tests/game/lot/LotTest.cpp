@@ -1,4 +1,4 @@
-// The lot scene itself: what its entry discards, the automatic popup queue, the level-up check, the
+// The lot scene itself: what its entry resumes, the automatic popup queue, the level-up check, the
 // ports' first build and countdown texts, and the camera under the player's fingers.
 
 #include <string>
@@ -7,10 +7,12 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Resources.h"
 #include "engine/input/Input.h"
+#include "engine/storage/DiskWriter.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
 #include "game/frame/GameBdTag.h"
 #include "game/frame/GameCarScreenImage.h"
+#include "game/frame/SceneId.h"
 #include "game/showroom/CarRefitPort.h"
 #include "game/showroom/ComCarPortBubbles.h"
 #include "game/showroom/GameCarsPortManager.h"
@@ -49,7 +51,9 @@ glm::vec2 RectScreenPoint(engine::Component* c) {
 
 // ---- Entry --------------------------------------------------------------------------------------------------
 
-TEST_F(LotFlow, EnteringTheLotDiscardsCarsLeftMidRepairWithTheirIcons) {
+// A car left mid-repair (a quit, a kill) is the player's: the lot's entry and the next start take the
+// player back to the repair room with it, and nothing of it is deleted.
+TEST_F(LotFlow, ACarLeftMidRepairIsKeptAndItsRepairResumes) {
     EnterLot();
     auto unfinished = OwnCar(kCar);
     auto ope = std::make_shared<OpeData>();
@@ -59,20 +63,43 @@ TEST_F(LotFlow, EnteringTheLotDiscardsCarsLeftMidRepairWithTheirIcons) {
     GameData::Instance().SaveCarRecord();
     const std::string icon = GameCarScreenImage::CarScreenImage(*unfinished);
     ASSERT_TRUE(engine::Files::WriteAtomic(icon, std::string("png")));
+    auto inRepairRoomWith = [&](const std::shared_ptr<CarData>& car) {
+        EXPECT_TRUE(h_.StepUntil([] {
+            return GameManager::CurSceneIndex == static_cast<int>(SceneId::Repair) && !GameManager::InLoading;
+        }, 15.0));
+        ASSERT_TRUE(GameData::CurCar);
+        EXPECT_EQ(GameData::CurCar->BuyCarNum, car->BuyCarNum);
+        const auto& cars = GameData::Instance().SaveData->AllCarDic;
+        EXPECT_TRUE(cars.contains(std::to_string(car->BuyCarNum)));
+        EXPECT_TRUE(cars.contains(std::to_string(repaired->BuyCarNum)));
+        EXPECT_TRUE(engine::Files::Exists(icon));
+    };
 
+    // Entering the lot keeps the car, its record and its icon; the lot stays the lot.
+    GameManager::EnterScene(SceneId::CarsSell);
+    EXPECT_TRUE(h_.StepUntil([] { return GameManager::CurSceneIndex == static_cast<int>(SceneId::CarsSell) && !GameManager::InLoading; }, 15.0));
+    h_.Advance(2.0);
+    EXPECT_EQ(GameManager::CurSceneIndex, static_cast<int>(SceneId::CarsSell));
+    EXPECT_TRUE(GameData::Instance().SaveData->AllCarDic.contains(std::to_string(unfinished->BuyCarNum)));
+    EXPECT_TRUE(engine::Files::Exists(icon));
+
+    // The next start resumes its repair.
     h_.Restart();
-    EnterLot();
-    const auto& cars = GameData::Instance().SaveData->AllCarDic;
-    EXPECT_FALSE(cars.contains(std::to_string(unfinished->BuyCarNum)));
-    EXPECT_TRUE(cars.contains(std::to_string(repaired->BuyCarNum)));
-    EXPECT_FALSE(engine::Files::Exists(icon));
-    EXPECT_EQ(engine::Files::ReadText(CarFile())->find("\"Type\":\"1001000\",\"IsShow\"") != std::string::npos, true);
+    ASSERT_TRUE(h_.StepUntil([this] { return ui_.IsTappable(GameLoadingPopup::StartBtn); }, 20.0));
+    GameData::Instance().SetDailyLoginTime(engine::Clock::Today());
+    ASSERT_TRUE(ui_.Tap(GameLoadingPopup::StartBtn)) << ui_.last();
+    inRepairRoomWith(unfinished);
+}
 
-    // With nothing to discard the file is not written again.
+TEST_F(LotFlow, EnteringTheLotWithEveryCarRepairedWritesNothing) {
+    EnterLot();
+    OwnCar(kCar);
+    GameData::Instance().SaveCarRecord();
+    engine::DiskWriter::Get().WaitIdle();
     ASSERT_TRUE(engine::Files::WriteAtomic(CarFile(), *engine::Files::ReadText(CarFile()) + "\n"));
     h_.Restart();
     EnterLot();
-    EXPECT_EQ(engine::Files::ReadText(CarFile())->back(), '\n') << "an entry with nothing to discard writes nothing";
+    EXPECT_EQ(engine::Files::ReadText(CarFile())->back(), '\n') << "an entry with nothing to resume writes nothing";
 }
 
 TEST(LotAlone, TheLotLoadedWithoutTheMainControllerReloadsTheStartUp) {

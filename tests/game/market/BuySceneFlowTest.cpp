@@ -12,6 +12,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/render/Camera.h"
 #include "engine/sdk/PublisherSdk.h"
+#include "engine/storage/DiskWriter.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/Image.h"
@@ -73,9 +74,11 @@ protected:
         ASSERT_TRUE(h_.StepUntil([] { return !GameManager::InLoading; }, 10.0));
         JubKeys::SetCurrency(JubKeys::GoldKey, gold);
     }
-    void EnterStage(int stage) {
+    // As the stage card does once it took the deposit (`deposit` false: a route that takes none).
+    void EnterStage(int stage, bool deposit = true) {
         ASSERT_TRUE(h_.StepUntil([] { return !GameManager::InLoading; }, 10.0));
         GameBuySceneManager::CurLevel = stage;
+        GameBuySceneManager::DepositPaid = deposit;
         GameManager::EnterScene(SceneId::BuyScene);
         ASSERT_TRUE(h_.StepUntil([] { return GameBuySceneManager::Instance && !GameManager::InLoading; }, 10.0));
         h_.Advance(0.5);
@@ -249,6 +252,38 @@ TEST_F(BuySceneFlow, ADiscountSaleCarIsCountedAndKeptOutOfTheBarn) {
     EXPECT_EQ(car->GetChanel, 1);
     EXPECT_EQ(car->GetPrice, 7000);
     EXPECT_EQ(CarSale::NowBuyCount.Get(), 1);
+}
+
+// Paid means owned: a car bought without inspection is in the save with its payment, before the
+// go-to-repair popup; a kill with the popup open keeps both. A visit that took no deposit (the market
+// button, the lot's market building) deducts none from the price.
+TEST_F(BuySceneFlow, ABlindPurchaseIsOwnedWithItsPaymentAndOnlyAPaidDepositIsDeducted) {
+    for (bool deposit : {true, false}) {
+        SCOPED_TRACE(deposit ? "through the stage card" : "through the market button");
+        ToLot();
+        EnterStage(1, deposit);
+        Select(1);
+        auto car = Car(1);
+        car->IsBroken = false;
+        car->BuyPrice = 10000;
+        const size_t before = OwnedCars();
+        JubKeys::SetCurrency(JubKeys::GoldKey, 20000);
+        ASSERT_TRUE(ui_.Tap("SelectYesBtn")) << ui_.last();
+        h_.Step(1);
+        EXPECT_FLOAT_EQ(Gold(), deposit ? 11000 : 10000);
+        EXPECT_EQ(OwnedCars(), before + 1) << "registered in the frame of the payment";
+        h_.Advance(3.0);
+        ASSERT_TRUE(PopupOpen("GameGotoRepairPopup"));
+
+        engine::DiskWriter::Get().WaitIdle();
+        h_.Restart();
+        ASSERT_TRUE(h_.StepUntil([this] { return ui_.IsTappable(GameLoadingPopup::StartBtn); }, 20.0));
+        EXPECT_FLOAT_EQ(Gold(), deposit ? 11000 : 10000);
+        EXPECT_EQ(OwnedCars(), before + 1);
+        // Repaired, so the next visit starts on the lot again.
+        for (const auto& [key, owned] : GameData::Instance().SaveData->AllCarDic)
+            for (auto& ope : owned->AllOpeList) ope->IsFinished = true;
+    }
 }
 
 TEST_F(BuySceneFlow, ASecondBuyPressDuringAPurchaseStartsNothing) {

@@ -4,10 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/storage/Files.h"
+#include "engine/ui/RectTransform.h"
+#include "game/frame/GameLocalization.h"
+#include "game/frame/framework/JubCurrencyBarControl.h"
+#include "game/frame/framework/JubDialogManager.h"
+#include "game/messages/ComDialogLineItem.h"
+#include "game/messages/ComDialogMessageReward.h"
+#include "game/messages/ComRewardHandler.h"
+#include "game/state/CarData.h"
 #include "engine/ui/Text.h"
 #include "game/frame/framework/JubKeys.h"
 #include "game/messages/DialogLineEffects.h"
@@ -51,7 +63,7 @@ TEST_F(ChatEffects, RedPacketsPayTheirLineAmount) {
         {"S_Mini_1_25", 30000, 30000, true, std::nullopt},
         {"S_R8_1_10", 0, -540000, true, std::nullopt},
         {"S_Beatles_6_6", 0, car * 1.2f, true, std::nullopt},
-        {"R_Car_order2_4_1", 0, car * 1.2f, false, std::nullopt},
+        {"R_Car_order2_4_1", 0, static_cast<float>(DialogLineEffects::SellOrderPay()), false, std::nullopt},
         {"S_Golf_R_4_1", 0, -car, true, static_cast<int>(std::lround(car))},
         {"S_TuoHai_AE86_3_7", 0, -23000, true, 23000},
     };
@@ -126,6 +138,73 @@ TEST_F(ChatEffects, TheRewardPaysGoldDoubledByTheVideoAndPopularityOnce) {
         EXPECT_FLOAT_EQ(Gold() - gold, 50.0f * multi);
         EXPECT_FLOAT_EQ(JubKeys::GetCurrency(JubKeys::PopKey) - pop, 10.0f);
     }
+}
+
+TEST_F(ChatEffects, ASellOrderOffersShowsAndPaysOnePrice) {
+    const int64_t pay = DialogLineEffects::SellOrderPay();
+    EXPECT_EQ(pay, static_cast<int64_t>(DialogLineEffects::CarPrice() * 1.2f)) << "the car's own price, as the chat says";
+    EXPECT_EQ(DialogLineEffects::ApplyText("R_Car_order2_3_2", JubKeys::CashTag), DialogLineEffects::AmountText(static_cast<double>(pay)));
+    EXPECT_FLOAT_EQ(DialogLineEffects::RedPackAmount("R_Car_order2_4_1").amount, static_cast<float>(pay));
+}
+
+TEST_F(ChatEffects, ARefitChatAsksAnElectricCarOnlyForPartsItsScreenOffers) {
+    std::string electric;
+    for (const auto& type : GameData::Instance().AllCarConfigurationDic.keys())
+        if (GameData::Instance().AllCarConfigurationDic.get(type)->CarType == 1) electric = type;
+    ASSERT_FALSE(electric.empty());
+    auto line = GameData::Instance().DialogLineDic.get("R_Modify_car_1_1");
+    ASSERT_TRUE(line);
+    auto& message = *ComDialogPopup::CurMessage;
+    message.CarType = electric;
+    message.SelfCar = std::make_shared<CarData>();
+    message.SelfCar->Type = electric;
+    for (int i = 0; i < 60; ++i) {
+        ComDialogPopup::RandomTxtDic.clear();
+        ComDialogPopup::CurRandomLineTag.clear();
+        DialogLineEffects::ApplyText(line->Id, ComDialogLineItem::GetDialogText(line));
+        ASSERT_NE(ComDialogPopup::RefitType, PartType::Engine) << "asked for tag " << ComDialogPopup::CurRandomLineTag;
+        ASSERT_NE(ComDialogPopup::RefitType, PartType::ExhaustPipe);
+    }
+    ComDialogPopup::CurRandomLineTag.clear();
+}
+
+TEST_F(ChatEffects, AHugeRewardIsClampedToTheCurrencyNotWrapped) {
+    auto& rewards = ComDialogPopup::CurMessage->RewardDic;
+    rewards.clear();
+    rewards.set("Gold", std::numeric_limits<int>::max());
+    OpenPhone();
+    JubKeys::SetCurrency(JubKeys::GoldKey, 0);
+    Phone()->ProcessMessionReward(nullptr, 2);
+    EXPECT_FLOAT_EQ(Gold(), JubCurrencyBarControl::MaxAmount);
+    auto* panel = JubDialogManager::CreateNewDialog(ComDialogMessageReward::PopupPath)->GetComponent<ComDialogMessageReward>();
+    ASSERT_TRUE(panel);
+    panel->InitUis(ComDialogPopup::CurMessage, true);
+    ASSERT_EQ(panel->RewardHandlers.size(), 1u);
+    EXPECT_EQ(panel->RewardHandlers[0]->RewardValue, std::numeric_limits<int>::max());
+    EXPECT_EQ(panel->RewardHandlers[0]->AmountText->text().find('-'), std::string::npos);
+}
+
+// Played twice in one message, a red packet pays the first time and shows itself paid the second.
+TEST_F(ChatEffects, ARedPacketPaysOncePerMessage) {
+    OpenPhone();
+    auto line = GameData::Instance().DialogLineDic.get("S_Mustang_4_5");
+    ASSERT_TRUE(line);
+    const float amount = DialogLineEffects::RedPackAmount(line->Id).amount;
+    ASSERT_GT(amount, 0);
+    const float gold = Gold();
+    Phone()->DialogPanel->SetActive(true);
+    auto prefab = engine::Resources::Load<engine::Template>(ComDialogLineItem::CustomerPath);
+    for (int time = 0; time < 2; ++time) {
+        SCOPED_TRACE(time);
+        auto* item = engine::Instantiate(prefab.get(), Phone()->DialogRoot.Get())->GetComponent<ComDialogLineItem>();
+        item->InitUi(Phone(), line);
+        engine::StartRoutine(item, item->ShowEffect({}));
+        h_.Advance(4.0);
+        EXPECT_FLOAT_EQ(Gold() - gold, amount);
+        EXPECT_EQ(item->Describe().find(GameLocalization::Get(ComDialogLineItem::RedPackPaidKey)) != std::string::npos, time == 1);
+    }
+    const std::string saved = engine::Files::ReadText(engine::Resources::DataPath() + "/mesrecf.rec").value_or("");
+    EXPECT_NE(saved.find("S_Mustang_4_5"), std::string::npos) << "the message's record remembers the paid packet";
 }
 
 TEST_F(ChatEffects, TheTopUpOffersTheMissingGoldUpToTheLevelCap) {

@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Format.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/UiQuery.h"
+#include "game/frame/framework/JubConfirmPopup.h"
 #include "game/frame/framework/JubDialogManager.h"
 #include "game/frame/framework/JubKeys.h"
 #include "game/messages/ComDialogMessageReward.h"
@@ -77,6 +80,23 @@ TEST_F(ChatOutcomes, AcceptingARepairOrderHandsTheCarToTheRepairRoom) {
     EXPECT_EQ(Phone()->m_DisableBackEvent, 1);
     EXPECT_FALSE(Phone()->ProcessBackKeyEvent()) << "the back key reaches the screen below";
     EXPECT_EQ(ComDialogPopup::CurMessage, message) << "the order travels with the hidden phone";
+}
+
+TEST_F(ChatOutcomes, ALeaveConfirmationOpenAtTheHandOverClosesWithoutAnswer) {
+    OpenChat("R_Fix_wash");
+    auto message = Messages().back();
+    Choose(1);
+    // The player's reply and the thanks still play: the close button still answers.
+    ASSERT_TRUE(h_.StepUntil([&] { return ui_.IsTappable(ComDialogPopup::CloseBtn); }, 5.0));
+    ASSERT_TRUE(ui_.Tap(ComDialogPopup::CloseBtn)) << ui_.last();
+    ASSERT_TRUE(h_.StepUntil([&] { return ui_.IsTappable(JubConfirmPopup::YesBtn); }, 5.0));
+    ASSERT_TRUE(h_.StepUntil([&] { return !InputOn(); }, 10.0)) << "the hand-over";
+    h_.Advance(0.5);
+    EXPECT_FALSE(engine::UiQuery::Find(JubConfirmPopup::YesBtn)) << "the confirmation went with the hand-over";
+    h_.Advance(1.5);
+    EXPECT_EQ(ComDialogPopup::CurMessage, message);
+    EXPECT_NE(std::find(Messages().begin(), Messages().end(), message), Messages().end()) << "the order stays";
+    EXPECT_EQ(Phone()->m_DisableBackEvent, 1);
 }
 
 struct FollowUpCase {

@@ -22,6 +22,7 @@
 #include "game/messages/DialogOrderServices.h"
 #include "game/messages/DialogRecords.h"
 #include "game/platform/JubAdsBtnRv.h"
+#include "game/state/OpeData.h"
 #include "tests/game/messages/MessagesTestSupport.h"
 
 namespace {
@@ -94,6 +95,11 @@ protected:
     // Leaves the chat and the phone and comes back to the lot, wherever the order went.
     void BackToLot() {
         h_.StepUntil([] { return !GameManager::InLoading; }, 10.0);
+        // The walk plays no repairs: a car an accepted order handed over is finished here, or the lot
+        // would send the player back to the repair room with it.
+        while (auto car = GameData::Instance().InterruptedRepair())
+            for (auto& ope : car->AllOpeList)
+                if (ope) ope->IsFinished = true;
         if (GameManager::CurSceneIndex != static_cast<int>(SceneId::CarsSell)) {
             GameManager::EnterScene(SceneId::CarsSell);
             h_.StepUntil([] { return GameManager::CurSceneIndex == static_cast<int>(SceneId::CarsSell) && !GameManager::InLoading; }, 15.0);
@@ -104,16 +110,14 @@ protected:
         }
     }
 
-    // Acts on what the chat asks for: the first option, the video of a quiz, declines a restart.
+    // Acts on what the chat asks for, by tapping as a player: the first option, the video of a quiz,
+    // the close button of a restart offer.
     void Act() {
         for (auto* quiz : engine::FindObjectsOfType<ComDialogQuestionPopup>()) {
-            if (!quiz->gameObject()->activeInHierarchy()) continue;
+            if (!quiz->gameObject()->activeInHierarchy() || !quiz->handleBackEvent) continue;
             const bool restartOffer = quiz->RvText && quiz->RvText->text() == "再玩一次";
-            if (restartOffer) {
-                quiz->ClosePopup();
-            } else if (quiz->RvBtn) {
-                quiz->RvBtn->OnRewardAc(true);
-            }
+            const std::string button = restartOffer ? "ComDialogQuestionPopup/Content/CloseBtn" : "ComDialogQuestionPopup/Content/RvBtn";
+            EXPECT_TRUE(ui_.Tap(button)) << ui_.last();
             return;
         }
         ComDialogPopup* phone = Phone();
@@ -121,10 +125,8 @@ protected:
         auto* option = phone->SelectRoot->GetChild(0)->gameObject()->GetComponent<ConDialogSelectItem>();
         if (!option || option->IsSelect || option->ScaleRoot->transform()->localScale().x == 0) return;
         const std::string root = option->gameObject()->name() + "/ScaleRoot/";
-        if (option->RvBtn && option->RvBtn->gameObject()->activeSelf())
-            option->OnRvResultEvent(true);
-        else
-            EXPECT_TRUE(ui_.Tap(root + "NormalBtn")) << ui_.last();
+        const bool video = option->RvBtn && option->RvBtn->gameObject()->activeSelf();
+        EXPECT_TRUE(ui_.Tap(root + (video ? "RvBtn" : "NormalBtn"))) << ui_.last();
     }
 };
 
@@ -143,6 +145,8 @@ TEST_F(DialogSheetWalk, EveryGroupEndsOnAListedEndingWithItsOutcome) {
 
         ComDialogPopup::CleanMessages();
         JubKeys::SetCurrency(JubKeys::GoldKey, 10000000);
+        // Orders left in their completion pay as they go; no level-up popup may cover the lot.
+        JubKeys::SetCurrency(JubKeys::PopKey, 0);
         ComDialogPopup::AddMessage(id);
         if (Messages().empty()) continue;  // the group adds no message at this point of the game
         OpenPhone();

@@ -32,6 +32,7 @@ const std::string kGrin = "\U0001F601";
 const std::string kThumb = "\U0001F44D";
 const std::string kThumbLight = "\U0001F44D\U0001F3FB";
 const std::string kEm = "\u2001";
+const std::string kBad = "\uFFFD";
 
 class Emoji : public ::testing::Test {
 protected:
@@ -92,6 +93,13 @@ TEST_F(Emoji, TheScanTakesTheLongestKnownEmojiAndCountsShownCharacters) {
         {"\u2764a" + kGrin, kEm + "a" + kEm, {1, 3}},
         {"\U0001F680 rocket", "\U0001F680 rocket", {}},
         {"", "", {}},
+        // Malformed UTF-8: each bad sequence shows as U+FFFD and the rest of the text stays.
+        {"ab\xFF" + kGrin, "ab" + kBad + kEm, {4}},
+        {"\xE4\xBD好" + kGrin, kBad + "好" + kEm, {3}},
+        {"\xC0\xAFx", kBad + kBad + "x", {}},
+        {"好\xED\xA0\x80的" + kGrin, "好" + kBad + kBad + kBad + "的" + kEm, {6}},
+        {"\xF4\x90\x80\x80!", kBad + kBad + kBad + kBad + "!", {}},
+        {"\xF0\x9F\x98", kBad, {}},
     };
     for (const auto& c : cases) {
         std::vector<EmojiItem> items;

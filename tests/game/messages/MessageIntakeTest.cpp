@@ -320,6 +320,10 @@ TEST_F(Intake, CharactersAreDrawnOncePerRefillSkippingThoseInUse) {
     ComDialogPopup::SetRandomRoleNames({held});
     EXPECT_EQ(ComDialogPopup::GetRandomName(), "character_008");
     EXPECT_EQ(ComDialogPopup::RandomRoleNames(), (std::vector<std::string>{held}));
+
+    // An id from a broken sheet that is not UTF-8 is stored with the bad bytes replaced, never thrown.
+    ComDialogPopup::SetRandomRoleNames({"character_\xFF"});
+    EXPECT_EQ(ComDialogPopup::RandomRoleNames(), (std::vector<std::string>{"character_\xEF\xBF\xBD"}));
 }
 
 TEST_F(Intake, RecordsResolveRolesOptionsAndAvatars) {

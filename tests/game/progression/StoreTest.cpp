@@ -3,12 +3,15 @@
 
 #include <string>
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/sdk/PublisherSdk.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/frame/framework/JubCurrencyBarControl.h"
 #include "game/frame/framework/JubDialogManager.h"
 #include "game/frame/framework/JubTipMessage.h"
 #include "game/platform/JubAdsBtnRv.h"
@@ -142,6 +145,32 @@ TEST_F(Store, AGoldPackSellsFiveTimesADayForGemsAndRefillsAfterMidnight) {
     EXPECT_EQ(Pack<GameStoreCashItem>(0)->CurCount, 5);
     EXPECT_TRUE(ui_.IsTappable(CashPath(0)));
     EXPECT_EQ(engine::Prefs::GetString("1_storecash_time_0"), Noon().Date().AddDays(2).ToString());
+}
+
+// Stored counts come from a file a player can edit or a disk can damage: they are read within the
+// table's limits. And a pack pays into its bar: with the bar gone nothing is charged.
+TEST_F(Store, StoredCountsAreClampedAndAPackWithoutItsBarChargesNothing) {
+    engine::Prefs::SetInt("1_storecash_get_0", 1000);
+    engine::Prefs::SetString("1_storecash_time_0", engine::Clock::Today().AddDays(1).ToString());
+    engine::Prefs::SetInt("1_storecash_get_1", -7);
+    engine::Prefs::SetString("1_storecash_time_1", engine::Clock::Today().AddDays(1).ToString());
+    JubKeys::SetCurrency(JubKeys::GemKey, 100);
+    Open("BtnMainStoreGem");
+    TapTab("BtnTabGold");
+    EXPECT_EQ(Pack<GameStoreCashItem>(0)->TipText->text(), "5 purchases left today");
+    EXPECT_EQ(Pack<GameStoreCashItem>(1)->CurCount, 0);
+
+    auto held = JubCurrencyBarControl::ExistCurrencyBar.extract(JubKeys::GoldKey);
+    ASSERT_FALSE(held.empty());
+    engine::LogCapture log;
+    ASSERT_TRUE(TapPack(CashPath(0))) << ui_.last();
+    EXPECT_EQ(Gem(), 100.0f);
+    EXPECT_EQ(Pack<GameStoreCashItem>(0)->CurCount, 5);
+    JubCurrencyBarControl::ExistCurrencyBar.insert(std::move(held));
+
+    ASSERT_TRUE(TapPack(CashPath(0))) << ui_.last();
+    EXPECT_EQ(Gem(), 75.0f);
+    EXPECT_EQ(Pack<GameStoreCashItem>(0)->CurCount, 4);
 }
 
 TEST_F(Store, TheFreeGemPackPaysTenAndCountsDownThirtyMinutes) {

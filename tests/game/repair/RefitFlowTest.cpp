@@ -103,6 +103,8 @@ TEST(RefitFlowTest, PurchasePaysGroupByGroupAndRevertsWhatItCannotPay) {
         {"all owned", {"30004", "10001"}, 1, 0, 0, "0", "应用", {true, true}, 0, 0, 0},
         {"gem-priced", {"60023"}, 0, 0, 1000, "0", "应用", {true}, 0, 340, 0},
         {"gold for the first only", {"30004", "10001"}, 0, 3000, 0, "5,800", "购买", {true, false}, 200, 0, 1},
+        // A shock absorber keeps its sheet price; only the adjustable suspension goes by the level.
+        {"shock absorber", {"50004"}, 0, 60000, 0, "50K", "购买", {true}, 10000, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -135,6 +137,11 @@ TEST(RefitFlowTest, PurchasePaysGroupByGroupAndRevertsWhatItCannotPay) {
         EXPECT_FLOAT_EQ(RefitApp::Gold(), c.goldAfter);
         EXPECT_FLOAT_EQ(JubKeys::GetCurrency(JubKeys::GemKey), c.gemAfter);
         EXPECT_EQ(Tips(), c.tips);
+        if (c.parts[0] == "50004") {
+            const auto row = GameData::Instance().PartDataAllDic.get("50004");
+            EXPECT_EQ(row->CostValue, 50000) << "a preview never changes the sheet";
+            EXPECT_EQ(row->CostType, JubKeys::Cost_Cash);
+        }
     }
 }
 

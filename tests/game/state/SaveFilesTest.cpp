@@ -216,7 +216,8 @@ TEST(SaveFilesTest, BuyCar) {
 TEST(SaveFilesTest, WhatANewRecordLeavesUnsetIsWrittenAsNull) {
     const std::string message = engine::json::ToText(MessageItem{});
     EXPECT_NE(message.find(R"("IsNew":true,"Type":0,"DialogGroup":null,"CustomerId":null,"CustomerDic":null,)"
-                           R"("CarType":null,"CarBuyNum":null,"SelfCar":null,"BgIndex":1,"TempCars":[],"RewardDic":{}})"),
+                           R"("CarType":null,"CarBuyNum":null,"SelfCar":null,"BgIndex":1,"TempCars":[],"RewardDic":{},)"
+                           R"("PaidRedPacks":[]})"),
               std::string::npos)
         << message;
     const std::string car = engine::json::ToText(CarData{});

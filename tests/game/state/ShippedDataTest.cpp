@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/core/Resources.h"
 #include "engine/testing/Harness.h"
 #include "game/frame/framework/JubKeys.h"
 #include "game/state/GameConfig.h"
 #include "game/state/GameData.h"
 #include "game/state/GameStateReport.h"
+#include "game/showroom/RentSlotData.h"
 
 namespace {
 
@@ -169,7 +171,7 @@ TEST_F(ShippedDataTest, LoadsWithNoWarningButTheLoadLines) {
             continue;
         unexpected.push_back(line.text);
     }
-    EXPECT_EQ(loadLines, 29) << "every sheet the game reads, the daily-login sheet included";
+    EXPECT_EQ(loadLines, 31) << "every sheet the game reads, the daily-login sheet included";
     EXPECT_TRUE(unexpected.empty()) << unexpected.size() << " lines, the first: " << unexpected.front();
 }
 
@@ -331,3 +333,57 @@ TEST_F(ShippedDataTest, EveryCarTypeCanBeGeneratedAtEveryLevel) {
 }
 
 }  // namespace
+
+// The rentals are playable: two open slots, a video slot, then two popularity slots; events of every
+// kind with their texts in every language; events minutes apart and bonuses that grow with the level.
+TEST_F(ShippedDataTest, RentSlotsEventsAndLevelColumns) {
+    const GameData& d = *data_;
+    std::vector<std::pair<int, int>> slots;
+    for (const auto& [id, slot] : d.AllRentSlotDic) slots.emplace_back(slot->LockType, slot->Price);
+    const std::vector<std::pair<int, int>> expected = {{0, 0}, {0, 0}, {1, 0}, {2, 1840}, {2, 5870}};
+    EXPECT_EQ(slots, expected);
+    for (const auto& [id, slot] : d.AllRentSlotDic) EXPECT_EQ(slot->RewardDuration, 20.0f) << id;
+
+    ASSERT_GE(d.AllRentEventDic.size(), 6u);
+    std::set<std::string> keys;
+    bool gain = false, cost = false, video = false, plain = false, part = false, noAmount = false;
+    for (const auto& [id, event] : d.AllRentEventDic) {
+        keys.insert(event->RewardKey);
+        gain |= event->RewardType == 1;
+        cost |= event->RewardType == 2;
+        video |= event->IsRv;
+        plain |= !event->IsRv;
+        noAmount |= event->RewardKey.empty();
+        if (event->RewardKey == "RefitKey") {
+            part = true;
+            EXPECT_TRUE(d.PartDataAllDic.contains(event->RewardName)) << "event " << id;
+            EXPECT_GT(event->RewardVale, 0);
+        } else if (!event->RewardKey.empty()) {
+            EXPECT_GT(event->RewardVale, 0) << "event " << id;
+        }
+    }
+    EXPECT_TRUE(gain && cost && video && plain && part && noAmount);
+    for (const char* currency : {"Gold", "Gem", "Popularity"}) EXPECT_TRUE(keys.contains(currency)) << currency;
+
+    for (const char* file : {"language_zh_hans", "language_en", "language_ja", "language_ko", "language_ru",
+                             "language_fr", "language_it", "language_de", "language_es", "language_pt"}) {
+        const auto text = engine::Resources::LoadText(file);
+        ASSERT_TRUE(text) << file;
+        std::vector<std::string> wanted = {"txt_rent_repair_tip", "txt_rent_select_car_not_enough"};
+        for (const auto& [id, event] : d.AllRentEventDic)
+            for (const std::string& key : {event->GetNameKey(), event->GetBtnTxtKey(1), event->GetBtnTxtKey(2)})
+                wanted.push_back(key);
+        for (const auto& key : wanted) EXPECT_NE(text->find("\n" + key + " = "), std::string::npos) << file << ": " << key;
+    }
+
+    int previousGold = 0;
+    for (const auto& level : d.AllCarPopularityLevelGLDList) {
+        EXPECT_GT(level->RentTimeMin, 0) << "level " << level->Level;
+        EXPECT_LT(level->RentTimeMin, level->RentTimeMax) << "level " << level->Level;
+        const int gold = level->RentRewardDic.get("Gold");
+        EXPECT_GT(gold, previousGold) << "level " << level->Level;
+        previousGold = gold;
+        EXPECT_GT(level->RentRewardDic.get("Gem"), 0);
+        EXPECT_GT(level->RentRewardDic.get("Popularity"), 0);
+    }
+}

@@ -1,5 +1,6 @@
 // Stored values of the game state and the popularity migration of InitGame.
 
+#include <climits>
 #include <gtest/gtest.h>
 
 #include "engine/core/DateTime.h"
@@ -47,6 +48,14 @@ TEST(StoredValuesTest, SessionsAndInstallTimeAcrossRestarts) {
     EXPECT_EQ(GameData::SessionNum.Get(), 2);
     EXPECT_EQ(Prefs::GetString(GameData::InstallTimeTimeKey), installed);
     EXPECT_EQ(GameData::InstallTime().ToString(), installed);
+
+    // A count at the end of its range stays there instead of overflowing.
+    GameData::SessionNum.Set(INT_MAX);
+    app.Restart();
+    EXPECT_EQ(GameData::SessionNum.Get(), INT_MAX);
+    GameData::SessionNum.Set(INT_MIN);
+    GameData::SessionNum.Add(-1);
+    EXPECT_EQ(GameData::SessionNum.Get(), INT_MIN);
 }
 
 TEST(StoredValuesTest, LimitsAndDerivedValues) {
