@@ -45,8 +45,8 @@ inline bool SceneLoaded(SceneId id) {
 
 class RepairApp {
 public:
-    RepairApp()
-        : h_(test_language::Chinese(Android()),
+    explicit RepairApp(engine::RuntimeOptions options = test_language::Chinese(Android()))
+        : h_(options,
              [](engine::Runtime& rt) {
                  test_player::TutorialDone();
                  GameScenes::Boot(rt);
