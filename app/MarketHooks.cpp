@@ -140,7 +140,7 @@ void DescribeBuyScene(Screen& s) {
         if (!OnScreen(p)) line += " (off screen)";
         if (car->IsECD) {
             line += ", inspected, " + Stars(car->CarStar ? car->CarStar->Star : 0);
-            line += car->IsBroken ? ", broken: " + car->BrokenName
+            line += car->IsBroken ? ", broken: " + GameLocalization::Get(car->BrokenName)
                                   : ", after repairs " +
                                         JubKeys::GetStringStr(static_cast<float>(car->BuyPrice) - GameBuySceneManager::AllOpeCost(*car));
         }

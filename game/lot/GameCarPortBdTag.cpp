@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/physics/Physics.h"
 #include "engine/tween/Tween.h"
+#include "game/frame/GameLocalization.h"
 #include "game/frame/GamePathControl.h"
 #include "game/frame/GamePathNode.h"
 #include "game/frame/GameTappedHandler.h"
@@ -144,7 +145,7 @@ void GameCarPortBdTag::TapLocked() {
     }
     const int need = port->UnlockLevel();
     if (GameCurPopularityLevel::CarPopularityLevel() < need) {
-        JubTipMessage::Show(engine::Format(LockedToast, need), JubKeys::PopKey, kToastHeight);
+        JubTipMessage::Show(GameLocalization::Format(LockedToast, need), JubKeys::PopKey, kToastHeight);
         return;
     }
     if (auto* popup = JubDialogManager::CreatePopup<GameSellCarPortLockPopup>(LockPopupPath))

@@ -28,7 +28,7 @@ public:
     static constexpr const char* LockPopupPath = "_Popup/GameSellCarPortLockPopup";
     static constexpr const char* SellPortAnimPath = "SellPortAnim";
     static constexpr const char* MoneyItemPath = "SellCarMoneyItem";
-    static constexpr const char* LockedToast = "该车位{0}级解锁";
+    static constexpr const char* LockedToast = "txt_port_locked_toast";
     static constexpr int EntranceGroup = 100;
     static constexpr int ExitGroup = 20;
     static constexpr int CarTexSize = 64;

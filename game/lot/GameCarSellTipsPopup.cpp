@@ -107,7 +107,7 @@ void GameCarSellTipsPopup::InitAdCount() {
     }
     if (countDisplay) countDisplay->SetActive(counted);
     if (counted && ADCountText)
-        ADCountText->SetText(engine::Format(AdCountFormat, std::clamp(left, 0, kShownAdCountMax)));
+        ADCountText->SetText(GameLocalization::Format(AdCountFormat, std::clamp(left, 0, kShownAdCountMax)));
 }
 
 void GameCarSellTipsPopup::Update() {

@@ -22,7 +22,7 @@ public:
     static constexpr const char* RvKeyFormat = "SellCar_rv_{0}";
     static constexpr const char* RvPlace = "内容_RV立即卖车";
     static constexpr const char* RvType = "内容";
-    static constexpr const char* AdCountFormat = "今日剩余广告次数 <color=#B8F33A>{0}</color> 次";
+    static constexpr const char* AdCountFormat = "txt_sell_tips_ads_left";
     static constexpr const char* LevelIconPath = "_carlevel/ico_carLevel_{0}";
     static constexpr int CountedAbGroup = 3;
 

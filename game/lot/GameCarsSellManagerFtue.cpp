@@ -203,25 +203,25 @@ engine::Routine GameCarsSellManager::StartFtue() {
             co_await FtueOpening();
             break;
         case kFirstParkStep:
-            co_await FtueParkCar({kFirstParkStep, "FTUE_提示卖车_放置", "快把车停到销售车位上，一会儿应该就能卖出去了。",
+            co_await FtueParkCar({kFirstParkStep, "FTUE_提示卖车_放置", "txt_ftue_lot_park_1",
                                   true, kFirstSellStep});
             break;
         case kFirstSellStep:
             co_await FtueSellNow();
             break;
         case kFirstMessageStep:
-            co_await FtueMessage({kFirstMessageStep, "FTUE_信息提示", "你好像有短信呢，快看看是谁联系你呢？", "S_Old_Jatta",
+            co_await FtueMessage({kFirstMessageStep, "FTUE_信息提示", "txt_ftue_lot_message_1", "S_Old_Jatta",
                                   130, true, "F_Message_01_show", "F_Message_01_ck"});
             break;
         case kSecondBuyStep:
             co_await FtueSecondPurchase();
             break;
         case kSecondParkStep:
-            co_await FtueParkCar({kSecondParkStep, "FTUE_二次卖车", "真是辛苦呢，快把车停到销售车位，休息下吧。", false,
+            co_await FtueParkCar({kSecondParkStep, "FTUE_二次卖车", "txt_ftue_lot_park_2", false,
                                   kSecondMessageStep});
             break;
         case kSecondMessageStep:
-            co_await FtueMessage({kSecondMessageStep, "FTUE_信息提示_第二次", "是谁又给你发消息了？好吧，你先忙...",
+            co_await FtueMessage({kSecondMessageStep, "FTUE_信息提示_第二次", "txt_ftue_lot_message_2",
                                   "S_Wash_wuling", 115, false, nullptr, "F_Message_02_ck"});
             break;
         case kShowroomStep:
@@ -298,7 +298,7 @@ engine::Routine GameCarsSellManager::FtueOpening() {
 
     FtueNarrator hello;
     Speak(hello, 1, "FTUE_小雨入场",
-          {"店长好！我是你的助理小雨，让我先带你熟悉一下工作环境。", "这是咱们卖车的地方，现在还没有车，我们先去市场收一辆回来吧。"}, 2);
+          {"txt_ftue_lot_hello_1", "txt_ftue_lot_hello_2"}, 2);
     co_await hello.WaitHold();
     Send("F_Marketing_btn_show_01");
     JubEvents::SetCanvasAlpha(kBottomBar, true, 1, 0.1f);
@@ -338,8 +338,8 @@ engine::Routine GameCarsSellManager::FtueFirstStage() {
 
     FtueNarrator cash;
     Speak(cash, 2, "Ftue_小雨提示收车",
-          {"你的梦想之车是什么呢？", "别着急，随着我们知名度的提升，就可以去购买更高级的车了。",
-           "不过咱这儿刚开业，知名度还不高，先从基础车款开始吧。", "咱们收车是要先付定金的，这是咱的启动资金，你先拿着用。"},
+          {"txt_ftue_lot_cash_1", "txt_ftue_lot_cash_2",
+           "txt_ftue_lot_cash_3", "txt_ftue_lot_cash_4"},
           1);
     if (GameDialogPopup* dialog = cash.Dialog(); dialog && dialog->BottomRoot) {
         glm::vec3 p = dialog->BottomRoot->localPosition();
@@ -429,7 +429,7 @@ engine::Routine GameCarsSellManager::FtueSellNow() {
     m_InFtue = true;
     const std::string place = "FTUE_提示卖车加速";
     FtueNarrator narrator;
-    Speak(narrator, kFirstSellStep, place, {"如果等不急，可以尝试打个广告，可以立刻卖出呢！超给力！"}, 1);
+    Speak(narrator, kFirstSellStep, place, {"txt_ftue_lot_sell_now_1"}, 1);
     co_await narrator.WaitHold();
     Send("F_Carsell_rush_show");
     co_await Spotlight(narrator, FtuePortBubblePoint(1), 60, 130);
@@ -452,7 +452,7 @@ engine::Routine GameCarsSellManager::FtueSellNow() {
     co_await InputPause(1.5f);
 
     FtueNarrator praise;
-    praise.Open(place, {"我们赚到第一笔钱了呢！你好棒呀！加油！"}, -1);
+    praise.Open(place, {"txt_ftue_lot_first_money_1"}, -1);
     co_await praise.WaitGone();
     m_InFtue = false;
     GameData::CurFtueStep.Set(kFirstMessageStep);
@@ -477,7 +477,7 @@ engine::Routine GameCarsSellManager::FtueMessage(FtueMessageBranch branch) {
 
     FtueNarrator phoneTip;
     if (branch.explainPhone) {
-        phoneTip.Open(branch.place, {"一些老顾客喜欢用“手机”联系我们，要常打开看看哦，我也会发消息给你呢 :)", "你先忙，一会儿我再找你"}, 2);
+        phoneTip.Open(branch.place, {"txt_ftue_lot_phone_1", "txt_ftue_lot_phone_2"}, 2);
         co_await phoneTip.WaitHold();
         if (branch.viewShowEvent) Send(branch.viewShowEvent);
     }
@@ -508,7 +508,7 @@ engine::Routine GameCarsSellManager::FtueSecondPurchase() {
 
     const std::string place = "FTUE_二次收车";
     FtueNarrator narrator;
-    Speak(narrator, kSecondBuyStep, place, {"你忙完啦？车已经卖完了，咱们再去逛车市收车吧？"}, 1);
+    Speak(narrator, kSecondBuyStep, place, {"txt_ftue_lot_second_buy_1"}, 1);
     co_await narrator.WaitHold();
     Send("F_Marketing_btn_show_02");
     co_await Spotlight(narrator, WorldOf(GameManager::Instance->Btn_CarMarket), 100, 200);
@@ -533,7 +533,7 @@ engine::Routine GameCarsSellManager::FtueSecondPurchase() {
     co_await InputPause(1);
 
     FtueNarrator cute;
-    cute.Open(place, {"哇，来新车了！这造型好可爱呀我好喜欢，买一辆吧"}, 1);
+    cute.Open(place, {"txt_ftue_lot_second_buy_2"}, 1);
     if (GameDialogPopup* dialog = cute.Dialog(); dialog && dialog->BottomRoot) {
         glm::vec3 p = dialog->BottomRoot->localPosition();
         p.y -= kBottomRootDrop;
@@ -560,7 +560,7 @@ engine::Routine GameCarsSellManager::FtueShowroom() {
     m_InFtue = true;
     co_await InputPause(0.2f);
     FtueNarrator narrator;
-    Speak(narrator, kShowroomStep, "FTUE_改装引导_展厅按钮", {"这里是我们的改装展厅，只有五星级的车才可以展出呢！"}, 1);
+    Speak(narrator, kShowroomStep, "FTUE_改装引导_展厅按钮", {"txt_ftue_lot_showroom_1"}, 1);
     co_await narrator.WaitHold();
     Send("RG_MapGallery_show");
     const engine::Ref<engine::GameObject>& button = GameManager::Instance->Btn_CarRefit;

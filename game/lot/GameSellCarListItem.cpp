@@ -61,7 +61,7 @@ GameSellCarListItemParent* GameSellCarListItemParent::Create(engine::Transform* 
 }
 
 void GameSellCarListItemParent::SetUIState(int seat) {
-    if (TitleTxt) TitleTxt->SetText(seat == 0 ? NormalTitle : RefitTitle);
+    if (TitleTxt) TitleTxt->SetText(GameLocalization::Get(seat == 0 ? NormalTitle : RefitTitle));
     if (auto* bg = GetComponent<engine::Image>()) bg->SetColor(BgColors[seat == 0 ? 0 : 1]);
     engine::StartRoutine(this, ResizeOnce());
 }
@@ -84,7 +84,7 @@ engine::Routine GameSellCarListItemParent::ResizeOnce() {
 
 void GameSellCarListItemParent::RegisterTemplate() {
     engine::Resources::RegisterTemplate(PrefabPath, [] {
-        ui::Node title = ui::Text("TitleTxt", NormalTitle, 30).Size(kGroupWidth, 40).Color("#333333");
+        ui::Node title = ui::Text("TitleTxt", GameLocalization::Get(NormalTitle), 30).Size(kGroupWidth, 40).Color("#333333");
         ui::Node list = ui::Column("tcarListParent").Spacing(kItemSpacing).Size(kGroupWidth, 0);
         ui::Node group = ui::Column("GameSellCarListItemParent").Spacing(8).Size(kGroupWidth, kGroupHeader);
         group.Color(engine::Color::white()).Add(title).Add(list);
@@ -208,7 +208,7 @@ void GameSellCarListItem::RegisterTemplate() {
         ui::Node name = ui::Text("NameText", "", 28).Size(300, 40).Pos(-20, 40);
         ui::Node price = ui::Text("PriceTxt", "", 26).Size(160, 36).Pos(-60, -5).Color("#2E7D32");
         ui::Node exp = ui::Text("ExpTxt", "", 26).Size(120, 36).Pos(80, -5).Color("#1565C0");
-        ui::Node refit = ui::Text("RefitState", "已改装", 22).Size(100, 30).Pos(-170, -50).Active(false);
+        ui::Node refit = ui::Text("RefitState", GameLocalization::Get("txt_sell_list_refitted"), 22).Size(100, 30).Pos(-170, -50).Active(false);
         ui::Node stars = ui::Row("Stars").Size(200, 30).Pos(-40, -50).Spacing(6);
         for (int i = 0; i < kStarCount; ++i) {
             ui::Node star = ui::Image(engine::Format("Star{0}", i)).Size(24, 24).RaycastTarget(false);
@@ -253,7 +253,7 @@ void GameSellCarListNoneItem::RegisterTemplate() {
     engine::Resources::RegisterTemplate(PrefabPath, [] {
         ui::Node item = ui::Image("GameSellCarListNoneItem").Size(660, 120);
         auto* c = item.go()->AddComponent<GameSellCarListNoneItem>();
-        ui::Node title = ui::Text("TitleText", "暂无车辆，去买一辆吧", 26).Size(380, 40).Pos(-120, 0);
+        ui::Node title = ui::Text("TitleText", GameLocalization::Get("txt_sell_list_empty"), 26).Size(380, 40).Pos(-120, 0);
         ui::Node go = FrameUi::LabelledButton(GotoCurListBtn, "txt_btn_lot_buy_car").Size(200, 80).Pos(210, 0);
         engine::Ref<GameSellCarListNoneItem> ref(c);
         go.Get<JubCommButtonView>()->WireClick(c, [ref] {

@@ -23,8 +23,8 @@ class CarData;
 class GameSellCarListItemParent : public engine::Component {
 public:
     static constexpr const char* PrefabPath = "_Popup/GameSellCarListItemParent";
-    static constexpr const char* NormalTitle = "普通车辆";
-    static constexpr const char* RefitTitle = "可改装车辆";
+    static constexpr const char* NormalTitle = "txt_sell_list_normal";
+    static constexpr const char* RefitTitle = "txt_sell_list_refit";
 
     engine::Color BgColors[2] = {engine::Color(0.85f, 0.9f, 0.95f, 1.0f), engine::Color(0.98f, 0.9f, 0.7f, 1.0f)};
     engine::Ref<engine::Text> TitleTxt;

@@ -5,6 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/frame/GameLocalization.h"
 #include "game/lot/GameCarsSellManager.h"
 #include "game/lot/GameSellCarListItem.h"
 #include "game/lot/LotUi.h"
@@ -79,7 +80,7 @@ void GameSellCarListPopup::RegisterTemplate() {
         popup->useScale = false;
         ui::Node list = ui::Column("ItemParent").Spacing(16).Fit(false, true).Anchor({0.5f, 1.0f}).Pivot({0.5f, 1.0f});
         ui::Node scroll = ui::Scroll("Scroll", list).Size(680, 820).Pos(0, 30);
-        parts.content.Add(LotUi::Label("Title", "选择出售的车辆", 34, 0, 460))
+        parts.content.Add(LotUi::Label("Title", GameLocalization::Get("txt_sell_list_title"), 34, 0, 460))
             .Add(scroll)
             .Add(LotUi::ChildButton(popup, "CloseBtn", "txt_btn_lot_close", 0, -450, JubPopupBase::BaseClosePop));
         popup->ItemParent.Reset(list.rect());

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
+#include "game/frame/GameLocalization.h"
 #include "game/lot/GameSellCarListItem.h"
 #include "game/lot/LotUi.h"
 
@@ -40,7 +41,7 @@ void GameSellCarListRefitTipsPopup::RegisterTemplate() {
         ui::Node tran = ui::Panel("TranPosition").Size(660, 150).Pos(0, 60);
         ui::Node itemParent = ui::Panel("ItemParent").Stretch();
         tran.Add(itemParent);
-        parts.content.Add(LotUi::Label("TipsTxt", "这辆五星车可以改装后展出赚钱，确定要卖掉吗？", 28, 0, 220, 640))
+        parts.content.Add(LotUi::Label("TipsTxt", GameLocalization::Get("txt_sell_refit_tip"), 28, 0, 220, 640))
             .Add(tran)
             .Add(LotUi::ChildButton(popup, CloseBtn, "txt_btn_lot_keep", -150, -200))
             .Add(LotUi::ChildButton(popup, SellBtn, "txt_btn_lot_sell", 150, -200));

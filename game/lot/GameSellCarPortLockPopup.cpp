@@ -4,6 +4,7 @@
 #include "engine/core/Resources.h"
 #include "engine/ui/Text.h"
 #include "engine/core/Transform.h"
+#include "game/frame/GameLocalization.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/framework/JubCurrencyBarControl.h"
 #include "game/frame/framework/JubDialogManager.h"
@@ -81,7 +82,7 @@ void GameSellCarPortLockPopup::RegisterTemplate() {
         auto [popup, parts] = LotUi::Frame<GameSellCarPortLockPopup>("GameSellCarPortLockPopup", 640, 620);
         ui::Node price = LotUi::Label("UnLockPriceTxt", "", 34, 0, 40);
         JubAdsBtnRv* rv = nullptr;
-        parts.content.Add(LotUi::Label("TitleTxt", "解锁车位", 36, 0, 230))
+        parts.content.Add(LotUi::Label("TitleTxt", GameLocalization::Get("txt_port_unlock_title"), 36, 0, 230))
             .Add(price)
             .Add(LotUi::ChildButton(popup, MoneyUnLockBtn, "txt_btn_lot_unlock_gold", 0, -80))
             .Add(LotUi::RvButton("BtnRv", "txt_btn_lot_unlock_rv", 0, -190, &rv))

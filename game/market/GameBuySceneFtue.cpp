@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
+#include "game/frame/GameLocalization.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/framework/JubDialogManager.h"
 #include "game/frame/framework/JubEvents.h"
@@ -97,7 +98,7 @@ GameDialogPopup* GameBuySceneManager::OpenFtueDialog(const std::string& pLine, b
         engine::LogError("GameBuySceneManager -> 没有旁白弹窗: " + pLine);
         return nullptr;
     }
-    dialog->SetConfig(kRole, FtuePlace, std::make_shared<std::vector<std::string>>(1, pLine), false);
+    dialog->SetConfig(kRole, FtuePlace, std::make_shared<std::vector<std::string>>(1, GameLocalization::Get(pLine)), false);
     if (pHold) dialog->WaitDialog = kHeldLine;
     return dialog;
 }
@@ -209,11 +210,11 @@ engine::Routine GameBuySceneManager::FtueLookAtMiddleCar(std::string pLine) {
 // bought without inspection and goes to the repair room through the go-to-repair popup.
 engine::Routine GameBuySceneManager::StartFtue1() {
     SendFtueGuide(FtuePlace1);
-    co_await FtueLookAtMiddleCar("这辆车感觉挺便宜的，看看车况怎么样？");
-    co_await FtueSayAndPoint("二手车水很深的，我们还是用专业仪器检测下吧。", [this] { return PositionOf(FreeECDBtn ? FreeECDBtn->transform() : nullptr); },
+    co_await FtueLookAtMiddleCar("txt_ftue_buy_1");
+    co_await FtueSayAndPoint("txt_ftue_buy_2", [this] { return PositionOf(FreeECDBtn ? FreeECDBtn->transform() : nullptr); },
                              {kButtonHandOffset, kSpot, "F_Buycar_Freecheck_show", "F_Buycar_Freecheck_ck"});
     co_await FtueInspect(true);
-    co_await FtueSayAndPoint("哎呀！幸亏提前检测了下，以后可要多注意呢！赶紧换一辆吧。", [this] {
+    co_await FtueSayAndPoint("txt_ftue_buy_3", [this] {
         ShowBrokenNext(ECDState[1], true);
         return PositionOf(ChildOf(ECDState[1], 1));
     }, {kButtonHandOffset, kSpot});
@@ -224,7 +225,7 @@ engine::Routine GameBuySceneManager::StartFtue1() {
     co_await FtueBlock(0.3);
     co_await FtueHandAtCar(kRightCar);
     co_await FtueSelect(kRightCar, 0.6);
-    co_await FtueSayAndPoint("试试这辆吧！我们回去处理一下看能不能卖个好价钱。", [this] { return FtueBuyBtnPosition(); },
+    co_await FtueSayAndPoint("txt_ftue_buy_4", [this] { return FtueBuyBtnPosition(); },
                              {kBuyHandOffset, kSpot, "F_Buycar_buy_show", "F_Buycar_buy_ck"});
     BuyCar();
 }
@@ -233,13 +234,13 @@ engine::Routine GameBuySceneManager::StartFtue1() {
 // offered as a video but given for free, and that car is bought.
 engine::Routine GameBuySceneManager::StartFtue2() {
     SendFtueGuide(FtuePlace2);
-    co_await FtueLookAtMiddleCar("挑车真费脑筋呀，还是用专业仪器检测吧。");
+    co_await FtueLookAtMiddleCar("txt_ftue_buy_5");
     JubAnalysisManager::SendEvent("F_Buycar_Freecheck_show_02");
     co_await FtueHandOn(FreeECDBtn.Get(), kButtonHandOffset, kSpot);
     JubAnalysisManager::SendEvent("F_Buycar_Freecheck_ck_02");
     co_await FtueInspect(true);
 
-    co_await FtueSayAndPoint("神马情况，才一星？这可卖不上价钱，还是看看别的吧！", [this] {
+    co_await FtueSayAndPoint("txt_ftue_buy_6", [this] {
         // The arrow is at the right edge: the hand points from the other side.
         if (FtueDialog && FtueDialog->HandRoot) FtueDialog->HandRoot->SetLocalScale({-1.0f, 1.0f, 1.0f});
         engine::Transform* arrow = ChildOf(LeftRightBtns[1], 0);
@@ -248,11 +249,11 @@ engine::Routine GameBuySceneManager::StartFtue2() {
     JubEvents::uiButtonClickEvent.Raise("RightBtn");
     co_await FtueBlock(1.0);
 
-    co_await FtueSayAndPoint("观看视频可以请砖家帮我们检测，这次免费哟！", [this] { return PositionOf(ECDBtnRv ? ECDBtnRv->transform() : nullptr); },
+    co_await FtueSayAndPoint("txt_ftue_buy_7", [this] { return PositionOf(ECDBtnRv ? ECDBtnRv->transform() : nullptr); },
                              {kButtonHandOffset, kSpot, "F_Buycar_RVcheck_show", "F_Buycar_RVcheck_ck"});
     // No video is shown: the inspection counts as free.
     co_await FtueInspect(false);
-    co_await FtueSayAndPoint("是四星车呢，还不错，就它吧！", [this] { return FtueBuyBtnPosition(); },
+    co_await FtueSayAndPoint("txt_ftue_buy_8", [this] { return FtueBuyBtnPosition(); },
                              {kBuyHandOffset, kSpot, "F_Buycar_buy_show_02", "F_Buycar_buy_ck_02"});
     BuyCar();
 }
@@ -261,14 +262,14 @@ engine::Routine GameBuySceneManager::StartFtue2() {
 engine::Routine GameBuySceneManager::StartFtue3() {
     SendFtueGuide(FtuePlace3);
     JubAnalysisManager::SendEvent("RG_dialogue_01_show");
-    OpenFtueDialog("平民超跑也是一代神车呢，稍微改装一下就可以去赛道驰骋了", false);
+    OpenFtueDialog("txt_ftue_buy_10", false);
     while (FtueDialog) co_await engine::NextFrame();
     co_await FtueHandAtCar(kMiddleCar);
     co_await FtueSelect(kMiddleCar, 1.0);
     co_await FtueHandOn(FreeECDBtn.Get(), kButtonHandOffset, kSpot);
     co_await FtueInspect(true);
     JubAnalysisManager::SendEvent("RG_BuyFit_show");
-    co_await FtueSayAndPoint("天呐，咱们运气可真好！五星级车可是非常稀有呢！修好赶紧去改装吧！", [this] { return FtueBuyBtnPosition(); },
+    co_await FtueSayAndPoint("txt_ftue_buy_9", [this] { return FtueBuyBtnPosition(); },
                              {kBuyHandOffset, kSpot, nullptr, "RG_BuyFit_ck"});
     BuyCar();
 }

@@ -145,7 +145,7 @@ void GameBuySceneManager::InitECDUIState() {
         SetActive(ECDState[0], false);
         SetActive(ECDState[1], true);
         SetActive(BtnParent, false);
-        if (BrokenCarDes) BrokenCarDes->SetText(engine::Format("这是一辆{0}!", car->BrokenName));
+        if (BrokenCarDes) BrokenCarDes->SetText(GameLocalization::Format("txt_broken_car_is", GameLocalization::Get(car->BrokenName)));
         return;
     }
     SetActive(BtnParent, true);

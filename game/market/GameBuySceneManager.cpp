@@ -67,6 +67,7 @@ namespace {
 }();
 
 constexpr StoredInt kEnterBuySceneCount{"EnterBuySceneCount", 1};
+// The hidden faults a blind purchase may reveal; each name is also its language key.
 constexpr const char* kBrokenNames[] = {"水泡车", "大事故翻新车", "调表车", "营运报废车"};
 // Five-star cars come only after the tutorial.
 constexpr int kLastTutorialStarStep = 90000;

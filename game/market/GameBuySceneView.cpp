@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
+#include "game/frame/GameLocalization.h"
 #include "game/frame/GameTappedHandler.h"
 #include "game/frame/framework/JubEvents.h"
 #include "game/frame/framework/JubKeys.h"
@@ -174,7 +175,7 @@ void GameBuySceneManager::UpdateUIState() {
     std::shared_ptr<CarData> car = SelectedCar();
     if (!car) return;
     if (CarSpaceFullMsg) CarSpaceFullMsg->Init(car);
-    if (CarPriceTxt) CarPriceTxt->SetText(engine::Format("车价：{0}", JubKeys::GetStringStr(car->BuyPrice)));
+    if (CarPriceTxt) CarPriceTxt->SetText(GameLocalization::Format("txt_buy_car_price", JubKeys::GetStringStr(car->BuyPrice)));
     engine::GameObject* rv = ECDBtnRv ? ECDBtnRv->gameObject() : nullptr;
     if (car->IsECD) {
         if (UIParent) UIParent->gameObject()->SetActive(false);

@@ -65,7 +65,7 @@ void GameCarSalePopup::CarMsgUI() {
     if (CarNameTxt) CarNameTxt->SetText(GameLocalization::Get(config ? config->NameKey() : CarConfiguration::NameKeyFor(type)));
     auto stage = data.CurCarTypeGldDic.get(type);
     const int price = stage ? stage->CurPrice : 0;
-    if (CarOldPriceTxt) CarOldPriceTxt->SetText(engine::Format("原价： {0}", JubKeys::GetStringStr(price)));
+    if (CarOldPriceTxt) CarOldPriceTxt->SetText(GameLocalization::Format("txt_sale_old_price", JubKeys::GetStringStr(price)));
     if (CarPriceTxt) CarPriceTxt->SetText(JubKeys::GetStringStr(CarSale::discount.Get() * static_cast<float>(price)));
 }
 

@@ -31,7 +31,7 @@ void GameCurExitTipsPopup::RegisterTemplate() {
         popup->popupKey = "GameCurExitTipsPopup";
         popup->bgCanvas.Reset(parts.backdropGroup);
         popup->scaleParent.Reset(parts.contentGroup);
-        ui::Node tip = ui::Text("TipTxt", "中途退出不再返还入场费", 30).Size(500, 120).Pos(0, 60).Wrap();
+        ui::Node tip = ui::Text("TipTxt", GameLocalization::Get("txt_market_exit_no_refund"), 30).Size(500, 120).Pos(0, 60).Wrap();
         ui::Node agree = FrameUi::LabelledButton("AgreeBtn", "txt_btn_market_leave").Size(200, 80).Pos(110, -100);
         agree.Get<JubCommButtonView>()->WireClick(popup, [popup] { popup->ClickChildBtn("AgreeBtn"); });
         ui::Node cancel = FrameUi::LabelledButton("CancelBtn", "txt_btn_market_close", BaseClosePop).Size(200, 80).Pos(-110, -100);

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/frame/FrameUi.h"
+#include "game/frame/GameLocalization.h"
 #include "game/frame/framework/JubCommButtonView.h"
 #include "game/frame/framework/JubTipMessage.h"
 #include "game/market/GameCurViewPopup.h"
@@ -63,7 +64,7 @@ void GameCurIndexItem::ChangeColor() {
 void GameCurIndexItem::SelectCurItem() {
     if (!SelfCur) return;
     if (!ChapterOpen(*SelfCur)) {
-        JubTipMessage::Show("未解锁！", "", 300.0f);
+        JubTipMessage::Show(GameLocalization::Get("txt_tip_locked"), "", 300.0f);
         return;
     }
     if (IsSelected(*SelfCur)) return;

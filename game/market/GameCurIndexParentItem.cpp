@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/frame/GameLocalization.h"
 #include "game/market/GameCurIndexItem.h"
 #include "game/market/GameCurViewPopup.h"
 #include "game/progression/GameCurPopularityLevel.h"
@@ -42,9 +43,9 @@ void GameCurIndexParentItem::InitUI(const std::vector<std::shared_ptr<CurGLD>>& 
         if (lock) lock->SetActive(false);
     if (!canUnLock) {
         if (!LockState.empty() && LockState[0]) LockState[0]->SetActive(true);
-        if (LockLevelTxt) LockLevelTxt->SetText(engine::Format("{0}级解锁", Chapter()));
+        if (LockLevelTxt) LockLevelTxt->SetText(GameLocalization::Format("txt_stage_level_unlock", Chapter()));
     }
-    if (CurTitleTxt) CurTitleTxt->SetText(engine::Format("第 {0} 章", Chapter()));
+    if (CurTitleTxt) CurTitleTxt->SetText(GameLocalization::Format("txt_stage_chapter", Chapter()));
     const glm::vec2 size(std::max(kNumberWidth * static_cast<float>(rows.size()) + 10.0f, kMinWidth), kHeight);
     if (auto* rect = dynamic_cast<engine::RectTransform*>(transform())) rect->SetSizeDelta(size);
     if (ItemParent) ItemParent->SetSizeDelta(size);

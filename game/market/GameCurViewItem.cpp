@@ -90,7 +90,7 @@ void GameCurViewItem::InitUI(std::shared_ptr<CurGLD> row) {
     if (LevelAnim) LevelAnim->gameObject()->SetActive(false);
     if (PriceTxt) PriceTxt->SetText(JubKeys::GetStringStr(SelfCur->CurPrice));
     if (EarnPriceTxt)
-        EarnPriceTxt->SetText(engine::Format("定金{0}", JubKeys::GetStringStr(static_cast<float>(SelfCur->CurPrice) * CarDeposit)));
+        EarnPriceTxt->SetText(GameLocalization::Format("txt_stage_deposit", JubKeys::GetStringStr(static_cast<float>(SelfCur->CurPrice) * CarDeposit)));
     if (CurNameTxt) {
         auto config = GameData::Instance().AllCarConfigurationDic.get(SelfCur->CarTypeID);
         CurNameTxt->SetText(engine::Format("#{0} {1} {2}", SelfCur->index, SelfCur->CurName,
@@ -157,7 +157,7 @@ void GameCurViewItem::GotoCur() {
         return;
     }
     if (GameCarBarnListPopup::IsBarnFull()) {
-        JubTipMessage::Show("车库已满！", "", kTipHeight);
+        JubTipMessage::Show(GameLocalization::Get("txt_tip_barn_full"), "", kTipHeight);
         return;
     }
     const float gold = JubKeys::GetCurrency(JubKeys::GoldKey);

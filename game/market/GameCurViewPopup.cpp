@@ -10,6 +10,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/tween/Tween.h"
+#include "game/frame/GameLocalization.h"
 #include "game/lot/GameCarsSellManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
@@ -152,7 +153,7 @@ void GameCurViewPopup::InitUI(float AnimTime) {
             self->IsMove = false;
             GameCurViewItem* card = self->CurViewItem.Get();
             if (card && card->SelfCur && self->TitleTxt)
-                self->TitleTxt->SetText(engine::Format("第 {0} 章 - {1}", card->SelfCur->CurGroupID, card->SelfCur->CurGroupName));
+                self->TitleTxt->SetText(GameLocalization::Format("txt_stage_chapter_title", card->SelfCur->CurGroupID, card->SelfCur->CurGroupName));
             if (card) card->SetIcon();
             self->CurViewImageResousce();
         });

@@ -31,8 +31,8 @@ namespace {
 }();
 
 constexpr const char* kPrefabPath = "_Popup/GameGotoRepairPopup";
-constexpr const char* kAdviserLine = "老板，这辆车还有问题呢，也就值{0}元，下次一定要先检测呀！";
-constexpr const char* kBrokenLine = "这是一辆{0}!";
+constexpr const char* kAdviserLine = "txt_adviser_untested_worth";
+constexpr const char* kBrokenLine = "txt_broken_car_is";
 constexpr float kPartialRefund = 0.1f;
 constexpr float kGrow = 0.2f;
 
@@ -94,7 +94,7 @@ void GameGotoRepairPopup::InitUi() {
         SetActive(State[1], true);
         if (State[1]) GrowIn(State[1]->transform(), 0.0f);
         if (MsgDesTxts[1]) MsgDesTxts[1]->gameObject()->SetActive(true);
-        if (BrokenCarDes) BrokenCarDes->SetText(engine::Format(kBrokenLine, SelfCar->BrokenName));
+        if (BrokenCarDes) BrokenCarDes->SetText(GameLocalization::Format(kBrokenLine, GameLocalization::Get(SelfCar->BrokenName)));
         if (BtnStates[1]) GrowIn(BtnStates[1]->transform(), kGrow);
         SetActive(BtnStates[0], false);
         JubAnalysisManager::SendEvent("Crashed_car_show");
@@ -106,7 +106,7 @@ void GameGotoRepairPopup::InitUi() {
         if (CarStarState[s]) CarStarState[s]->SetColor(static_cast<int>(s) < star ? StarColors[0] : StarColors[1]);
     for (auto& mark : PriceState) SetActive(mark, false);
     const float worth = static_cast<float>(SelfCar->BuyPrice) - GameBuySceneManager::AllOpeCost(*SelfCar);
-    if (roleMsgTxt) roleMsgTxt->SetText(engine::Format(kAdviserLine, JubKeys::GetStringStr(worth)));
+    if (roleMsgTxt) roleMsgTxt->SetText(GameLocalization::Format(kAdviserLine, JubKeys::GetStringStr(worth)));
     if (CarPrice) {
         CarPrice->SetText(JubKeys::GetStringStr(worth));
         CarPrice->transform()->SetLocalScale(glm::vec3(0.0f));

@@ -47,7 +47,8 @@
 
 namespace {
 constexpr const char* kAnyFamilyTag = "999";
-constexpr const char* kTyping[] = {"正在输入", "正在输入.", "正在输入..", "正在输入..."};
+constexpr const char* kTyping = "txt_chat_typing";
+constexpr const char* kTypingDots[] = {"", ".", "..", "..."};
 constexpr int kFtueMessage1 = 30002;
 constexpr int kFtueMessage2 = 70001;
 
@@ -443,7 +444,7 @@ engine::Routine ComDialogLineItem::ShowInputEffect() {
     float t = engine::Random::Range(0.75f, 1.75f);
     for (int i = 0; t > 0; ++i) {
         t -= 0.15f;
-        if (header) header->SetText(kTyping[i % 4]);
+        if (header) header->SetText(GameLocalization::Get(kTyping) + kTypingDots[i % 4]);
         co_await engine::Seconds(0.15);
     }
     if (header) header->SetText(remembered);

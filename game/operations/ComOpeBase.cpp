@@ -190,7 +190,7 @@ void ComOpeBase::ShowFinishedTip(int pType) {
         const std::string name =
             current && current->SelfOpe ? GameLocalization::Get(current->SelfOpe->GetNameKey()) : std::string();
         if (auto* text = child->GetComponentInChildren<engine::Text>(true))
-            text->SetText(engine::Format(FinishedTipFormat, name));
+            text->SetText(GameLocalization::Format(FinishedTipFormat, name));
         JubSoundManager::Instance()->PlaySound(FinishedTipSound, SoundLayer::Main, false, nullptr, 1.0f, 0.0f);
     }
     engine::Ref<engine::GameObject> tipRef(tip);

@@ -38,7 +38,7 @@ public:
     static constexpr const char* HandTipPrefabPath = "ComHandTip";
     static constexpr const char* LeanChildName = "LeanChild";
     static constexpr const char* FinishedTipPath = "_Popup/GameOpeFinishedTip";
-    static constexpr const char* FinishedTipFormat = "{0}完成!";
+    static constexpr const char* FinishedTipFormat = "txt_ope_finished";
     static constexpr const char* FinishedTipSound = "_Sounds/LevleUp_01";
     static constexpr const char* PathNodePath = "_OpeTool/GameOpePathNode";
     static constexpr const char* HandTipIdleParam = "IsIdle";

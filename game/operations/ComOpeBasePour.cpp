@@ -14,6 +14,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/frame/GameLocalization.h"
 #include "game/frame/framework/JubTipMessage.h"
 #include "game/repair/CarModelKit.h"
 
@@ -167,7 +168,7 @@ void ComOpeBasePour::SlideBottleIn(float pFromX, float pExtraX, std::function<vo
 void ComOpeBasePour::ProcessLose() {
     SelfAudio->Stop();
     CollectPower = 0;
-    JubTipMessage::Show(LoseToast, "", 300);
+    JubTipMessage::Show(GameLocalization::Get(LoseToast), "", 300);
     CurStep = 10;
     TurnBottleUpright(0.25f, [this] {
         engine::Tween::MoveLocalX(MoveRoot.Get(), 0.5f, 0.6f).OnComplete([this] {

@@ -20,7 +20,7 @@ class Transform;
 class ComOpeBasePour : public ComOpeBase {
 public:
     static constexpr const char* PourSound = "_Sounds/daoyou";
-    static constexpr const char* LoseToast = "失败，重来！";
+    static constexpr const char* LoseToast = "txt_ope_failed_retry";
     static constexpr const char* DissolveAmount = "_DissolveAmount";
     static constexpr const char* DissolveGuide = "_DissolveGuide";
     static constexpr const char* BumpMap = "_BumpMap";

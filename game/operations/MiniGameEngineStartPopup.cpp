@@ -20,6 +20,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/frame/FrameUi.h"
+#include "game/frame/GameLocalization.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/GameSprites.h"
 #include "game/frame/framework/JubEvents.h"
@@ -210,7 +211,7 @@ void MiniGameEngineStartPopup::Update() {
 
 void MiniGameEngineStartPopup::ProcessLose() {
     EnablePress = false;
-    JubTipMessage::Show(LoseToast, "", 300);
+    JubTipMessage::Show(GameLocalization::Get(LoseToast), "", 300);
     m_IsLose = true;
     engine::Ref<engine::EventSystem> events = GameManager::Instance ? GameManager::Instance->CurEventSystem : nullptr;
     if (events) events->SetEnabled(false);

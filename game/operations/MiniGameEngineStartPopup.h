@@ -32,7 +32,7 @@ public:
     static constexpr const char* ItemPrefabPath = "_Popup/MiniGameEngineCheckItem";
     static constexpr const char* IconPath = "_ope_check/ico_{0}_{1}";
     static constexpr const char* StartBtnName = "BtnEngineStart";
-    static constexpr const char* LoseToast = "失败，重来！";
+    static constexpr const char* LoseToast = "txt_ope_failed_retry";
 
     bool IsCheck = false;
     engine::Ref<engine::Transform> DashboardTrans;

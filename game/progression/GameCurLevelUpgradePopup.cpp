@@ -52,10 +52,10 @@ constexpr const char* kLevelUpEvent = "kestra_game_levelup";
 constexpr const char* kGoldIcon = "Icons/icon_dollar_XL";
 constexpr const char* kCarIcon = "cars/ico_{0}";
 constexpr const char* kPlaceIcon = "Icons/ico_stall_reward";
-constexpr const char* kBarnCaption = "车库车位x{0}";
-constexpr const char* kSellCaption = "销售车位x{0}";
-constexpr const char* kShowCaption = "展厅车位x{0}";
-constexpr const char* kPartCaption = "改装件x{0}";
+constexpr const char* kBarnCaption = "txt_levelup_barn_places";
+constexpr const char* kSellCaption = "txt_levelup_sell_places";
+constexpr const char* kShowCaption = "txt_levelup_show_places";
+constexpr const char* kPartCaption = "txt_levelup_parts";
 constexpr const char* kPartIconColor = "#8A6FD1";
 
 constexpr float kLevelBgStartY = 400.0f;
@@ -204,11 +204,11 @@ void GameCurLevelUpgradePopup::AddRewardItems() {
                           car ? GameLocalization::Get(car->NameKey()) : stage->CarTypeID);
         }
     const CarPopularityLevelGLD* row = SelfLevelGLD.get();
-    if (row && row->BarnPort > 0) AddRewardItem(kPlaceIcon, engine::Format(kBarnCaption, row->BarnPort));
-    if (row && row->SellPort > 0) AddRewardItem(kPlaceIcon, engine::Format(kSellCaption, row->SellPort));
-    if (row && row->RefitPort > 0) AddRewardItem(kPlaceIcon, engine::Format(kShowCaption, row->RefitPort));
+    if (row && row->BarnPort > 0) AddRewardItem(kPlaceIcon, GameLocalization::Format(kBarnCaption, row->BarnPort));
+    if (row && row->SellPort > 0) AddRewardItem(kPlaceIcon, GameLocalization::Format(kSellCaption, row->SellPort));
+    if (row && row->RefitPort > 0) AddRewardItem(kPlaceIcon, GameLocalization::Format(kShowCaption, row->RefitPort));
     const auto part = LevelPart(row);
-    if (part) AddRewardItem(PartIcon(*part), engine::Format(kPartCaption, 1));
+    if (part) AddRewardItem(PartIcon(*part), GameLocalization::Format(kPartCaption, 1));
     if (!RefitIconMini) return;
     if (engine::Transform* holder = RefitIconMini->transform()->parent()) holder->gameObject()->SetActive(part != nullptr);
     if (part) RefitIconMini->SetSprite(engine::Sprite::Load(PartIcon(*part)));

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/frame/GameLocalization.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/SceneId.h"
 #include "game/frame/framework/JubDialogManager.h"
@@ -51,7 +52,7 @@ namespace {
 constexpr const char* kCarIconPath = "cars/ico_{0}";
 constexpr const char* kTimerFormat = "{0:D2}:{1:D2}";
 constexpr const char* kCountFormat = "{0}/{1}";
-constexpr const char* kFinishedText = "已完成";
+constexpr const char* kFinishedText = "txt_task_finished";
 constexpr StoredIntById kTaskStates{"GameDailyTaskStateKey_{0}", 0};
 constexpr StoredIntById kAchievementStates{"GameAchievementStateKey_{0}", 0};
 constexpr StoredIntById kDailyCounts{"DailyTaskKey_{0}", 0};
@@ -70,7 +71,7 @@ constexpr int kHeldLine = 1;
 constexpr int kLineAcknowledged = 2;
 constexpr const char* kFtueRole = "role_1000100";
 constexpr const char* kFtuePlace = "FTUE_每日任务提示";
-constexpr const char* kFtueLine = "忙完啦？快来领奖励吧！";
+constexpr const char* kFtueLine = "txt_ftue_task_claim_1";
 
 engine::Routine BlockInput(double seconds) {
     engine::EventSystem* events = GameManager::Instance ? GameManager::Instance->CurEventSystem.Get() : nullptr;
@@ -292,7 +293,7 @@ engine::Routine GameTaskControl::RunFtue() {
     auto* narrator = JubDialogManager::CreatePopup<GameDialogPopup>(GameDialogPopup::PrefabPath);
     engine::Ref<GameDialogPopup> dialog(narrator);
     if (narrator) {
-        narrator->SetConfig(kFtueRole, kFtuePlace, std::make_shared<std::vector<std::string>>(1, kFtueLine), false);
+        narrator->SetConfig(kFtueRole, kFtuePlace, std::make_shared<std::vector<std::string>>(1, GameLocalization::Get(kFtueLine)), false);
         narrator->WaitDialog = kHeldLine;
     }
     engine::Ref<GameTaskItem> item(GameTaskSystemPopup::Instance ? FtueTaskItem(*GameTaskSystemPopup::Instance) : nullptr);
@@ -353,7 +354,7 @@ void GameTaskControl::UpdateSaleBtn() {
     const int bought = CarSaleTask.NowBuyCount.Get();
     const int target = CarSaleTask.BuyCarCount.Get();
     if (bought >= target) {
-        if (SaleTimerTxt) SaleTimerTxt->SetText(kFinishedText);
+        if (SaleTimerTxt) SaleTimerTxt->SetText(GameLocalization::Get(kFinishedText));
         if (SaleCountTxt) SaleCountTxt->SetText(engine::Format(kCountFormat, target, target));
         return;
     }

@@ -9,6 +9,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/frame/GameLocalization.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/framework/JubCurrencyBarControl.h"
 #include "game/frame/framework/JubDialogManager.h"
@@ -39,7 +40,7 @@ constexpr float kSpotRadius = 150;
 constexpr float kBuySpotRadius = 120;
 constexpr float kNarratorDrop = 280;
 constexpr const char* kPlace = "FTUE_改装间_改装购买";
-constexpr const char* kLine = "要注意改装件需要购买后才能生效呢！";
+constexpr const char* kLine = "txt_ftue_refit_buy_1";
 
 void EnableEvents(bool pEnable) {
     if (!GameManager::Instance) return;
@@ -102,7 +103,7 @@ engine::Routine GameRepairRoomManager::StartFtue() {
                                {{"guideid", int64_t{GameData::CurFtueStep.Get()}}, {"guidedesc", std::string(kPlace)}});
     auto* dialog = JubDialogManager::CreatePopup<GameDialogPopup>(GameDialogPopup::PrefabPath);
     if (dialog) {
-        dialog->SetConfig("role_1000100", kPlace, std::make_shared<std::vector<std::string>>(1, kLine), false);
+        dialog->SetConfig("role_1000100", kPlace, std::make_shared<std::vector<std::string>>(1, GameLocalization::Get(kLine)), false);
         if (dialog->BottomRoot)
             dialog->BottomRoot->SetLocalPosition(dialog->BottomRoot->localPosition() + glm::vec3(0.0f, -kNarratorDrop, 0.0f));
         dialog->WaitDialog = 1;

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/frame/FrameUi.h"
+#include "game/frame/GameLocalization.h"
 #include "game/frame/framework/JubCommButtonView.h"
 #include "game/frame/framework/JubDialogManager.h"
 #include "game/frame/framework/JubEvents.h"
@@ -54,7 +55,7 @@ void GameRefitPreviewItem::UpdateUis(std::shared_ptr<PartData> pPart) {
     }
     if (GameData::GetPartAmount(SelfPart->Id) > 0) {
         if (PriceText) {
-            PriceText->SetText(OwnedText);
+            PriceText->SetText(GameLocalization::Get(OwnedText));
             PriceText->gameObject()->SetActive(true);
         }
         if (PriceImage) PriceImage->gameObject()->SetActive(false);

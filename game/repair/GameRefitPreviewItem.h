@@ -18,7 +18,7 @@ class PartData;
 class GameRefitPreviewItem : public engine::Component {
 public:
     static constexpr const char* PrefabPath = "_Popup/GameRefitPreviewItem_Outlook";
-    static constexpr const char* OwnedText = "已拥有";
+    static constexpr const char* OwnedText = "txt_refit_owned";
 
     engine::Ref<engine::Image> IconImage;
     std::shared_ptr<PartData> SelfPart;

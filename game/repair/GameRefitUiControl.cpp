@@ -21,6 +21,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/frame/GameLocalization.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/framework/JubDialogManager.h"
 #include "game/frame/framework/JubEvents.h"
@@ -463,7 +464,7 @@ void GameRefitUiControl::CalcuteTotalCost() {
         if (PreviewGold_Outlook) PreviewGold_Outlook->SetText(JubKeys::GetStringStr(total));
         targetX = PreviewShownX;
     }
-    if (PreviewBuy_Outlook) PreviewBuy_Outlook->SetText(total > 0 ? BuyLabel : ApplyLabel);
+    if (PreviewBuy_Outlook) PreviewBuy_Outlook->SetText(GameLocalization::Get(total > 0 ? BuyLabel : ApplyLabel));
     PreviewCost_Gold = total;
     if (rows > 0 && PreviewRect_Outlook) {
         float spacing = 0, margins = 0;

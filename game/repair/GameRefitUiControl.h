@@ -61,8 +61,8 @@ public:
     static constexpr const char* BackEvent = "RG_CarRefit_btn_back_ck";
     static constexpr const char* CleanPartId = "999999";
     static constexpr const char* SuspensionKey = "50000";
-    static constexpr const char* BuyLabel = "购买";
-    static constexpr const char* ApplyLabel = "应用";
+    static constexpr const char* BuyLabel = "txt_refit_buy";
+    static constexpr const char* ApplyLabel = "txt_refit_apply";
     static constexpr float HiddenPanelY = -400;
     // The pending panel is a column at the right edge, right of the car's box in every group's view,
     // growing down from under the top buttons to the bottom panel.

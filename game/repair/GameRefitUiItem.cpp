@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/frame/FrameUi.h"
+#include "game/frame/GameLocalization.h"
 #include "game/frame/framework/JubCommButtonView.h"
 #include "game/frame/framework/JubDialogManager.h"
 #include "game/frame/framework/JubEvents.h"
@@ -172,7 +173,7 @@ void GameRefitUiItem::RegisterTemplate() {
         buy.Get<JubCommButtonView>()->WireClick(item, [item] { item->ClickChildBtn("BtnBuy"); });
         normal.Add(icon).Add(amount).Add(cost).Add(buy);
         ui::Node clean = ui::Panel("CleanUiRoot").Stretch();
-        clean.Add(ui::Text("CleanText", "原厂", 28).Stretch().RaycastTarget(false));
+        clean.Add(ui::Text("CleanText", GameLocalization::Get("txt_refit_stock"), 28).Stretch().RaycastTarget(false));
         ui::Node select = ui::Image("SelectUi").Anchor({0.5f, 0.0f}).Pos(0, 4).Size(kSize - 20, 6).Color("#F5B82E").RaycastTarget(false);
         root.Add(bg).Add(normal).Add(clean).Add(select);
         item->NormalUiRoot = normal.go();

@@ -86,7 +86,7 @@ ui::Node BuildPendingPanel(GameRefitUiControl* screen) {
     ui::Node buy = ui::Panel("ImageBtnBuy").Anchor({0.5f, 0.0f}).Pos(0, 60).Size(176, 80);
     ui::Node buyBtn = FrameUi::GameButton("BtnBuyYes").Stretch();
     buyBtn.Get<JubCommButtonView>()->WireClick(screen, [screen] { screen->ClickChildBtn("BtnBuyYes"); });
-    ui::Node buyText = FrameUi::Caption(GameRefitUiControl::ApplyLabel);
+    ui::Node buyText = FrameUi::Caption(GameLocalization::Get(GameRefitUiControl::ApplyLabel));
     buyText.go()->SetName("PreviewBuy_Outlook");
     buyBtn.Add(buyText);
     buy.Add(buyBtn);

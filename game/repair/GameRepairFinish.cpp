@@ -36,7 +36,7 @@ constexpr const char* kFuelEngineSound = "_Sounds/engine_01";
 constexpr const char* kElectricEngineSound = "_Sounds/engine_02";
 constexpr const char* kGuideEvent = "kestra_game_guide";
 constexpr const char* kDonePlace = "Ftue_整备完成";
-constexpr const char* kDoneLine = "好幸运，这辆车除了脏点其他地方都挺好的！";
+constexpr const char* kDoneLine = "txt_ftue_repair_done_1";
 constexpr const char* kRepairOrderWithEvaluation = "S_R8";
 
 // The story a car type tells when it is repaired for the first time without an order.

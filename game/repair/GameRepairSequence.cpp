@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/EventSystem.h"
+#include "game/frame/GameLocalization.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/framework/JubDialogManager.h"
 #include "game/messages/ComDialogPopup.h"
@@ -67,8 +68,8 @@ struct IntroRow {
     const char* line;
 };
 constexpr IntroRow kIntroRows[] = {
-    {20000, "Ftue_整备开始_第一次", "这里是整备车间，\n让我们开始吧。"},
-    {60000, "Ftue_整备开始_第二次", "简单处理下就可以啦，\n加油！"},
+    {20000, "Ftue_整备开始_第一次", "txt_ftue_repair_start_1"},
+    {60000, "Ftue_整备开始_第二次", "txt_ftue_repair_start_2"},
 };
 
 void SetEventSystem(bool pEnable) {
@@ -134,7 +135,7 @@ engine::Routine GameRepairRoomManager::ShowFtueLine(const char* pPlace, const ch
         engine::LogError("GameRepairRoomManager -> 引导对话界面缺失 " + std::string(DialogPopupPath));
         co_return;
     }
-    narrator->SetConfig(kTutorialRole, pPlace, std::make_shared<std::vector<std::string>>(1, pLine), false);
+    narrator->SetConfig(kTutorialRole, pPlace, std::make_shared<std::vector<std::string>>(1, GameLocalization::Get(pLine)), false);
     co_await WaitPopupGone(narrator->gameObject());
 }
 

@@ -9,6 +9,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/frame/GameLocalization.h"
 #include "game/frame/framework/JubKeys.h"
 #include "game/progression/GameCurPopularityLevel.h"
 #include "game/state/GameData.h"
@@ -74,7 +75,7 @@ void ComCarSellPortStateUI::InitUI(int state) {
         const int need = row ? row->Popularity : 0;
         if (GameCurPopularityLevel::CarPopularityLevel() < need) {
             Show(LockState[0], true);
-            if (LockLevelTxt) LockLevelTxt->SetText(engine::Format(LockLevelFormat, need));
+            if (LockLevelTxt) LockLevelTxt->SetText(GameLocalization::Format(LockLevelFormat, need));
         } else {
             Show(LockState[1], true);
             if (LockPriceTxt) LockPriceTxt->SetText(JubKeys::GetStringStr(row ? row->Money : 0));
@@ -154,7 +155,7 @@ void ComCarPortBubbles::RegisterTemplates() {
     engine::Resources::RegisterTemplate(ComCarSellPortTipUI::PrefabPath, [] {
         ui::Node root = ui::Panel("ComCarSellPortTipUI").Size(160, 80);
         auto* c = root.go()->AddComponent<ComCarSellPortTipUI>();
-        ui::Node btn = ui::Image("SellBtn").Size(150, 70).Color("#F5B82E").Add(ui::Text("SellTxt", "卖车", 28));
+        ui::Node btn = ui::Image("SellBtn").Size(150, 70).Color("#F5B82E").Add(ui::Text("SellTxt", GameLocalization::Get("txt_port_sell"), 28));
         btn.OnClick([c] { c->Hide(); }, c);
         root.Add(btn);
         c->SellBtn.Reset(btn.go());

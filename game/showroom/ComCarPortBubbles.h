@@ -35,7 +35,7 @@ public:
 class ComCarSellPortStateUI : public engine::Component {
 public:
     static constexpr const char* PrefabPath = "ComCarSellPortStateUI";
-    static constexpr const char* LockLevelFormat = "{0}级解锁";
+    static constexpr const char* LockLevelFormat = "txt_port_level_unlock";
     static constexpr float PopTime = 0.2f;
     // A tap on the bubble or the tip of sell port n: the lot's selection of port n.
     static engine::Event<int> ProcessSelectAc;

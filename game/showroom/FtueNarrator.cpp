@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "game/frame/GameLocalization.h"
 #include "game/frame/framework/JubDialogManager.h"
 #include "game/progression/GameDialogPopup.h"
 
@@ -26,6 +27,8 @@ void FtueNarrator::Open(const std::string& place, std::vector<std::string> lines
         engine::Log("FtueNarrator: 没有旁白弹窗 " + place + " " + (lines.empty() ? std::string() : lines.front()));
         return;
     }
+    // The lines are language keys, shown in the player's language.
+    for (auto& line : lines) line = GameLocalization::Get(line);
     narrator_->SetConfig(Role, place, std::make_shared<std::vector<std::string>>(std::move(lines)), false);
     narrator_->WaitDialog = holdAt;
 }

@@ -20,7 +20,7 @@ public:
     static constexpr const char* Role = "role_1000100";
 
     void Open(const std::string& place, const std::string& line);
-    // Several lines, held after line `holdAt` (-1 holds nowhere).
+    // Several lines (language keys), held after line `holdAt` (-1 holds nowhere).
     void Open(const std::string& place, std::vector<std::string> lines, int holdAt);
     // One line by its key in the language files, told to its end without a hold.
     void Speak(const std::string& place, const std::string& key);

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/frame/GameLocalization.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/framework/JubCurrencyBarControl.h"
 #include "game/frame/framework/JubDialogManager.h"
@@ -40,12 +41,12 @@ void GameCarBarnListItem::InitUI() {
         if (state) state->SetActive(false);
     if (!SelfCarBarnPort) return;
     const CarBarnPort& place = *SelfCarBarnPort;
-    if (BarnIndexTxt) BarnIndexTxt->SetText(engine::Format(IndexFormat, place.Index + 1));
+    if (BarnIndexTxt) BarnIndexTxt->SetText(GameLocalization::Format(IndexFormat, place.Index + 1));
     if (place.State() != 0) {
         if (BgImage) BgImage->SetColor(BGSprites[1]);
         if (!ShowroomCommon::LevelReached(place.spaceGld->Popularity)) {
             if (BarnState[2]) BarnState[2]->SetActive(true);
-            if (BarnLockTitleTxt) BarnLockTitleTxt->SetText(engine::Format(LevelLockFormat, place.spaceGld->Popularity));
+            if (BarnLockTitleTxt) BarnLockTitleTxt->SetText(GameLocalization::Format(LevelLockFormat, place.spaceGld->Popularity));
         } else {
             if (BarnState[1]) BarnState[1]->SetActive(true);
             if (BarnLockPriceTxt) BarnLockPriceTxt->SetText(JubKeys::GetStringStr(place.spaceGld->Money));

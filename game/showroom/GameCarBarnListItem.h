@@ -17,8 +17,8 @@ class GameCarBarnListItem : public GameCarBarnListItemBase {
 public:
     static constexpr const char* PrefabPath = "_Popup/GameCarBarnListItem";
     static constexpr const char* CurViewPopupPath = "_Popup/GameCurViewPopup";
-    static constexpr const char* IndexFormat = "车位 {0}";
-    static constexpr const char* LevelLockFormat = "该车位 {0} 级可解锁";
+    static constexpr const char* IndexFormat = "txt_barn_place_index";
+    static constexpr const char* LevelLockFormat = "txt_barn_place_level_lock";
     static constexpr const char* UnlockEvent = "Unlock_store_car_lot_{0}";
 
     engine::Ref<engine::Image> BgImage;

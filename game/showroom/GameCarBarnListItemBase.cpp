@@ -7,6 +7,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/frame/GameCarScreenImage.h"
+#include "game/frame/GameLocalization.h"
 #include "game/frame/GameManager.h"
 #include "game/repair/GameRepairRoomManager.h"
 #include "game/showroom/GameCarBarnListPopup.h"
@@ -42,7 +43,7 @@ void GameCarBarnListItemBase::InitCarMsg() {
         if (ShowBtn) ShowBtn->SetActive(!fiveStar);
         if (RefitBtn) RefitBtn->SetActive(fiveStar);
     } else if (NameText) {
-        NameText->SetText(NoCarText);
+        NameText->SetText(GameLocalization::Get(NoCarText));
         NameText->transform()->SetLocalPosition(NameVector3 + DisVector3);
     }
     SetIcon();

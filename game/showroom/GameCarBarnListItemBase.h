@@ -25,7 +25,7 @@ class CarData;
 
 class GameCarBarnListItemBase : public engine::Component {
 public:
-    static constexpr const char* NoCarText = "暂无车辆";
+    static constexpr const char* NoCarText = "txt_no_car";
 
     std::vector<engine::Ref<engine::Image>> StarState;
     std::array<engine::Color, 2> StarColors{engine::Color{1.0f, 0.8f, 0.1f, 1.0f},

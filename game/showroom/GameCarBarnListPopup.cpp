@@ -152,7 +152,7 @@ engine::Routine GameCarBarnListPopup::StartFtue() {
         ItemParent->SetLocalPosition(p + glm::vec3(0.0f, -572.0f - target->transform()->localPosition().y, 0.0f));
     }
     FtueNarrator narrator;
-    narrator.Open("FTUE_车库_解锁车位", "解锁车库车位，可以同时存放更多车辆");
+    narrator.Open("FTUE_车库_解锁车位", "txt_ftue_barn_unlock_1");
     co_await narrator.WaitHold();
     glm::vec3 at(0.0f);
     if (target && target->BarnLockPriceTxt && target->BarnLockPriceTxt->transform()->parent())

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/frame/GameLocalization.h"
 #include "game/showroom/ShowroomUi.h"
 #include "game/state/CarData.h"
 
@@ -27,7 +28,7 @@ void GameCarBarnListSpecialItem::Init(const std::shared_ptr<CarData>& pCardata) 
         if (pCardata->GetChanel == 2) GetTypeIcon->SetColor(GetTypeSprite[1]);
         else if (pCardata->GetChanel == 1) GetTypeIcon->SetColor(GetTypeSprite[0]);
     }
-    if (BarnIndexTxt) BarnIndexTxt->SetText(IndexText);
+    if (BarnIndexTxt) BarnIndexTxt->SetText(GameLocalization::Get(IndexText));
     InitCarMsg();
     if (RefitTips) RefitTips->SetActive(false);
 }

@@ -15,7 +15,7 @@ class Transform;
 class GameCarBarnListSpecialItem : public GameCarBarnListItemBase {
 public:
     static constexpr const char* PrefabPath = "_Popup/GameCarBarnListSpecialItem";
-    static constexpr const char* IndexText = "临时车位";
+    static constexpr const char* IndexText = "txt_barn_place_temporary";
 
     engine::Ref<engine::Image> GetTypeIcon;
     // [0] an order car, [1] a daily reward car.

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/frame/ComFlyIconTool.h"
+#include "game/frame/GameLocalization.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/GameOperationControl.h"
 #include "game/frame/framework/JubCurrencyBarControl.h"
@@ -249,7 +250,7 @@ void GameCarsPortManager::ShowLockedPort(const CarRefitPort& port) {
     SetActive(CarEmtyState[1], true);
     SetActive(CarEmtySeat, true);
     SetText(CarlockPriceTxt, JubKeys::GetStringStr(port.spaceGld->Money));
-    SetText(CarLockTitleTxt, engine::Format(LockTitleFormat, port.spaceGld->Popularity));
+    SetText(CarLockTitleTxt, GameLocalization::Format(LockTitleFormat, port.spaceGld->Popularity));
     SetActive(BtnState[2], true);
 }
 
@@ -263,7 +264,7 @@ void GameCarsPortManager::ShowEmptyPort() {
 void GameCarsPortManager::ShowOccupiedPort(const std::shared_ptr<CarData>& carData) {
     const CarData& car = *carData;
     SetActive(EarningBG, car.IsRefit);
-    SetText(EarningsTxt, engine::Format(EarningsFormat, static_cast<int>(CarRefitPort::CarEarnings(car))));
+    SetText(EarningsTxt, GameLocalization::Format(EarningsFormat, static_cast<int>(CarRefitPort::CarEarnings(car))));
     SetActive(BtnState[1], true);
     if (CarSpaceFullMsg) {
         CarSpaceFullMsg->gameObject()->SetActive(true);

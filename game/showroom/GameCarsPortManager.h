@@ -41,9 +41,9 @@ public:
     static constexpr const char* RvKey = "CarBarn_rv";
     static constexpr const char* RvPlace = "内容_RV扩展车位i";
     static constexpr const char* RvType = "内容";
-    static constexpr const char* EarningsFormat = "收益：{0} / 分钟";
+    static constexpr const char* EarningsFormat = "txt_showroom_earnings";
     static constexpr const char* SeatFormat = "#{0}";
-    static constexpr const char* LockTitleFormat = "解锁关卡{0}";
+    static constexpr const char* LockTitleFormat = "txt_showroom_lock_title";
     static constexpr const char* UnlockEvent = "Unlock_show_car_lot_{0}";
     static constexpr const char* RefitKestraEvent = "kestra_game_refit";
     static constexpr const char* ShowUiParent = "ShowUiParent";

@@ -88,7 +88,7 @@ engine::Routine GameCarsPortManager::FtueChoosePart() {
     }
     Guide(kChooseStep, kChoosePlace);
     FtueNarrator first;
-    first.Open(kChoosePlace, "点击选择车辆把咱们的五星车先放到展厅");
+    first.Open(kChoosePlace, "txt_ftue_showroom_choose_1");
     co_await first.WaitHold();
     JubAnalysisManager::SendEvent("RG_CarSellect_show");
     co_await first.HandTip(WorldOfParent(CarlockPriceTxt), {100, 0, 0}, 200);
@@ -127,7 +127,7 @@ engine::Routine GameCarsPortManager::FtueChoosePart() {
     Input(true);
 
     FtueNarrator second;
-    second.Open(kChoosePlace, "只有五星级的车才可以改装，遇见了可千万别错过！");
+    second.Open(kChoosePlace, "txt_ftue_showroom_choose_2");
     engine::GameObject* stateBtn = entry ? entry->gameObject()->Find("StateBtn") : nullptr;
     const glm::vec3 target = stateBtn && stateBtn->transform()->childCount() > 0
                                  ? stateBtn->transform()->GetChild(0)->position()
@@ -150,7 +150,7 @@ engine::Routine GameCarsPortManager::FtueChoosePart() {
 engine::Routine GameCarsPortManager::FtueRefitPart() {
     Guide(kRefitStep, kRefitPlace);
     FtueNarrator narrator;
-    narrator.Open(kRefitPlace, "没有改装的车是没有收入的，快开始改装吧！");
+    narrator.Open(kRefitPlace, "txt_ftue_showroom_refit_1");
     co_await narrator.WaitHold();
     JubAnalysisManager::SendEvent("RG_CarRefit_btn_show");
     co_await narrator.HandTip(WorldOfParent(CarlockPriceTxt), {100, 0, 0}, 200);

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/frame/GameCarScreenImage.h"
+#include "game/frame/GameLocalization.h"
 #include "game/frame/framework/JubKeys.h"
 #include "game/frame/framework/JubTipMessage.h"
 #include "game/showroom/GameCarsPortManager.h"
@@ -65,7 +66,7 @@ void GameRefitCarListItem::SetIcon() {
 void GameRefitCarListItem::ClickBtn(const std::string& pName) {
     if (pName != "SelectBtn" || !SelfCarType) return;
     if (ShowroomCommon::CarStars(*SelfCarType) != 5) {
-        JubTipMessage::Show(OnlyFiveStarTip, "", ShowroomCommon::TipHeight);
+        JubTipMessage::Show(GameLocalization::Get(OnlyFiveStarTip), "", ShowroomCommon::TipHeight);
         return;
     }
     if (GameRefitCarListPopup::UpDateCarPortAc.HasHandlers()) GameRefitCarListPopup::UpDateCarPortAc.Raise();
@@ -89,7 +90,7 @@ void GameRefitCarListItem::RegisterTemplate() {
             stars.Add(star);
             item->StarImages.emplace_back(star.Get<engine::Image>());
         }
-        ui::Node shown = ui::Text("RefitState", "展示中", 22).Size(100, 30).Pos(-130, -30).Color("#2E8B57");
+        ui::Node shown = ui::Text("RefitState", GameLocalization::Get("txt_showroom_on_show"), 22).Size(100, 30).Pos(-130, -30).Color("#2E8B57");
         ui::Node select = ShowroomUi::WiredButton("SelectBtn", ShowroomUi::DisplayKey, item, [item] { item->ClickBtn("SelectBtn"); })
                               .Size(120, 70);
         ui::Node state = ui::Panel("StateBtn").Size(130, 80).Pos(205, 0).Add(select);

@@ -23,7 +23,7 @@ class CarData;
 class GameRefitCarListItem : public engine::Component {
 public:
     static constexpr const char* PrefabPath = "_Popup/GameRefitCarListItem";
-    static constexpr const char* OnlyFiveStarTip = "只有5星车能够展示与改装";
+    static constexpr const char* OnlyFiveStarTip = "txt_tip_only_five_star";
 
     engine::Ref<engine::Text> NameText;
     engine::Ref<engine::Image> IconImage;

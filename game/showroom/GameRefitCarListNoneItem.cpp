@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/frame/GameLocalization.h"
 #include "game/frame/framework/JubDialogManager.h"
 #include "game/frame/framework/JubPopupBase.h"
 #include "game/showroom/GameRefitCarListPopup.h"
@@ -32,7 +33,7 @@ void GameRefitCarListNoneItem::RegisterTemplate() {
     engine::Resources::RegisterTemplate(PrefabPath, [] {
         ui::Node root = ui::Image("GameRefitCarListNoneItem").Size(560, 110);
         auto* item = root.go()->AddComponent<GameRefitCarListNoneItem>();
-        ui::Node title = ui::Text("TitleText", "暂无车辆", 28).Size(300, 44).Pos(-100, 0);
+        ui::Node title = ui::Text("TitleText", GameLocalization::Get("txt_no_car"), 28).Size(300, 44).Pos(-100, 0);
         ui::Node go = ShowroomUi::WiredButton("GotoCurListBtn", ShowroomUi::BuyCarKey, item,
                                               [item] { item->ClickBtn("GotoCurListBtn"); })
                           .Size(160, 70)

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
+#include "game/frame/GameLocalization.h"
 #include "game/frame/framework/JubKeys.h"
 #include "game/showroom/GameCarsPortManager.h"
 #include "game/state/CarData.h"
@@ -106,7 +107,7 @@ engine::ui::Node GameRefitEarningsControl::Build() {
                            .Pos(-240, 570)
                            .Color(engine::Color{0.1f, 0.3f, 0.1f, 0.7f})
                            .RaycastTarget(false)
-                           .Add(ui::Text("EarningTitle", "展厅", 22).Size(60, 50).Pos(-75, 0))
+                           .Add(ui::Text("EarningTitle", GameLocalization::Get("txt_showroom_earning_title"), 22).Size(60, 50).Pos(-75, 0))
                            .Add(text)
                            .Active(false);
     // The ticker sits on an always-active parent, so hiding the total never stops the accrual.

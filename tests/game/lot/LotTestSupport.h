@@ -24,6 +24,7 @@
 #include "game/lot/GameCarPortBdTag.h"
 #include "game/lot/GameCarsSellManager.h"
 #include "game/state/GameData.h"
+#include "tests/game/ChineseDevice.h"
 
 namespace lot_test {
 
@@ -39,7 +40,7 @@ class LotFlow : public ::testing::Test {
 protected:
     explicit LotFlow(Player p = {})
         : player_(std::move(p)),
-          h_({}, [this](engine::Runtime& rt) {
+          h_(test_language::Chinese(), [this](engine::Runtime& rt) {
               GameData::CurFtueStep.Set(player_.step);
               JubKeys::SetCurrency(JubKeys::GoldKey, player_.gold);
               JubKeys::SetCurrency(JubKeys::PopKey, player_.popularity);

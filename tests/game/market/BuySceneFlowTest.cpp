@@ -38,6 +38,7 @@
 #include "game/repair/GameUsedCarItem.h"
 #include "game/state/CurGLD.h"
 #include "game/state/GameData.h"
+#include "tests/game/ChineseDevice.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ bool SentEvent(const std::string& key) {
 
 class BuySceneFlow : public ::testing::Test {
 protected:
-    BuySceneFlow() : h_({}, [](engine::Runtime& rt) { GameScenes::Boot(rt); }), ui_(h_) {
+    BuySceneFlow() : h_(test_language::Chinese(), [](engine::Runtime& rt) { GameScenes::Boot(rt); }), ui_(h_) {
         engine::PublisherSdk::Get().SetVideoDecision([] { return engine::VideoOutcome::Watched; });
     }
 
@@ -325,7 +326,7 @@ TEST_F(BuySceneFlow, BrokenCarsBoughtBlindAreRefundedAndNeverRegistered) {
     Select(1);
     Car(1)->IsBroken = true;
     Inspect();
-    EXPECT_EQ(ui_.TextOf("BrokenCarDes"), "这是一辆" + Car(1)->BrokenName + "!");
+    EXPECT_EQ(ui_.TextOf("BrokenCarDes"), "这是一辆" + GameLocalization::Get(Car(1)->BrokenName) + "!");
     EXPECT_FALSE(Scene()->BtnParent->activeSelf()) << "the broken notice has no buttons";
     JubKeys::SetCurrency(JubKeys::GoldKey, 20000);
     Scene()->BuyCar();

@@ -29,6 +29,7 @@
 #include "game/repair/GameUsedCarItem.h"
 #include "game/state/CurGLD.h"
 #include "game/state/GameData.h"
+#include "tests/game/ChineseDevice.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ std::vector<OpeType> FaultTypes(const CarData& car) {
 
 class BuySceneTutorial : public ::testing::Test {
 protected:
-    BuySceneTutorial() : h_({}, [](engine::Runtime& rt) { GameScenes::Boot(rt); }), ui_(h_) {
+    BuySceneTutorial() : h_(test_language::Chinese(), [](engine::Runtime& rt) { GameScenes::Boot(rt); }), ui_(h_) {
         // A video would never be shown: the scripted inspection must not ask for one.
         engine::PublisherSdk::Get().SetVideoDecision([] { return engine::VideoOutcome::Skipped; });
     }

@@ -31,6 +31,7 @@
 #include "game/platform/JubAdsBtnRv.h"
 #include "game/progression/GameTaskControl.h"
 #include "game/state/GameData.h"
+#include "tests/game/ChineseDevice.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ bool PopupOpen(const std::string& key) {
 
 class Campaign : public ::testing::Test {
 protected:
-    Campaign() : h_({}, [](engine::Runtime& rt) { GameScenes::Boot(rt); }), ui_(h_) {
+    Campaign() : h_(test_language::Chinese(), [](engine::Runtime& rt) { GameScenes::Boot(rt); }), ui_(h_) {
         engine::PublisherSdk::Get().SetVideoDecision([] { return engine::VideoOutcome::Watched; });
         EXPECT_TRUE(h_.StepUntil([this] { return ui_.IsTappable(GameLoadingPopup::StartBtn); }, 20.0));
         GameData::CurFtueStep.Set(90001);
@@ -269,7 +270,7 @@ TEST_F(Campaign, TheSalePopupShowsProgressAndPaysItsRewardOnce) {
     EXPECT_TRUE(popup->BtnState[0]->activeSelf());
     EXPECT_FALSE(popup->BtnState[1]->activeSelf());
     EXPECT_EQ(popup->OderTimerTxt->text().substr(0, 3), "04:");
-    EXPECT_EQ(popup->CarOldPriceTxt->text(), "原价： 12K");
+    EXPECT_EQ(popup->CarOldPriceTxt->text(), "原价： 1.20万");
     EXPECT_EQ(popup->CarPriceTxt->text(), JubKeys::GetStringStr(0.7f * 12000));
 
     // The go button opens the carousel at the sale's stage.

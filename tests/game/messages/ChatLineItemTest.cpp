@@ -35,7 +35,7 @@ TEST_F(ChatLines, TheFirstLineComesUntypedAndLaterCustomerLinesAfterTyping) {
     bool typedBeforeFirst = false;
     ASSERT_TRUE(h_.StepUntil(
         [&] {
-            typedBeforeFirst |= Phone()->NameText->text().rfind("正在输入", 0) == 0;
+            typedBeforeFirst |= Phone()->NameText->text().rfind("Typing", 0) == 0;
             return Line("R_Fix_wash_1_1") != nullptr;
         },
         10.0));
@@ -44,7 +44,7 @@ TEST_F(ChatLines, TheFirstLineComesUntypedAndLaterCustomerLinesAfterTyping) {
     double typing = 0;
     ASSERT_TRUE(h_.StepUntil(
         [&] {
-            if (Phone()->NameText->text().rfind("正在输入", 0) == 0) typing += 1.0 / 60.0;
+            if (Phone()->NameText->text().rfind("Typing", 0) == 0) typing += 1.0 / 60.0;
             return Line("R_Fix_wash_1_3") != nullptr;
         },
         20.0));

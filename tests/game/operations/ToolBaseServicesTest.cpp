@@ -132,7 +132,7 @@ TEST(ToolBaseServicesTest, FinishedTipNamesTheRunningOperationAndGoesAway) {
     for (engine::Text* t : engine::FindObjectsOfType<engine::Text>())
         if (t->gameObject()->name() == "DoneText") text = t;
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->text(), GameLocalization::Get("txt_name_ope_type_Bubble") + "完成!");
+    EXPECT_EQ(text->text(), GameLocalization::Get("txt_name_ope_type_Bubble") + " done!");
     engine::Ref<engine::GameObject> tipRef(text->transform()->parent()->parent()->gameObject());
     r.app.Advance(1.5);
     EXPECT_FALSE(tipRef);

@@ -112,10 +112,10 @@ TEST_F(LevelUp, TheFinalLevelIsPaidAtOpenAndItsRewardsFillTwoRows) {
         for (const auto& item : items) EXPECT_FLOAT_EQ(item->transform()->localScale().x, 1.0f);
         EXPECT_EQ(popup->RefitIconMini->transform()->parent()->gameObject()->activeSelf(), c.part[0] != '\0');
         if (c.row2 > 0) {
-            EXPECT_EQ(items[4]->Caption(), "车库车位x1");
-            EXPECT_EQ(items[5]->Caption(), "销售车位x1");
-            EXPECT_EQ(items[6]->Caption(), "展厅车位x1");
-            EXPECT_EQ(items[7]->Caption(), "改装件x1");
+            EXPECT_EQ(items[4]->Caption(), "Garage places x1");
+            EXPECT_EQ(items[5]->Caption(), "Sales spots x1");
+            EXPECT_EQ(items[6]->Caption(), "Showroom spots x1");
+            EXPECT_EQ(items[7]->Caption(), "Refit parts x1");
             EXPECT_EQ(items[1]->IconPath(), "cars/ico_1008000") << "the chapter's first stage";
         }
 

@@ -16,6 +16,7 @@
 #include "game/progression/GameTaskItem.h"
 #include "game/progression/GameTaskSystemPopup.h"
 #include "tests/game/progression/ProgressionTestSupport.h"
+#include "tests/game/ChineseDevice.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ using progression_test::ProgressionGame;
 
 class TaskControl : public ProgressionGame {
 protected:
+    TaskControl() : ProgressionGame(test_language::Chinese(progression_test::Desktop())) {}
     void SetUp() override { PlayToLot(); }
     const GameTaskGLD& Task(int id) {
         for (const auto& r : GameData::Instance().AllGameTaskList)

@@ -100,11 +100,11 @@ TEST(RefitFlowTest, PurchasePaysGroupByGroupAndRevertsWhatItCannotPay) {
         int tips;
     };
     const Case cases[] = {
-        {"all owned", {"30004", "10001"}, 1, 0, 0, "0", "应用", {true, true}, 0, 0, 0},
-        {"gem-priced", {"60023"}, 0, 0, 1000, "0", "应用", {true}, 0, 340, 0},
-        {"gold for the first only", {"30004", "10001"}, 0, 3000, 0, "5,800", "购买", {true, false}, 200, 0, 1},
+        {"all owned", {"30004", "10001"}, 1, 0, 0, "0", "Apply", {true, true}, 0, 0, 0},
+        {"gem-priced", {"60023"}, 0, 0, 1000, "0", "Apply", {true}, 0, 340, 0},
+        {"gold for the first only", {"30004", "10001"}, 0, 3000, 0, "5,800", "Buy", {true, false}, 200, 0, 1},
         // A shock absorber keeps its sheet price; only the adjustable suspension goes by the level.
-        {"shock absorber", {"50004"}, 0, 60000, 0, "50K", "购买", {true}, 10000, 0, 0},
+        {"shock absorber", {"50004"}, 0, 60000, 0, "50K", "Buy", {true}, 10000, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

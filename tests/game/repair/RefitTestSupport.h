@@ -27,6 +27,7 @@ using repair_test::SceneLoaded;
 
 class RefitApp : public RepairApp {
 public:
+    RefitApp() : RepairApp(repair_test::Android()) {}
     std::shared_ptr<CarData> Owned(const std::string& type = "1008000") { return NewCar(type, {}); }
 
     bool EnterRefit(const std::shared_ptr<CarData>& car, int refitState = 0) {

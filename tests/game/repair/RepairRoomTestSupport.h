@@ -28,6 +28,7 @@
 #include "game/state/GameData.h"
 #include "game/state/OpeData.h"
 #include "tests/game/operations/BodyToolTestSupport.h"
+#include "tests/game/ChineseDevice.h"
 
 namespace repair_test {
 
@@ -44,8 +45,8 @@ inline bool SceneLoaded(SceneId id) {
 
 class RepairApp {
 public:
-    RepairApp()
-        : h_(Android(),
+    explicit RepairApp(engine::RuntimeOptions options = test_language::Chinese(Android()))
+        : h_(options,
              [](engine::Runtime& rt) {
                  test_player::TutorialDone();
                  GameScenes::Boot(rt);

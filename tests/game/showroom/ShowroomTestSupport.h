@@ -56,13 +56,14 @@ private:
 #include "game/frame/GameManager.h"
 #include "game/platform/JubAnalysisManager.h"
 #include "game/showroom/GameCarsPortManager.h"
+#include "tests/game/ChineseDevice.h"
 
 namespace showroom_test {
 
 // The whole game from its start scene, through the start button, on the lot at a tutorial step.
 class GameApp {
 public:
-    GameApp() : h_({}, [](engine::Runtime& rt) { GameScenes::Boot(rt); }), ui_(h_) {}
+    GameApp() : h_(test_language::Chinese(), [](engine::Runtime& rt) { GameScenes::Boot(rt); }), ui_(h_) {}
 
     bool Start(int step = 100000) {
         if (!h_.StepUntil([this] { return ui_.IsTappable(GameLoadingPopup::StartBtn); }, 20.0)) return false;

@@ -103,7 +103,7 @@ TEST(PortBubbles, ALockedSellPortShowsItsLevelThenItsPriceAndATapSelectsItsPort)
     bubble->InitUI(-1);
     EXPECT_TRUE(bubble->LockState[0]->activeSelf());
     EXPECT_FALSE(bubble->LockState[1]->activeSelf());
-    EXPECT_EQ(bubble->LockLevelTxt->text(), "2级解锁");
+    EXPECT_EQ(bubble->LockLevelTxt->text(), "Unlocks at level 2");
     JubKeys::SetCurrency(JubKeys::PopKey, 460);
     bubble->InitUI(-1);
     EXPECT_TRUE(bubble->LockState[1]->activeSelf());
