@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <thread>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -11,16 +10,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Rendering.h"
+#include "engine/render/RowBands.h"
 
 namespace engine {
 namespace {
-
-// Rows a band of the picture gets at least, and the most threads that share a picture.
-constexpr int kMinBandRows = 64;
-int RasterThreads() {
-    static const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
-    return threads;
-}
 
 // Fixed light from above, a little in front of the scene; ambient keeps faces turned away readable.
 const glm::vec3 kLightDir = glm::normalize(glm::vec3(0.35f, 1.0f, -0.55f));
@@ -328,19 +321,13 @@ void Rasterizer::DrawCamera(const Camera& camera, RenderTexture& target, int row
 
     // Bands of rows share out the pixels: each band clears and draws every triangle in order over its own
     // rows, and a triangle's rows do not depend on the band, so the picture is the same as in one pass.
-    const int rows = t.y1 - t.y0;
-    const int bands = rows < kMinBandRows * 2 ? 1 : std::clamp(rows / kMinBandRows, 1, RasterThreads());
-    auto drawBand = [&](int band) {
+    ForEachRowBand(t.y0, t.y1, [&](int from, int to) {
         Target b = t;
-        b.y0 = t.y0 + rows * band / bands;
-        b.y1 = t.y0 + rows * (band + 1) / bands;
+        b.y0 = from;
+        b.y1 = to;
         clearRows(b.y0, b.y1);
         for (const PreparedTriangle& tri : triangles) RasterTriangle(b, tri.a, tri.b, tri.c, layerSets[tri.layers], tri.light);
-    };
-    std::vector<std::thread> helpers;
-    for (int band = 1; band < bands; ++band) helpers.emplace_back(drawBand, band);
-    drawBand(0);
-    for (std::thread& h : helpers) h.join();
+    });
 }
 
 }  // namespace engine

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <thread>
 #include <vector>
 
 #include "engine/core/Runtime.h"
 #include "engine/render/Material.h"
+#include "engine/render/RowBands.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/BitmapFont.h"
@@ -260,13 +260,6 @@ struct PaintJob {
     Clip clip{};
 };
 
-// Rows a band of the picture gets at least, and the most threads that share it.
-constexpr int kMinBandRows = 64;
-int PaintThreads() {
-    static const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
-    return threads;
-}
-
 void PaintJobRows(Texture2D& target, const PaintJob& job, int rowFrom, int rowTo) {
     Clip clip = job.clip;
     clip.y0 = std::max(clip.y0, rowFrom);
@@ -352,16 +345,9 @@ void UiPainter::Paint(Texture2D& target) {
 
     // Bands of rows share out the pixels; each paints every job in order over its own rows, so the
     // picture is the same as in one pass.
-    const int rows = target.height();
-    const int bands = rows < kMinBandRows * 2 ? 1 : std::clamp(rows / kMinBandRows, 1, PaintThreads());
-    auto paintBand = [&](int band) {
-        const int from = rows * band / bands, to = rows * (band + 1) / bands;
+    ForEachRowBand(0, target.height(), [&](int from, int to) {
         for (const PaintJob& job : jobs) PaintJobRows(target, job, from, to);
-    };
-    std::vector<std::thread> helpers;
-    for (int band = 1; band < bands; ++band) helpers.emplace_back(paintBand, band);
-    paintBand(0);
-    for (std::thread& h : helpers) h.join();
+    });
 
     PaintGuiLabels(target, toTarget);
     target.Apply();

@@ -97,8 +97,8 @@ async function buttonAt(name) {
     await until("the foam wash", async () => /tool Bubble: working/.test(await lines()), 30000);
     let bar = 0;
     // Strokes across the car, row after row over the middle of the screen, as a player sprays.
-    for (let pass = 0; pass < 60 && bar <= 50; ++pass) {
-      const y = box.y + box.height * (0.28 + 0.02 * (pass % 24));
+    for (let pass = 0; pass < 160 && bar <= 50; ++pass) {
+      const y = box.y + box.height * (0.28 + 0.01 * (pass % 48));
       const left = pass % 2 === 0;
       await page.mouse.move(box.x + box.width * (left ? 0.05 : 0.95), y);
       await page.mouse.down();
