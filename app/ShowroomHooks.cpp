@@ -197,8 +197,8 @@ void DescribeAllCars(Screen& s) {
     if (!p) return;
     const int state = GameAllCarsPopup::ShowState;
     const std::string view = state == 0   ? std::string("full list")
-                             : state == 1 ? std::string("tab ") + GameAllCarsPopup::NeedRepairTag
-                                          : std::string("tab ") + GameAllCarsPopup::NeedRefitTag;
+                             : state == 1 ? "tab " + GameAllCarsPopup::TagText(GameAllCarsPopup::NeedRepairTag)
+                                          : "tab " + GameAllCarsPopup::TagText(GameAllCarsPopup::NeedRefitTag);
     s.lines.push_back(engine::Format("all cars: {0}, {1}, count {2}, filter {3}", view,
                                      p->OnTop ? "up" : "down", p->CarBarnTxt ? p->CarBarnTxt->text() : "",
                                      p->CurGrade()));

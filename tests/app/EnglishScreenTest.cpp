@@ -93,6 +93,62 @@ TEST(EnglishScreenTest, TheTutorialAndTheTradingLoopShowNoChineseButTheSheets) {
     }
 }
 
+// The popups an English player meets after the tutorial, each opened as a player (or the harness's
+// developer aids) would open it; each row ends on an English line of its popup, so a row that no longer
+// reaches its popup fails instead of passing on an empty screen.
+struct PopupCase {
+    const char* name;
+    const char* script;
+};
+
+constexpr const char* kAfterTutorial = "#! --platform android --language en\nwait 3\ndev step 99999\n";
+constexpr const char* kToLot = "tap StartBtn\nwait 5\ntap CloseBtn\nwait 1\n";
+constexpr const char* kToRefit = "dev car 1008000 tutorial\ntap StartBtn\nwait 5\ntap CloseBtn\nwait 1\ndev refit\nwait 6\n";
+
+const PopupCase kPopups[] = {
+    {"DailyReward", "tap StartBtn\nwait 5\nexpect popup GameDailyReWardPopup\nexpect text Daily login\ntap GetBtn\nwait 3\n"},
+    {"Store", "@lot tap BtnMainStoreGem\nwait 1\nexpect text Free gems\ntap BtnTabGold\nwait 1\ntap BtnTabGift\nwait 1\n"
+              "expect text Gift packs\n"},
+    {"CollectionBook", "@lot tap PictorialBtn\nwait 1\nexpect popup GamePictorialPopup\nexpect text Locked\n"},
+    {"OfflineReward", "@lot away 2400\nwait 1\nexpect popup GameOfflinePopup\nexpect text While you were away\n"},
+    {"AdLimit", "@lot dev open _Popup/GameRVFullTipPopup\nwait 1\nexpect text You can watch at most 50 ads a day\n"},
+    {"PlayTimeLimit", "@lot dev playtime-limit\nwait 1\nexpect text Today's play time is used up! Please quit the game.\n"},
+    {"RaceBooking", "@lot dev open _Popup/GameRefitRacePopup\nwait 1\nexpect text Book the race\ntap RefitRaceBtn\n"
+                    "expect text Race booked\nexpect text Booked\n"},
+    // Level 11 at once: the level-up popup first, then the login calendar; level 3 shows before level 2 is bought.
+    {"LevelUpAndMarketLevelOutOfOrder", "dev popularity 20000\ntap StartBtn\nwait 5\nexpect popup GameCurLevelUpgradePopup\n"
+                                        "tap CloseBtn\nwait 1\ntap CloseBtn\nwait 1\ndev open _Popup/GameCurLevelPopup\nwait 1\n"
+                                        "tap CurLevel_3/UnLockBtn\nexpect text Unlock the previous level first\n"},
+    {"GoldShortage", "@refit tap GameRefitUiItem_1\nwait 1\ntap BtnBuyYes\nwait 2\nexpect popup GameCurrencyNotEnoughPopup\n"
+                     "expect text Looks like you are 1,800 short.\n"},
+    {"LotteryAndGemShortage", "@refit tap BtnStore\nwait 1\nexpect text Premium parts box\ntap LotteryBtn\n"
+                              "expect text Not enough gems!\n"},
+    {"AllCars", "@lot dev owncar 1001000 4\ndev open _Popup/GameAllCarsPopup\nwait 1\nexpect text Cars to repair\n"},
+    {"BuyerOrderTerms", "@lot dev owncar 1001000 5\ndev open _Popup/GameCarSellSystemPopup\nwait 1\n"
+                        "expect text wants A grade C car\ntap Order_1/SelectBtn\nwait 1\nexpect text Grade D (not met)\n"},
+};
+
+std::string PopupScript(const PopupCase& c) {
+    std::string body = c.script;
+    std::string start;
+    if (body.starts_with("@lot ")) start = kToLot, body = body.substr(5);
+    if (body.starts_with("@refit ")) start = kToRefit, body = body.substr(7);
+    return kAfterTutorial + start + body;
+}
+
+class EnglishPopups : public ::testing::TestWithParam<PopupCase> {};
+
+TEST_P(EnglishPopups, ShowNoChineseButTheSheets) {
+    static const std::string sheets = SheetTexts();
+    const Outcome r = GameScript(PopupScript(GetParam()));
+    EXPECT_EQ(r.status, 0) << r.out.substr(r.out.size() > 3000 ? r.out.size() - 3000 : 0);
+    for (const auto& [run, line] : ChineseNotFromSheets(r.out, sheets))
+        ADD_FAILURE() << "\"" << run << "\" on screen, from no sheet, in: " << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EnglishPopups, ::testing::ValuesIn(kPopups),
+                         [](const ::testing::TestParamInfo<PopupCase>& info) { return std::string(info.param.name); });
+
 // The check itself: a line the code wrote in Chinese is caught, a sheet's text is not.
 TEST(EnglishScreenTest, TheCheckCatchesCodeTextsAndAllowsSheetTexts) {
     const std::string sheets = "1001000,老款家轿,\"你好，老板\"\n";
