@@ -123,6 +123,14 @@ const PopupCase kPopups[] = {
                      "expect text Looks like you are 1,800 short.\n"},
     {"LotteryAndGemShortage", "@refit tap BtnStore\nwait 1\nexpect text Premium parts box\ntap LotteryBtn\n"
                               "expect text Not enough gems!\n"},
+    // A refit order accepted in the phone: the refit screen names the part type the customer wants.
+    {"RefitOrderWish", "@lot dev message R_Modify_car\ntap MessageBtn\nwait 1\ntap 5\nwait 14\n"
+                       "tap 5\nwait 20\nexpect scene Repair\n"
+                       "expect text The customer wants [\n"},
+    // A quiz answered wrong: the result popup over the chat, then the chat ends.
+    {"ChatQuiz", "@lot dev message S_xiatian_01\ntap MessageBtn\nwait 1\ntap 2\nwait 14\nexpect text chat with 夏天\n"
+                 "tap ConDialogSelectItem_2/ScaleRoot/NormalBtn\nwait 4\nexpect text Wrong answer!\nexpect text Try again\n"
+                 "tap CloseBtn\nwait 3\nexpect text Chat ended\n"},
     {"AllCars", "@lot dev owncar 1001000 4\ndev open _Popup/GameAllCarsPopup\nwait 1\nexpect text Cars to repair\n"},
     {"BuyerOrderTerms", "@lot dev owncar 1001000 5\ndev open _Popup/GameCarSellSystemPopup\nwait 1\n"
                         "expect text wants A grade C car\ntap Order_1/SelectBtn\nwait 1\nexpect text Grade D (not met)\n"},
