@@ -80,10 +80,10 @@ void GameSettingPopup::ClickChildBtn(const std::string& name) {
     } else if (name == "PolicyBtn") {
         OpenPrivacyPolicy();
     } else if (name == "Btn_Policy_Full") {
-        EditorTip("真机环境会跳转隐私网页");
+        EditorTip("txt_setting_editor_privacy_tip");
         OpenPrivacyPolicy();
     } else if (name == "ServiceBtn") {
-        EditorTip("真机环境会跳转用户协议网页");
+        EditorTip("txt_setting_editor_service_tip");
         OpenUserAgreement();
     } else if (name == "Btn_Policy_Sample") {
         OpenUserAgreement();
@@ -111,6 +111,6 @@ void GameSettingPopup::OpenUserAgreement() {
     GamePolicyPopup::OpenServicePage();
 }
 
-void GameSettingPopup::EditorTip(const char* text) {
-    if (InEditor()) JubTipMessage::Show(text, "", kTipHeight);
+void GameSettingPopup::EditorTip(const char* textKey) {
+    if (InEditor()) JubTipMessage::Show(GameLocalization::Get(textKey), "", kTipHeight);
 }
