@@ -112,7 +112,9 @@ void DescribeBarn(Screen& s) {
     s.lines.push_back(engine::Format("barn: {0} cars / {1} places", GameCarBarnListPopup::CarBarnCarNum(),
                                      GameCarBarnListPopup::OpenPlaceNum()));
     for (auto* item : engine::FindObjectsOfType<GameCarBarnListSpecialItem>())
-        if (item->Car()) s.lines.push_back("  " + GameLocalization::Get("txt_barn_place_temporary") + ": " + CarLine(*item->Car()));
+        if (item->Car())
+            s.lines.push_back("  " + GameLocalization::Get("txt_barn_place_temporary") + ": " +
+                              CarLine(*item->Car()));
     for (auto* item : engine::FindObjectsOfType<GameCarBarnListItem>()) {
         if (!item->SelfCarBarnPort) continue;
         const auto& place = *item->SelfCarBarnPort;
@@ -196,9 +198,10 @@ void DescribeAllCars(Screen& s) {
     GameAllCarsPopup* p = GameAllCarsPopup::Instance.Get();
     if (!p) return;
     const int state = GameAllCarsPopup::ShowState;
-    const std::string view = state == 0   ? std::string("full list")
-                             : state == 1 ? "tab " + GameAllCarsPopup::TagText(GameAllCarsPopup::NeedRepairTag)
-                                          : "tab " + GameAllCarsPopup::TagText(GameAllCarsPopup::NeedRefitTag);
+    const std::string view = state == 0 ? std::string("full list")
+                             : state == 1
+                                 ? "tab " + GameAllCarsPopup::TagText(GameAllCarsPopup::NeedRepairTag)
+                                 : "tab " + GameAllCarsPopup::TagText(GameAllCarsPopup::NeedRefitTag);
     s.lines.push_back(engine::Format("all cars: {0}, {1}, count {2}, filter {3}", view,
                                      p->OnTop ? "up" : "down", p->CarBarnTxt ? p->CarBarnTxt->text() : "",
                                      p->CurGrade()));

@@ -30,7 +30,8 @@ namespace {
 
 void DescribePlatformPopups(Screen& s) {
     if (engine::FindObjectOfType<AntiAddiInfoPopup>())
-        s.lines.push_back(std::string("play-time limit: ") + GameLocalization::Get(AntiAddiInfoPopup::FixedTextKey) +
+        s.lines.push_back(std::string("play-time limit: ") +
+                          GameLocalization::Get(AntiAddiInfoPopup::FixedTextKey) +
                           "  (game paused; CloseBtn quits on Android, back does nothing)");
     if (engine::FindObjectOfType<GameCADPAPopup>())
         s.lines.push_back("age-rating notice open  (CloseBtn closes it; the load waits until then)");

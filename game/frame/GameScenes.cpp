@@ -88,7 +88,9 @@ void BuildInitScene() {
     ui::Node failed = ui::Image("InitFailedUi")
                           .Stretch()
                           .Color("#1A1A1A")
-                          .Add(ui::Text("FailedText", GameLocalization::Get("txt_init_failed"), 32).Pos(0, 100).Color(engine::Color::white()))
+                          .Add(ui::Text("FailedText", GameLocalization::Get("txt_init_failed"), 32)
+                                   .Pos(0, 100)
+                                   .Color(engine::Color::white()))
                           .Add(quit);
     canvas.Add(splash).Add(failed);
     manager->SplashUiIOS.Reset(splash.go());

@@ -114,7 +114,8 @@ void CarParameterItem::InitUI(const std::string& name, const std::string& value)
             const int want = engine::ParseInt(value);
             for (const auto& [id, part] : data.PartDataAllDic)
                 if (part && static_cast<int>(part->Type) == want) {
-                    if (m_DesType) m_DesType->SetText(GameLocalization::Format("txt_order_refit_part", part->PartName));
+                    if (m_DesType)
+                        m_DesType->SetText(GameLocalization::Format("txt_order_refit_part", part->PartName));
                     return;
                 }
             engine::LogError("订单要求的改装件:" + value);
@@ -140,7 +141,10 @@ void CarParameterItem::RegisterTemplate() {
     engine::Resources::RegisterTemplate(PrefabPath, [] {
         ui::Node row = ui::Image("CarParameterItem").Size(160, 44).RaycastTarget(false);
         ui::Node icon = ui::Image("m_TypeIcon").Size(30, 30).Pos(-60, 0).RaycastTarget(false);
-        ui::Node text = ui::Text("m_DesType", GameLocalization::Get(NoTerm), 18).Size(112, 40).Pos(18, 0).Color("#333333");
+        ui::Node text = ui::Text("m_DesType", GameLocalization::Get(NoTerm), 18)
+                            .Size(112, 40)
+                            .Pos(18, 0)
+                            .Color("#333333");
         row.Add(icon).Add(text);
         auto* c = row.go()->AddComponent<CarParameterItem>();
         c->m_TypeIconBG.Reset(row.Get<engine::Image>());
@@ -213,7 +217,8 @@ void GameCarSellBuyerInfo::InitUI(std::shared_ptr<CarOrder> order) {
     }
     if (TakeMoneytxt) TakeMoneytxt->SetText(engine::Format("${0}", SelfBuyer->TakeMoney()));
     if (CarDes) {
-        if (SelfBuyer->CarType() == CarTERMSTyp::CarLevel) CarDes->SetText(GameLocalization::Format("txt_order_level_car", SelfBuyer->CarTypeID()));
+        if (SelfBuyer->CarType() == CarTERMSTyp::CarLevel)
+            CarDes->SetText(GameLocalization::Format("txt_order_level_car", SelfBuyer->CarTypeID()));
         else if (SelfBuyer->CarType() == CarTERMSTyp::Car)
             CarDes->SetText(GameLocalization::Get(CarConfiguration::NameKeyFor(SelfBuyer->CarTypeID())));
     }

@@ -130,7 +130,8 @@ void GameSellCarItem::InitUI(std::shared_ptr<CarData> car, SellCarState mode) {
                 const bool met = GameCarSellSystemPopup::IsTermMet(c, name, value);
                 switch (type) {
                     case CarTERMSTyp::CarLevel:
-                        row->SetState(met, GameLocalization::Format("txt_order_level", config ? config->Level : std::string()));
+                        row->SetState(met, GameLocalization::Format("txt_order_level",
+                                                                    config ? config->Level : std::string()));
                         break;
                     case CarTERMSTyp::Car:
                         row->SetState(met, GameLocalization::Get(CarConfiguration::NameKeyFor(c.Type)));
@@ -149,7 +150,8 @@ void GameSellCarItem::InitUI(std::shared_ptr<CarData> car, SellCarState mode) {
                         row->SetState(met, GameLocalization::Format("txt_order_score", CarScore));
                         break;
                     case CarTERMSTyp::Refit:
-                        row->SetState(met, GameLocalization::Get(met ? "txt_order_refit_met" : "txt_order_refit_unmet"));
+                        row->SetState(met, GameLocalization::Get(met ? "txt_order_refit_met"
+                                                                     : "txt_order_refit_unmet"));
                         break;
                 }
             }

@@ -402,7 +402,8 @@ engine::Routine ComDialogPopup::StartDialog(ComDialogMessageItem* pItem) {
     if (NameText) {
         const bool groupChat = group && group->CustomerArray.size() > 1;
         auto customer = message.CurCustomer();
-        NameText->SetText(groupChat ? GameLocalization::Get("txt_chat_group_name") : (customer ? customer->Name : message.CustomerId));
+        NameText->SetText(groupChat ? GameLocalization::Get("txt_chat_group_name")
+                                    : (customer ? customer->Name : message.CustomerId));
     }
     TotalScore = 0;
     RewardFactor = 1.0f;

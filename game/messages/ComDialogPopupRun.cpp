@@ -221,7 +221,8 @@ engine::Routine ComDialogPopup::JudgeEnd(ComDialogMessageItem* pItem) {
         auto restart = std::make_shared<bool>(false);
         if (auto* quiz = JubDialogManager::CreatePopup<ComDialogQuestionPopup>(ComDialogQuestionPopup::PrefabPath)) {
             quiz->SelfLine = last;
-            quiz->SetType(false, GameLocalization::Get("txt_quiz_wrong"), GameLocalization::Get("txt_quiz_restart_des"),
+            quiz->SetType(false, GameLocalization::Get("txt_quiz_wrong"),
+                          GameLocalization::Get("txt_quiz_restart_des"),
                           GameLocalization::Get("txt_btn_quiz_restart"));
             quiz->CloseResultAc = [restart](bool watched) { *restart = watched; };
             engine::Ref<engine::GameObject> alive(quiz->gameObject());
@@ -266,7 +267,8 @@ engine::Routine ComDialogPopup::CheckDialogFinished(std::function<void(bool)> pR
         ShowPopForTask();
         m_DisableBackEvent = 2;
         auto line = GameData::Instance().DialogLineDic.get("S_911_1_11");
-        engine::Routine step1 = WaitEndButton(line ? ComDialogLineItem::GetDialogText(line) : GameLocalization::Get(kDoneLabel));
+        engine::Routine step1 =
+            WaitEndButton(line ? ComDialogLineItem::GetDialogText(line) : GameLocalization::Get(kDoneLabel));
         co_await step1;
         if (!self) co_return;
         m_LastLine.reset();

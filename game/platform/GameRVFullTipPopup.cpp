@@ -11,7 +11,8 @@
 
 void GameRVFullTipPopup::ProcessStart() {
     JubPopupBase::ProcessStart();
-    if (TitleCountText) TitleCountText->SetText(GameLocalization::Format(TitleFormat, GameData::AllSellRVCount));
+    if (TitleCountText)
+        TitleCountText->SetText(GameLocalization::Format(TitleFormat, GameData::AllSellRVCount));
     if (DesCountText) DesCountText->SetText(GameLocalization::Format(DesFormat, GameData::AllSellRVCount));
 }
 

@@ -80,8 +80,10 @@ std::string WishKeyOf(PartType type) {
         case PartType::WheelHub:
         case PartType::Engine:
         case PartType::ExhaustPipe:
-        case PartType::FrontBumper: return engine::Format("txt_refit_wish_{0}", PartTypeName(type));
-        default: return "txt_refit_wish_other";
+        case PartType::FrontBumper:
+            return engine::Format("txt_refit_wish_{0}", PartTypeName(type));
+        default:
+            return "txt_refit_wish_other";
     }
 }
 
@@ -166,8 +168,8 @@ void GameRefitUiControl::InitMessageTip() {
     }
     SetMessageState();
     if (MessageTipText)
-        MessageTipText->SetText(
-            GameLocalization::Format("txt_refit_wish", GameLocalization::Get(WishKeyOf(ComDialogPopup::RefitType))));
+        MessageTipText->SetText(GameLocalization::Format(
+            "txt_refit_wish", GameLocalization::Get(WishKeyOf(ComDialogPopup::RefitType))));
 }
 
 void GameRefitUiControl::OnDestroy() {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -94,54 +95,71 @@ TEST(EnglishScreenTest, TheTutorialAndTheTradingLoopShowNoChineseButTheSheets) {
 }
 
 // The popups an English player meets after the tutorial, each opened as a player (or the harness's
-// developer aids) would open it; each row ends on an English line of its popup, so a row that no longer
-// reaches its popup fails instead of passing on an empty screen.
+// developer aids) would open it. A row's commands are separated by "; "; each row ends on an English line
+// of its popup, so a row that no longer reaches its popup fails instead of passing on an empty screen.
+enum class From { Menu, Lot, Refit };
+
 struct PopupCase {
     const char* name;
-    const char* script;
+    From from;
+    const char* commands;
 };
 
-constexpr const char* kAfterTutorial = "#! --platform android --language en\nwait 3\ndev step 99999\n";
-constexpr const char* kToLot = "tap StartBtn\nwait 5\ntap CloseBtn\nwait 1\n";
-constexpr const char* kToRefit = "dev car 1008000 tutorial\ntap StartBtn\nwait 5\ntap CloseBtn\nwait 1\ndev refit\nwait 6\n";
-
 const PopupCase kPopups[] = {
-    {"DailyReward", "tap StartBtn\nwait 5\nexpect popup GameDailyReWardPopup\nexpect text Daily login\ntap GetBtn\nwait 3\n"},
-    {"Store", "@lot tap BtnMainStoreGem\nwait 1\nexpect text Free gems\ntap BtnTabGold\nwait 1\ntap BtnTabGift\nwait 1\n"
-              "expect text Gift packs\n"},
-    {"CollectionBook", "@lot tap PictorialBtn\nwait 1\nexpect popup GamePictorialPopup\nexpect text Locked\n"},
-    {"OfflineReward", "@lot away 2400\nwait 1\nexpect popup GameOfflinePopup\nexpect text While you were away\n"},
-    {"AdLimit", "@lot dev open _Popup/GameRVFullTipPopup\nwait 1\nexpect text You can watch at most 50 ads a day\n"},
-    {"PlayTimeLimit", "@lot dev playtime-limit\nwait 1\nexpect text Today's play time is used up! Please quit the game.\n"},
-    {"RaceBooking", "@lot dev open _Popup/GameRefitRacePopup\nwait 1\nexpect text Book the race\ntap RefitRaceBtn\n"
-                    "expect text Race booked\nexpect text Booked\n"},
-    // Level 11 at once: the level-up popup first, then the login calendar; level 3 shows before level 2 is bought.
-    {"LevelUpAndMarketLevelOutOfOrder", "dev popularity 20000\ntap StartBtn\nwait 5\nexpect popup GameCurLevelUpgradePopup\n"
-                                        "tap CloseBtn\nwait 1\ntap CloseBtn\nwait 1\ndev open _Popup/GameCurLevelPopup\nwait 1\n"
-                                        "tap CurLevel_3/UnLockBtn\nexpect text Unlock the previous level first\n"},
-    {"GoldShortage", "@refit tap GameRefitUiItem_1\nwait 1\ntap BtnBuyYes\nwait 2\nexpect popup GameCurrencyNotEnoughPopup\n"
-                     "expect text Looks like you are 1,800 short.\n"},
-    {"LotteryAndGemShortage", "@refit tap BtnStore\nwait 1\nexpect text Premium parts box\ntap LotteryBtn\n"
-                              "expect text Not enough gems!\n"},
+    {"DailyReward", From::Menu,
+     "tap StartBtn; wait 5; expect popup GameDailyReWardPopup; expect text Daily login; tap GetBtn; wait 3"},
+    {"Store", From::Lot,
+     "tap BtnMainStoreGem; wait 1; expect text Free gems; tap BtnTabGift; wait 1; expect text Gift packs"},
+    {"CollectionBook", From::Lot,
+     "tap PictorialBtn; wait 1; expect popup GamePictorialPopup; expect text Locked"},
+    {"OfflineReward", From::Lot,
+     "away 2400; wait 1; expect popup GameOfflinePopup; expect text While you were away"},
+    {"AdLimit", From::Lot,
+     "dev open _Popup/GameRVFullTipPopup; wait 1; expect text You can watch at most 50 ads a day"},
+    {"PlayTimeLimit", From::Lot,
+     "dev playtime-limit; wait 1; expect text Today's play time is used up! Please quit the game."},
+    {"RaceBooking", From::Lot,
+     "dev open _Popup/GameRefitRacePopup; wait 1; expect text Book the race; tap RefitRaceBtn; "
+     "expect text Race booked; expect text Booked"},
+    // Level 11 at once: the level-up popup, then the login calendar; level 3 shows before level 2 is bought.
+    {"LevelUpAndMarketLevelOutOfOrder", From::Menu,
+     "dev popularity 20000; tap StartBtn; wait 5; expect popup GameCurLevelUpgradePopup; "
+     "tap CloseBtn; wait 1; tap CloseBtn; wait 1; dev open _Popup/GameCurLevelPopup; wait 1; "
+     "tap CurLevel_3/UnLockBtn; "
+     "expect text Unlock the previous level first"},
+    {"GoldShortage", From::Refit,
+     "tap GameRefitUiItem_1; wait 1; tap BtnBuyYes; wait 2; expect popup GameCurrencyNotEnoughPopup; "
+     "expect text Looks like you are 1,800 short."},
+    {"LotteryAndGemShortage", From::Refit,
+     "tap BtnStore; wait 1; expect text Premium parts box; tap LotteryBtn; expect text Not enough gems!"},
     // A refit order accepted in the phone: the refit screen names the part type the customer wants.
-    {"RefitOrderWish", "@lot dev message R_Modify_car\ntap MessageBtn\nwait 1\ntap 5\nwait 14\n"
-                       "tap 5\nwait 20\nexpect scene Repair\n"
-                       "expect text The customer wants [\n"},
+    {"RefitOrderWish", From::Lot,
+     "dev message R_Modify_car; tap MessageBtn; wait 1; tap 5; wait 14; tap 5; wait 20; expect scene Repair; "
+     "expect text The customer wants ["},
     // A quiz answered wrong: the result popup over the chat, then the chat ends.
-    {"ChatQuiz", "@lot dev message S_xiatian_01\ntap MessageBtn\nwait 1\ntap 2\nwait 14\nexpect text chat with 夏天\n"
-                 "tap ConDialogSelectItem_2/ScaleRoot/NormalBtn\nwait 4\nexpect text Wrong answer!\nexpect text Try again\n"
-                 "tap CloseBtn\nwait 3\nexpect text Chat ended\n"},
-    {"AllCars", "@lot dev owncar 1001000 4\ndev open _Popup/GameAllCarsPopup\nwait 1\nexpect text Cars to repair\n"},
-    {"BuyerOrderTerms", "@lot dev owncar 1001000 5\ndev open _Popup/GameCarSellSystemPopup\nwait 1\n"
-                        "expect text wants A grade C car\ntap Order_1/SelectBtn\nwait 1\nexpect text Grade D (not met)\n"},
+    {"ChatQuiz", From::Lot,
+     "dev message S_xiatian_01; tap MessageBtn; wait 1; tap 2; wait 14; expect text chat with 夏天; "
+     "tap ConDialogSelectItem_2/ScaleRoot/NormalBtn; wait 4; expect text Wrong answer!; "
+     "expect text Try again; tap CloseBtn; wait 3; expect text Chat ended"},
+    {"AllCars", From::Lot,
+     "dev owncar 1001000 4; dev open _Popup/GameAllCarsPopup; wait 1; expect text Cars to repair"},
+    {"BuyerOrderTerms", From::Lot,
+     "dev owncar 1001000 5; dev open _Popup/GameCarSellSystemPopup; wait 1; expect text wants A grade C car; "
+     "tap Order_1/SelectBtn; wait 1; expect text Grade D (not met)"},
 };
 
 std::string PopupScript(const PopupCase& c) {
-    std::string body = c.script;
-    std::string start;
-    if (body.starts_with("@lot ")) start = kToLot, body = body.substr(5);
-    if (body.starts_with("@refit ")) start = kToRefit, body = body.substr(7);
-    return kAfterTutorial + start + body;
+    std::string script = "#! --platform android --language en\nwait 3\ndev step 99999\n";
+    if (c.from == From::Refit) script += "dev car 1008000 tutorial\n";
+    if (c.from != From::Menu) script += "tap StartBtn\nwait 5\ntap CloseBtn\nwait 1\n";
+    if (c.from == From::Refit) script += "dev refit\nwait 6\n";
+    const std::string commands = c.commands;
+    for (size_t at = 0; at <= commands.size();) {
+        const size_t end = std::min(commands.find("; ", at), commands.size());
+        script += commands.substr(at, end - at) + "\n";
+        at = end + 2;
+    }
+    return script;
 }
 
 class EnglishPopups : public ::testing::TestWithParam<PopupCase> {};
@@ -155,7 +173,9 @@ TEST_P(EnglishPopups, ShowNoChineseButTheSheets) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EnglishPopups, ::testing::ValuesIn(kPopups),
-                         [](const ::testing::TestParamInfo<PopupCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<PopupCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // The check itself: a line the code wrote in Chinese is caught, a sheet's text is not.
 TEST(EnglishScreenTest, TheCheckCatchesCodeTextsAndAllowsSheetTexts) {

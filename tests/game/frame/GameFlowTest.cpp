@@ -163,7 +163,8 @@ TEST(GameFlowStartUp, AFailedStartSaysSoInThePlayersLanguage) {
     const struct {
         const char* language;
         const char* text;
-    } cases[] = {{"English", "Could not start. Please quit and try again."}, {"ChineseSimplified", "初始化失败，请退出后重试"}};
+    } cases[] = {{"English", "Could not start. Please quit and try again."},
+                 {"ChineseSimplified", "初始化失败，请退出后重试"}};
     for (const auto& c : cases) {
         engine::RuntimeOptions o = Profile(engine::Platform::Android);
         o.device.systemLanguage = c.language;

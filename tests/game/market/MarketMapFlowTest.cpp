@@ -50,10 +50,11 @@ bool TextShown(const std::string& fragment) {
 class MarketMapFlow : public ::testing::Test {
 protected:
     MarketMapFlow()
-        : h_(test_language::Chinese(), [](engine::Runtime& rt) {
-              test_player::TutorialDone();
-              GameScenes::Boot(rt);
-          }),
+        : h_(test_language::Chinese(),
+             [](engine::Runtime& rt) {
+                 test_player::TutorialDone();
+                 GameScenes::Boot(rt);
+             }),
           ui_(h_) {
         engine::PublisherSdk::Get().SetVideoDecision([] { return engine::VideoOutcome::Watched; });
     }
