@@ -11,15 +11,29 @@
 
 namespace brevalto::app {
 
+std::string Screen::Mark(const engine::GameObject* go) {
+    if (!sight) sight = std::make_shared<engine::UiSight>();
+    const std::string why = sight->Unseen(go);
+    return why.empty() ? why : " (" + why + ")";
+}
+
+void Screen::AddShown(std::string line, const engine::GameObject* go) {
+    const std::string mark = Mark(go);
+    if (mark.empty()) seenLines.push_back(line);
+    lines.push_back(std::move(line) + mark);
+}
+
 Screen DescribeScreen() {
     Screen s;
     auto& rt = engine::Runtime::Current();
     for (engine::Scene* scene : rt.scenes().LoadedScenes()) s.scenes.push_back(scene->name());
-    for (const auto& t : engine::UiQuery::VisibleTexts()) s.texts.push_back(t.text);
-    for (const auto& b : engine::UiQuery::Tappables())
-        s.buttons.push_back({b.name, b.path, b.label, b.center, b.gameObject});
+    s.sight = std::make_shared<engine::UiSight>();
+    for (const auto& t : s.sight->Texts()) s.texts.push_back(t.text);
+    for (const auto& b : s.sight->Buttons()) s.buttons.push_back({b.name, b.path, b.label, b.center, b.gameObject});
     s.inputOff = !engine::EventSystem::InputAllowed();
     for (const auto& d : Hooks::describers()) d(s);
+    // The sight points at this frame's graphics; the screen outlives the frame.
+    s.sight.reset();
     // Several describers may see one thing (a hand over a bubble); a player reads it once.
     std::vector<std::string> lines;
     for (auto& l : s.lines)

@@ -489,9 +489,10 @@ bool Session::Expect(const std::vector<std::string>& w, std::string& error) {
         ok = has(s.popups, false);
         seen = "popups " + list(s.popups);
     } else if (kind == "text") {
-        // The game's own lines (bars, showroom, barn) read as text too, unless only what is drawn counts.
-        ok = has(s.texts, true) || (!visible && has(s.lines, true));
-        seen = "texts " + list(s.texts) + (visible ? "" : "; lines " + list(s.lines));
+        // The game's own lines (bars, showroom, barn) read as text too; when only what is seen counts, the
+        // lines of an element a player sees, never a marked one nor one no element shows.
+        ok = has(s.texts, true) || has(visible ? s.seenLines : s.lines, true);
+        seen = "texts " + list(s.texts) + (visible ? "; seen lines " + list(s.seenLines) : "; lines " + list(s.lines));
     } else if (kind == "button") {
         std::vector<std::string> names;
         for (const auto& b : s.buttons) names.push_back(b.name);
