@@ -61,12 +61,30 @@ struct Screen {
     // Lines that report an element a player sees now; `expect visible text` matches them as it does texts.
     std::vector<std::string> seenLines;
 
-    // " (off screen)", " (hidden)", " (covered)", or "" when a player sees `go` (UiQuery::Unseen).
+    // "off screen", "hidden", "covered", or "" when a player sees `go` (UiQuery::Unseen, one draw list
+    // for the whole screen); Mark gives it as a line's suffix, " (covered)".
+    std::string Unseen(const engine::GameObject* go);
     std::string Mark(const engine::GameObject* go);
     // A line telling what `go` shows (a price, a timer, a popup's texts): marked unless a player sees it.
     void AddShown(std::string line, const engine::GameObject* go);
+    // A line of several elements, marked part by part by its describer: `seen` when no part is marked.
+    void AddLine(std::string line, bool seen);
     // One reading of the draw list for the whole screen; DescribeScreen drops it when the describers are done.
     std::shared_ptr<engine::UiSight> sight;
+};
+
+// The marks of a line listing several elements, kept for its end so `expect` still finds the line's own
+// text: " (off screen)" when no part is seen, for one reason; else the parts a player misses,
+// " (Water hidden, Rust hidden)".
+class LineMarks {
+public:
+    void Add(Screen& s, const std::string& part, const engine::GameObject* go);
+    std::string Suffix() const;
+    bool seen() const { return missed_.empty(); }
+
+private:
+    size_t parts_ = 0;
+    std::vector<std::pair<std::string, std::string>> missed_;  // part, reason
 };
 
 // A command of the game's: gets the words after its name; false with `error` set when it failed.

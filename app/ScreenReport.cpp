@@ -11,9 +11,13 @@
 
 namespace brevalto::app {
 
-std::string Screen::Mark(const engine::GameObject* go) {
+std::string Screen::Unseen(const engine::GameObject* go) {
     if (!sight) sight = std::make_shared<engine::UiSight>();
-    const std::string why = sight->Unseen(go);
+    return sight->Unseen(go);
+}
+
+std::string Screen::Mark(const engine::GameObject* go) {
+    const std::string why = Unseen(go);
     return why.empty() ? why : " (" + why + ")";
 }
 
@@ -21,6 +25,25 @@ void Screen::AddShown(std::string line, const engine::GameObject* go) {
     const std::string mark = Mark(go);
     if (mark.empty()) seenLines.push_back(line);
     lines.push_back(std::move(line) + mark);
+}
+
+void Screen::AddLine(std::string line, bool seen) {
+    if (seen) seenLines.push_back(line);
+    lines.push_back(std::move(line));
+}
+
+void LineMarks::Add(Screen& s, const std::string& part, const engine::GameObject* go) {
+    ++parts_;
+    if (std::string why = s.Unseen(go); !why.empty()) missed_.emplace_back(part, std::move(why));
+}
+
+std::string LineMarks::Suffix() const {
+    if (missed_.empty()) return "";
+    const bool one = std::all_of(missed_.begin(), missed_.end(), [&](const auto& m) { return m.second == missed_[0].second; });
+    if (missed_.size() == parts_ && one) return " (" + missed_[0].second + ")";
+    std::string out;
+    for (const auto& [part, why] : missed_) out += (out.empty() ? "" : ", ") + part + " " + why;
+    return " (" + out + ")";
 }
 
 Screen DescribeScreen() {
