@@ -117,8 +117,11 @@ void DescribeLevel(Screen& s) {
     if (!row || !GameData::Instance().SaveData) return;
     const float amount = JubKeys::GetCurrency(JubKeys::PopKey);
     const int within = static_cast<int>(std::max(0.0f, amount - static_cast<float>(row->CarPopularity)));
-    s.lines.push_back(engine::Format("level {0}  {1}/{2}", row->Level, std::min(within, std::max(row->Delta, 0)),
-                                     row->Delta));
+    // The badge's figures from the stored popularity; marked when the badge is out of sight.
+    const std::string level =
+        engine::Format("level {0}  {1}/{2}", row->Level, std::min(within, std::max(row->Delta, 0)), row->Delta);
+    if (const auto* badge = engine::FindObjectOfType<GameCurPopularityLevel>()) s.AddShown(level, badge->gameObject());
+    else s.lines.push_back(level);
     const auto& messages = GameData::Instance().MessageItemList;
     if (!messages.empty()) {
         std::string ids;
@@ -133,7 +136,7 @@ void DescribeNarrator(Screen& s) {
         std::string line = "narrator: " + d->VisibleLine();
         if (d->CurState == 1) line += "  (tap BgBtn)";
         if (d->CurState == 2 && d->CurDialog == d->WaitDialog) line += "  (waits for the tutorial)";
-        s.lines.push_back(line);
+        s.AddShown(line, GameObjectOf(d->DialogText));
     }
 }
 
@@ -167,7 +170,7 @@ void DescribeNewspaper(Screen& s) {
     for (auto* paper : engine::FindObjectsOfType<FtuePaperPopup>()) {
         std::string line = "newspaper: " + GameLocalization::Get("txt_ftue_paper_headline");
         if (paper->TipShown() && !paper->Pressed) line += engine::Format("  (tap {0} to put it away)", FtuePaperPopup::BgBtn);
-        s.lines.push_back(line);
+        s.AddShown(line, paper->gameObject());
     }
 }
 
@@ -247,7 +250,7 @@ void DescribeOrders(Screen& s) {
         if (!card->gameObject()->activeInHierarchy()) continue;
         const std::string name = card->gameObject()->name();
         if (card->IsNoOrder()) {
-            s.lines.push_back(name + ": no buyers, the next in " + TextOf(card->NextBuyerTimerTxt));
+            s.AddShown(name + ": no buyers, the next in " + TextOf(card->NextBuyerTimerTxt), GameObjectOf(card->NextBuyerTimerTxt));
             continue;
         }
         if (!card->SelfBuyer) continue;
@@ -256,9 +259,10 @@ void DescribeOrders(Screen& s) {
             static const char* kinds[] = {"popularity", "gems", "part boxes", "car boxes"};
             rewards += (rewards.empty() ? "" : ", ") + engine::Format("+{0} {1}", r->Amount, kinds[static_cast<int>(r->Type) & 3]);
         }
-        s.lines.push_back(engine::Format("{0}: {1}, wants {2}, stars {3}/5, {4}; rewards {5}", name, TextOf(card->TakeMoneytxt),
-                                         TextOf(card->CarDes), card->SelfBuyer->OrderStarLevel(), Rows(card->Rows()),
-                                         rewards.empty() ? "none" : rewards));
+        s.AddShown(engine::Format("{0}: {1}, wants {2}, stars {3}/5, {4}; rewards {5}", name, TextOf(card->TakeMoneytxt),
+                                  TextOf(card->CarDes), card->SelfBuyer->OrderStarLevel(), Rows(card->Rows()),
+                                  rewards.empty() ? "none" : rewards),
+                   card->gameObject());
     }
     for (auto* item : engine::FindObjectsOfType<GameSellCarItem>()) {
         if (!item->gameObject()->activeInHierarchy() || !item->SelfCar) continue;
@@ -268,15 +272,16 @@ void DescribeOrders(Screen& s) {
                                           TextOf(item->CarYear), TextOf(item->CarKm), customer ? "price" : "recycle for",
                                           item->CarSellPrice);
         if (customer) line += "; " + Rows(item->Rows());
-        s.lines.push_back(line);
+        s.AddShown(line, item->gameObject());
     }
     if (screen->BidPanelShown()) {
         static const char* states[] = {"bids left", "no bids left: a video restores them", "deal done"};
         const int state = screen->CarBidStateShown();
-        s.lines.push_back(engine::Format("bid: {0} bids, price {1}, profit {2}, success {3}, dial {4:F1} deg, rate {5}, {6}",
-                                         TextOf(screen->CarBidCountText), TextOf(screen->CarBidPriceText),
-                                         TextOf(screen->CarProfitText), TextOf(screen->CarSROText), screen->TrunAngle(),
-                                         GameCarSellSystemPopup::nowRate, state >= 0 && state < 3 ? states[state] : "-"));
+        s.AddShown(engine::Format("bid: {0} bids, price {1}, profit {2}, success {3}, dial {4:F1} deg, rate {5}, {6}",
+                                  TextOf(screen->CarBidCountText), TextOf(screen->CarBidPriceText),
+                                  TextOf(screen->CarProfitText), TextOf(screen->CarSROText), screen->TrunAngle(),
+                                  GameCarSellSystemPopup::nowRate, state >= 0 && state < 3 ? states[state] : "-"),
+                   GameObjectOf(screen->CarBidPriceText));
     }
 }
 
@@ -285,17 +290,19 @@ void DescribeSale(Screen& s) {
     if (!sale) return;
     if (!sale->Selling()) {
         const auto* buyer = sale->NowUser();
-        s.lines.push_back(engine::Format("buyers: {0}, offer {1}", TextOf(sale->TitleTxt), buyer ? buyer->money : 0));
+        s.AddShown(engine::Format("buyers: {0}, offer {1}", TextOf(sale->TitleTxt), buyer ? buyer->money : 0),
+                   GameObjectOf(sale->TitleTxt));
         return;
     }
     std::string reductions;
     if (sale->tPriceParent)
         for (auto* line : sale->tPriceParent->gameObject()->GetComponentsInChildren<GameSellOperationPriceItem>(true))
             reductions += (reductions.empty() ? "" : ", ") + TextOf(line->NameText) + " " + TextOf(line->PriceText);
-    s.lines.push_back(engine::Format("sale: offer {0}, reductions {1}; net {2}, popularity +{3}, gems +{4}, {5}",
-                                     TextOf(sale->CarPriceTxt1), reductions.empty() ? "none" : reductions,
-                                     TextOf(sale->CarPriceTxt2), TextOf(sale->CarPopularityTxt), TextOf(sale->CarGemTxt),
-                                     sale->Paid() ? "paid" : "countdown " + TextOf(sale->CountDownTxt)));
+    s.AddShown(engine::Format("sale: offer {0}, reductions {1}; net {2}, popularity +{3}, gems +{4}, {5}",
+                              TextOf(sale->CarPriceTxt1), reductions.empty() ? "none" : reductions,
+                              TextOf(sale->CarPriceTxt2), TextOf(sale->CarPopularityTxt), TextOf(sale->CarGemTxt),
+                              sale->Paid() ? "paid" : "countdown " + TextOf(sale->CountDownTxt)),
+               GameObjectOf(sale->CarPriceTxt2));
 }
 
 bool Orders(Session& s, const std::vector<std::string>& a, std::string& error) {

@@ -111,7 +111,7 @@ void DescribeBarn(Screen& s) {
     s.lines.push_back(engine::Format("barn: {0} cars / {1} places", GameCarBarnListPopup::CarBarnCarNum(),
                                      GameCarBarnListPopup::OpenPlaceNum()));
     for (auto* item : engine::FindObjectsOfType<GameCarBarnListSpecialItem>())
-        if (item->Car()) s.lines.push_back("  临时车位: " + CarLine(*item->Car()));
+        if (item->Car()) s.AddShown("  临时车位: " + CarLine(*item->Car()), item->gameObject());
     for (auto* item : engine::FindObjectsOfType<GameCarBarnListItem>()) {
         if (!item->SelfCarBarnPort) continue;
         const auto& place = *item->SelfCarBarnPort;
@@ -126,7 +126,7 @@ void DescribeBarn(Screen& s) {
         } else {
             line += "暂无车辆 (GotoCurListBtn)";
         }
-        s.lines.push_back(line);
+        s.AddShown(line, item->gameObject());
     }
 }
 
@@ -185,10 +185,10 @@ void DescribeAllCarsItem(Screen& s, const GameAllCarsItem& item) {
         if (label.empty()) continue;
         marks += marks.empty() ? label : ", " + label;
     }
-    s.lines.push_back(engine::Format("  {0}: {1}, grade {2} ({3}), score {4}{5}", item.gameObject()->name(),
-                                     ShowroomCommon::CarName(*item.SelfCar), ShowroomCommon::CarGrade(*item.SelfCar),
-                                     item.LevelType(), GameAllCarsItem::CarScore(*item.SelfCar),
-                                     marks.empty() ? "" : ", " + marks));
+    s.AddShown(engine::Format("  {0}: {1}, grade {2} ({3}), score {4}{5}", item.gameObject()->name(),
+                              ShowroomCommon::CarName(*item.SelfCar), ShowroomCommon::CarGrade(*item.SelfCar),
+                              item.LevelType(), GameAllCarsItem::CarScore(*item.SelfCar), marks.empty() ? "" : ", " + marks),
+               item.gameObject());
 }
 
 void DescribeAllCars(Screen& s) {
@@ -198,11 +198,11 @@ void DescribeAllCars(Screen& s) {
     const std::string view = state == 0   ? std::string("full list")
                              : state == 1 ? std::string("tab ") + GameAllCarsPopup::NeedRepairTag
                                           : std::string("tab ") + GameAllCarsPopup::NeedRefitTag;
-    s.lines.push_back(engine::Format("all cars: {0}, {1}, count {2}, filter {3}", view,
-                                     p->OnTop ? "up" : "down", p->CarBarnTxt ? p->CarBarnTxt->text() : "",
-                                     p->CurGrade()));
+    s.AddShown(engine::Format("all cars: {0}, {1}, count {2}, filter {3}", view, p->OnTop ? "up" : "down",
+                              p->CarBarnTxt ? p->CarBarnTxt->text() : "", p->CurGrade()),
+               GameObjectOf(p->CarBarnTxt));
     if (p->TopEmptyTipBtn && p->TopEmptyTipBtn->alpha() > 0.0f && p->TopEmptyTipText)
-        s.lines.push_back("all cars notice: " + p->TopEmptyTipText->text() + " (BtnGoCarMarket)");
+        s.AddShown("all cars notice: " + p->TopEmptyTipText->text() + " (BtnGoCarMarket)", GameObjectOf(p->TopEmptyTipText));
     if (p->EmptyTipType != 0) {
         static const char* kTargets[] = {"", "60 right of the car-market button", "the repair tab's mark",
                                          "the refit tab's mark"};
@@ -212,7 +212,7 @@ void DescribeAllCars(Screen& s) {
                                          hand ? ScreenPoint(p->HandTip.Get()) : std::string()));
     }
     if (p->DialogUiRoot && p->DialogUiRoot->localScale().x > 0.0f && p->DialogText)
-        s.lines.push_back("all cars narrator: " + p->DialogText->text());
+        s.AddShown("all cars narrator: " + p->DialogText->text(), GameObjectOf(p->DialogText));
     if (state != 0 && p->GroupRoot) {
         // A drag from a car of the tab pulls the list up.
         const GameAllCarsGroup* tab = p->Group(state == 1 ? GameAllCarsPopup::NeedRepairTag : GameAllCarsPopup::NeedRefitTag);
@@ -241,11 +241,11 @@ void DescribeCarDetails(Screen& s) {
     s.lines.push_back(engine::Format("car details: #{0} {1}, grade {2}", car.BuyCarNum, ShowroomCommon::CarName(car),
                                      ShowroomCommon::CarGrade(car)));
     auto text = [](const engine::Ref<engine::Text>& t) { return t ? t->text() : std::string(); };
-    s.lines.push_back(engine::Format("  {0}; age {1}, mileage {2}, condition {3}, total {4}", text(p->destxt),
-                                     text(p->yearstxt), text(p->kmtxt), text(p->TotalFunctionText),
-                                     text(p->TotalPropertyText)));
+    s.AddShown(engine::Format("  {0}; age {1}, mileage {2}, condition {3}, total {4}", text(p->destxt),
+                              text(p->yearstxt), text(p->kmtxt), text(p->TotalFunctionText), text(p->TotalPropertyText)),
+               GameObjectOf(p->destxt));
     for (const auto& bar : p->gameEvaluateLists)
-        if (bar) s.lines.push_back(engine::Format("  {0}: {1}", text(bar->NameTxt), text(bar->ScoreTxt)));
+        if (bar) s.AddShown(engine::Format("  {0}: {1}", text(bar->NameTxt), text(bar->ScoreTxt)), bar->gameObject());
     std::string badges;
     for (const auto& badge : p->CarStates) {
         const std::string label = ShownText(badge);

@@ -52,9 +52,11 @@ void DescribeStore(Screen& screen) {
     screen.lines.push_back(engine::Format("store tab: {0} (BtnTabGift, BtnTabGem, BtnTabGold)",
                                           tab >= 0 && tab < GameStorePopup::TabCount ? kTabNames[tab] : "none"));
     if (tab == 1)
-        for (auto* item : popup->gameObject()->GetComponentsInChildren<GameStoreGemItem>()) screen.lines.push_back(GemLine(*item));
+        for (auto* item : popup->gameObject()->GetComponentsInChildren<GameStoreGemItem>())
+            screen.AddShown(GemLine(*item), item->gameObject());
     if (tab == 2)
-        for (auto* item : popup->gameObject()->GetComponentsInChildren<GameStoreCashItem>()) screen.lines.push_back(CashLine(*item));
+        for (auto* item : popup->gameObject()->GetComponentsInChildren<GameStoreCashItem>())
+            screen.AddShown(CashLine(*item), item->gameObject());
 }
 
 void DescribeBook(Screen& screen) {
@@ -68,8 +70,10 @@ void DescribeBook(Screen& screen) {
             state = TextOf(item->RewardTxt) + " gems to claim (" + item->gameObject()->name() + "/GetBtn)";
         else if (!item->BtnState.empty() && Shown(item->BtnState[0]))
             state = TextOf(item->stateTxt);
-        screen.lines.push_back(engine::Format("book car {0} {1} ({2}): {3}", item->SelfCarType, TextOf(item->NameText),
-                                              item->LevelType(), state));
+        // A car scrolled out of the book's page is marked as the player misses it.
+        screen.AddShown(engine::Format("book car {0} {1} ({2}): {3}", item->SelfCarType, TextOf(item->NameText),
+                                       item->LevelType(), state),
+                        item->gameObject());
     }
 }
 
@@ -78,8 +82,9 @@ const char* OnOff(bool on) { return on ? "on" : "off"; }
 void DescribeSettings(Screen& screen) {
     auto* popup = GameSettingPopup::Instance.Get();
     if (!popup || !popup->gameObject()->activeInHierarchy()) return;
-    screen.lines.push_back(engine::Format("settings: {0} {1}, channel {2}", TextOf(popup->NameText),
-                                          TextOf(popup->VersionText), TextOf(popup->ChanelText)));
+    screen.AddShown(engine::Format("settings: {0} {1}, channel {2}", TextOf(popup->NameText), TextOf(popup->VersionText),
+                                   TextOf(popup->ChanelText)),
+                    GameObjectOf(popup->VersionText));
     screen.lines.push_back(engine::Format("switches: music {0} (MusicBtn), sound {1} (SoundBtn), vibration {2} (ShakeBtn)",
                                           OnOff(GameData::EnableBgMusic.Get()), OnOff(GameData::EnableEffectMusic.Get()),
                                           OnOff(GameData::EnableShake.Get())));
