@@ -104,8 +104,8 @@ void DescribeHaptics(Screen& s) {
 void DescribeAnimButtons(Screen& s) {
     for (auto* button : engine::FindObjectsOfType<GameBtnAnimControl>()) {
         const std::string& name = button->gameObject()->name();
-        if (button->RedPointShown()) s.lines.push_back(name + ": red point");
-        if (button->Animating()) s.lines.push_back(name + " pulsing");
+        if (button->RedPointShown()) s.AddShown(name + ": red point", button->gameObject());
+        if (button->Animating()) s.AddShown(name + " pulsing", button->gameObject());
     }
 }
 
