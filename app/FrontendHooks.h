@@ -74,8 +74,8 @@ struct Screen {
 };
 
 // The marks of a line listing several elements, kept for its end so `expect` still finds the line's own
-// text: " (off screen)" when no part is seen, for one reason; else the parts a player misses,
-// " (Water hidden, Rust hidden)".
+// text: " (off screen)" when no part is seen, for one reason; else the parts a player misses by reason,
+// " (Water, Rust hidden; Scratch covered)".
 class LineMarks {
 public:
     void Add(Screen& s, const std::string& part, const engine::GameObject* go);

@@ -39,10 +39,15 @@ void LineMarks::Add(Screen& s, const std::string& part, const engine::GameObject
 
 std::string LineMarks::Suffix() const {
     if (missed_.empty()) return "";
-    const bool one = std::all_of(missed_.begin(), missed_.end(), [&](const auto& m) { return m.second == missed_[0].second; });
-    if (missed_.size() == parts_ && one) return " (" + missed_[0].second + ")";
+    std::vector<std::pair<std::string, std::string>> byReason;  // reason, parts, in the line's order
+    for (const auto& [part, why] : missed_) {
+        auto it = std::find_if(byReason.begin(), byReason.end(), [&](const auto& r) { return r.first == why; });
+        if (it == byReason.end()) byReason.emplace_back(why, part);
+        else it->second += ", " + part;
+    }
+    if (missed_.size() == parts_ && byReason.size() == 1) return " (" + byReason[0].first + ")";
     std::string out;
-    for (const auto& [part, why] : missed_) out += (out.empty() ? "" : ", ") + part + " " + why;
+    for (const auto& [why, parts] : byReason) out += (out.empty() ? "" : "; ") + parts + " " + why;
     return " (" + out + ")";
 }
 

@@ -312,9 +312,10 @@ std::string UiSight::ItemUnseen(size_t index, const GameObject* owner) const {
     const auto rect = UiQuery::ScreenRect(go);
     const auto center = UiQuery::ScreenCenter(go);
     if (!rect || !center) return "hidden";
-    if (RectOffScreen(*rect) || !OnScreen(*center)) return "off screen";
+    // A list's row beyond the screen's edge is first of all scrolled out of its list.
     const glm::vec2 c = Canvas::ScreenToCanvas(*center);
     if (Clipped(it, c)) return "hidden";
+    if (RectOffScreen(*rect) || !OnScreen(*center)) return "off screen";
     return CoveredAt(items_, index, c, owner) ? "covered" : "";
 }
 
