@@ -145,13 +145,13 @@ void MarkVideo(Screen& s, engine::GameObject* go) {
 }
 
 // Whether the newest line shows: inside the chat's clipped view and on the screen, with nothing over it.
-bool NewestLineInView(ComDialogPopup& phone) {
+bool NewestLineInView(Screen& s, ComDialogPopup& phone) {
     ComDialogLineItem* newest = nullptr;
     for (int i = 0; i < phone.DialogRoot->childCount(); ++i)
         if (auto* item = phone.DialogRoot->GetChild(i)->gameObject()->GetComponent<ComDialogLineItem>(); item && !item->Describe().empty())
             newest = item;
     if (!newest) return true;
-    const auto shown = engine::UiQuery::VisibleTexts();
+    const auto shown = s.Sight().Texts();
     for (const auto& t : shown)
         if (t.gameObject && t.gameObject->transform()->IsChildOf(newest->transform())) return true;
     // A picture has no text of its own: its button must take a tap at its centre.
@@ -163,7 +163,7 @@ bool NewestLineInView(ComDialogPopup& phone) {
 void DescribeChatLines(Screen& s, ComDialogPopup& phone) {
     if (!phone.DialogRoot) return;
     if (phone.DialogRoot->childCount() > 0)
-        s.lines.push_back(NewestLineInView(phone) ? "  newest line in view" : "  newest line out of view");
+        s.lines.push_back(NewestLineInView(s, phone) ? "  newest line in view" : "  newest line out of view");
     for (int i = 0; i < phone.DialogRoot->childCount(); ++i) {
         auto* item = phone.DialogRoot->GetChild(i)->gameObject()->GetComponent<ComDialogLineItem>();
         if (!item || item->Describe().empty()) continue;

@@ -11,10 +11,12 @@
 
 namespace brevalto::app {
 
-std::string Screen::Unseen(const engine::GameObject* go) {
+engine::UiSight& Screen::Sight() {
     if (!sight) sight = std::make_shared<engine::UiSight>();
-    return sight->Unseen(go);
+    return *sight;
 }
+
+std::string Screen::Unseen(const engine::GameObject* go) { return Sight().Unseen(go); }
 
 std::string Screen::Mark(const engine::GameObject* go) {
     const std::string why = Unseen(go);

@@ -108,8 +108,9 @@ bool SpinCar(Session& s, const std::vector<std::string>& args, std::string& erro
 void DescribeBarn(Screen& s) {
     auto lists = engine::FindObjectsOfType<GameCarBarnListPopup>();
     if (lists.empty()) return;
-    s.lines.push_back(engine::Format("barn: {0} cars / {1} places", GameCarBarnListPopup::CarBarnCarNum(),
-                                     GameCarBarnListPopup::OpenPlaceNum()));
+    s.AddShown(engine::Format("barn: {0} cars / {1} places", GameCarBarnListPopup::CarBarnCarNum(),
+                              GameCarBarnListPopup::OpenPlaceNum()),
+               GameObjectOf(lists.front()->CarBarnTxt));
     for (auto* item : engine::FindObjectsOfType<GameCarBarnListSpecialItem>())
         if (item->Car()) s.AddShown("  临时车位: " + CarLine(*item->Car()), item->gameObject());
     for (auto* item : engine::FindObjectsOfType<GameCarBarnListItem>()) {
