@@ -65,6 +65,8 @@ struct Screen {
     // for the whole screen); Mark gives it as a line's suffix, " (covered)".
     std::string Unseen(const engine::GameObject* go);
     std::string Mark(const engine::GameObject* go);
+    // The same for a point of the 3D view (a port, a car): beyond the edge, or under the UI.
+    std::string UnseenAt(glm::vec2 screen);
     // The screen's one reading, for a describer with more questions (the texts shown inside a row).
     engine::UiSight& Sight();
     // A line telling what `go` shows (a price, a timer, a popup's texts): marked unless a player sees it.

@@ -98,9 +98,10 @@ void DescribeLot(Screen& s) {
                               : nullptr;
         std::string line = PortLine(index, port, tag);
         const bool onScreen = tag && addTarget(engine::Format("port{0}", index), tag->transform()->position());
-        if (!onScreen) line += " (off screen)";
+        const std::string why = onScreen ? s.UnseenAt(s.targets.back().screen) : "off screen";
+        if (!why.empty()) line += " (" + why + ")";
         if (tag && tag->HasTip()) line += "  <- sell here";
-        s.lines.push_back(line);
+        s.AddLine(line, why.empty());
     }
     std::string buildings;
     for (auto* b : engine::FindObjectsOfType<GameBdTag>()) {

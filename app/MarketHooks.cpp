@@ -137,7 +137,8 @@ void DescribeBuyScene(Screen& s) {
         const glm::vec2 p = CarScreenPoint(*scene, i);
         std::string line = engine::Format("car{0} @ {1} {2}: price {3}", i + 1, static_cast<int>(p.x), static_cast<int>(p.y),
                                           JubKeys::GetStringStr(car->BuyPrice));
-        if (!OnScreen(p)) line += " (off screen)";
+        const std::string why = s.UnseenAt(p);
+        if (!why.empty()) line += " (" + why + ")";
         if (car->IsECD) {
             line += ", inspected, " + Stars(car->CarStar ? car->CarStar->Star : 0);
             line += car->IsBroken ? ", broken: " + GameLocalization::Get(car->BrokenName)
@@ -146,7 +147,7 @@ void DescribeBuyScene(Screen& s) {
         }
         if (static_cast<int>(i) == GameBuySceneManager::SelectIndex && !overviewNow(scene))
             line += "  [selected]";
-        s.lines.push_back(line);
+        s.AddLine(line, why.empty());
         const auto& device = engine::Runtime::Current().device();
         if (panelOn && p.x >= 0.0f && p.x <= static_cast<float>(device.screenWidth) && p.y >= 0.0f &&
             p.y <= static_cast<float>(device.screenHeight))

@@ -18,6 +18,8 @@ engine::UiSight& Screen::Sight() {
 
 std::string Screen::Unseen(const engine::GameObject* go) { return Sight().Unseen(go); }
 
+std::string Screen::UnseenAt(glm::vec2 screen) { return Sight().UnseenAt(screen); }
+
 std::string Screen::Mark(const engine::GameObject* go) {
     const std::string why = Unseen(go);
     return why.empty() ? why : " (" + why + ")";

@@ -65,11 +65,11 @@ constexpr Builtin kHelp[] = {
     {"log [N]", "the last N lines of the game's log (20 by default; --verbose prints them as they come)"},
     {"look", "print the screen again"},
     {"expect scene|popup|text|button WHAT",
-     "check the screen: a scene or popup by name, a text containing WHAT, a button by name or label (scripts "
-     "stop at the first failure)"},
+     "check the screen: a scene or popup by name, a text or line containing WHAT (marked \"(off screen)\", "
+     "\"(hidden)\" or \"(covered)\" or not), a button by name or label (scripts stop at the first failure)"},
     {"expect visible text|button WHAT",
-     "the same, but only what a player sees drawn: texts on screen and uncovered, buttons a tap reaches (not "
-     "the game's own lines)"},
+     "the same, but only what a player sees: texts on screen and uncovered, the game's lines of an element "
+     "seen (no mark), buttons a tap reaches"},
     {"help", "this list"},
     {"quit", "end the session"},
 };

@@ -337,6 +337,16 @@ std::string UiSight::Unseen(const GameObject* go) const {
     return worst.empty() ? "hidden" : worst;
 }
 
+std::string UiSight::UnseenAt(glm::vec2 screen) const {
+    if (!OnScreen(screen)) return "off screen";
+    const glm::vec2 c = Canvas::ScreenToCanvas(screen);
+    for (const DrawItem& it : items_)
+        if (it.drawn && !dynamic_cast<const Text*>(it.graphic) && it.alpha * it.graphic->color().a >= kOpaque &&
+            UiRaycaster::Hits(it, c))
+            return "covered";
+    return "";
+}
+
 std::vector<ScreenText> UiSight::Texts() const {
     std::vector<ScreenText> out;
     for (size_t index = 0; index < items_.size(); ++index) {

@@ -60,7 +60,7 @@ struct UiQuery {
     static TapCheck CheckTap(const GameObject* go);
     // How much of a drawn element a player sees: "" when it is seen, else the reason as the screen marks
     // it: "off screen", "hidden" (inactive, transparent or clipped away by its mask) or "covered".
-    // An element that draws nothing itself (a row, a card) is seen when any graphic inside it is.
+    // An element is seen when it or anything drawn inside it is (a row's texts over its clear frame).
     static std::string Unseen(const GameObject* go);
     // The first text shown inside an object (tags removed), empty when none.
     static std::string LabelOf(const GameObject* go);
@@ -77,6 +77,8 @@ public:
     std::vector<ScreenText> Texts() const;
     std::vector<ScreenButton> Buttons() const;
     std::string Unseen(const GameObject* go) const;
+    // The same for a point of the 3D view: "off screen", "covered" by the UI drawn over it, or "".
+    std::string UnseenAt(glm::vec2 screen) const;
 
 private:
     std::string ItemUnseen(size_t index, const GameObject* owner) const;

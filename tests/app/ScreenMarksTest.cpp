@@ -1,5 +1,6 @@
 // The screen's own lines say whether a player sees what they report: a priced button under another popup
-// is "(covered)", a row scrolled out of its list "(hidden)", a price past the screen's edge "(off screen)";
+// is "(covered)", a row scrolled out of its list "(hidden)", a price past the screen's edge "(off screen)",
+// and so is a car of the 3D view under a popup or beyond the edge;
 // `expect text` still finds a marked line, `expect visible text` only one whose element is seen.
 #include <gtest/gtest.h>
 
@@ -35,7 +36,6 @@ void BuildScene() {
     namespace ui = engine::ui;
     ui::EventSystem();
     ui::Node root = ui::Canvas("UIRoot", ui::UiCamera());
-    root.Add(ui::Image("Background").Stretch().Color("#2B3A55").RaycastTarget(false));
     // The coin is drawn over the button's centre: part of the button, not a cover of it.
     root.Add(ui::Image("Shop").Size(500, 300).Pos(0, 300).Color("#F2E8D5")
                  .Add(ui::Button("BuyBtn", "1,200 Gold").Size(260, 90)
@@ -65,6 +65,11 @@ void InstallMarksRoom() {
         marks.Add(s, "BuyBtn", Named("BuyBtn"));
         marks.Add(s, "RowPrice", Named("RowPrice"));
         s.AddLine("parts: BuyBtn | RowPrice" + marks.Suffix(), marks.seen());
+        // Points of the 3D view, which the UI may lie over.
+        for (const auto& [name, at] : {std::pair{"car", glm::vec2(100, 100)}, std::pair{"far car", glm::vec2(-50, 100)}}) {
+            const std::string why = s.UnseenAt(at);
+            s.AddLine(std::string(name) + " at the kerb" + (why.empty() ? "" : " (" + why + ")"), why.empty());
+        }
     });
     auto command = [](const char* name, std::function<void()> fn) {
         Hooks::AddDevCommand(name, name, [fn](Session& s, const std::vector<std::string>&, std::string&) {
@@ -125,6 +130,9 @@ TEST(ScreenMarksTest, ALineIsMarkedByWhatHidesItsElementAndOnlyASeenOnePassesExp
         {"both parts unseen, for two reasons", "dev cover\n", "parts: BuyBtn | RowPrice",
          "parts: BuyBtn | RowPrice (BuyBtn covered; RowPrice hidden)", false},
         {"both parts seen", "dev scroll\n", "parts: BuyBtn | RowPrice", "parts: BuyBtn | RowPrice", true},
+        {"a car of the 3D view in plain view", "", "car at the kerb", "car at the kerb", true},
+        {"the car under a popup", "dev cover\n", "car at the kerb", "car at the kerb (covered)", false},
+        {"a car beyond the screen's edge", "", "far car at the kerb", "far car at the kerb (off screen)", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
