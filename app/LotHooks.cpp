@@ -245,8 +245,9 @@ std::string TextOf(const engine::Ref<engine::Text>& text) { return text ? text->
 void DescribeOrders(Screen& s) {
     GameCarSellSystemPopup* screen = GameCarSellSystemPopup::Instance.Get();
     if (!screen) return;
-    s.lines.push_back(engine::Format("buyer orders, tab {0}: {1}", screen->m_CurTab,
-                                     screen->m_CurTab == 1 ? "recycle" : screen->DetailShown() ? "an order's page" : "the order list"));
+    s.AddShown(engine::Format("buyer orders, tab {0}: {1}", screen->m_CurTab,
+                              screen->m_CurTab == 1 ? "recycle" : screen->DetailShown() ? "an order's page" : "the order list"),
+               screen->gameObject());
     for (auto* card : engine::FindObjectsOfType<GameCarSellBuyerInfo>()) {
         if (!card->gameObject()->activeInHierarchy()) continue;
         const std::string name = card->gameObject()->name();

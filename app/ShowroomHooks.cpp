@@ -13,11 +13,13 @@
 #include "engine/gestures/PitchYawOrbit.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/framework/JubDialogManager.h"
 #include "game/frame/framework/JubKeys.h"
+#include "game/market/GameCarMsgItem.h"
 #include "game/market/GameSelectCarManager.h"
 #include "game/repair/GameEvaluateListItem.h"
 #include "game/showroom/GameAllCarsGroup.h"
@@ -61,24 +63,26 @@ void DescribeShowroom(Screen& s) {
     const int state = port->State();
     s.lines.push_back(engine::Format("showroom: port {0} of {1}, {2}", port->Index + 1, ports.size(),
                                      state < 0 ? "locked" : state == 0 ? "empty" : "a car on display"));
+    // The port's figures from its record, marked by the panel texts and bars that show them.
+    const auto& m = *GameCarsPortManager::Instance;
     if (state < 0) {
-        s.lines.push_back(engine::Format("unlock: {0} gold, popularity level {1}",
-                                         JubKeys::GetStringStr(port->spaceGld->Money), port->spaceGld->Popularity));
+        s.AddShown(engine::Format("unlock: {0} gold, popularity level {1}", JubKeys::GetStringStr(port->spaceGld->Money),
+                                  port->spaceGld->Popularity),
+                   GameObjectOf(m.CarlockPriceTxt));
         return;
     }
     auto car = port->Car();
     if (state == 1 && car) {
-        s.lines.push_back("car: " + CarLine(*car));
+        s.AddShown("car: " + CarLine(*car), GameObjectOf(m.CarSpaceFullMsg));
         if (car->IsRefit)
-            s.lines.push_back(engine::Format("earnings: {0} / minute{1}, minute {2:F0}%",
-                                             static_cast<int>(CarRefitPort::CarEarnings(*car)),
-                                             car->IsEarnRV ? " (video bonus)" : "",
-                                             port->EarningTimer() / CarRefitPort::EarningPeriod * 100.0f));
+            s.AddShown(engine::Format("earnings: {0} / minute{1}, minute {2:F0}%",
+                                      static_cast<int>(CarRefitPort::CarEarnings(*car)), car->IsEarnRV ? " (video bonus)" : "",
+                                      port->EarningTimer() / CarRefitPort::EarningPeriod * 100.0f),
+                       GameObjectOf(m.EProgress));
         else
-            s.lines.push_back("earnings: none until the car is refitted");
+            s.AddShown("earnings: none until the car is refitted", m.NoneEarningBg.Get());
     }
-    s.lines.push_back("to collect: " + JubKeys::GetStringStr(port->EarningsPrice()));
-    const auto& m = *GameCarsPortManager::Instance;
+    s.AddShown("to collect: " + JubKeys::GetStringStr(port->EarningsPrice()), GameObjectOf(m.AllEarningsTxt));
     if (m.CarItem && m.leanPitchYaw && !engine::FindObjectOfType<GameShowCarMsgPopup>())
         s.lines.push_back(engine::Format("view: turned {0:F0}°, tipped {1:F0}° (spin DX DY drags the car)",
                                          m.leanPitchYaw->yaw, m.leanPitchYaw->pitch));

@@ -49,8 +49,9 @@ void DescribeStore(Screen& screen) {
     auto* popup = GameStorePopup::Instance.Get();
     if (!popup || !popup->gameObject()->activeInHierarchy()) return;
     const int tab = GameStorePopup::CurTabIndex;
-    screen.lines.push_back(engine::Format("store tab: {0} (BtnTabGift, BtnTabGem, BtnTabGold)",
-                                          tab >= 0 && tab < GameStorePopup::TabCount ? kTabNames[tab] : "none"));
+    screen.AddShown(engine::Format("store tab: {0} (BtnTabGift, BtnTabGem, BtnTabGold)",
+                                   tab >= 0 && tab < GameStorePopup::TabCount ? kTabNames[tab] : "none"),
+                    popup->gameObject());
     if (tab == 1)
         for (auto* item : popup->gameObject()->GetComponentsInChildren<GameStoreGemItem>())
             screen.AddShown(GemLine(*item), item->gameObject());
@@ -62,7 +63,7 @@ void DescribeStore(Screen& screen) {
 void DescribeBook(Screen& screen) {
     auto* popup = GamePictorialPopup::Instance.Get();
     if (!popup || !popup->gameObject()->activeInHierarchy()) return;
-    screen.lines.push_back("book filter: " + popup->CurFamily() + " (BtnAll, BtnD, BtnC, BtnB, BtnA, BtnS)");
+    screen.AddShown("book filter: " + popup->CurFamily() + " (BtnAll, BtnD, BtnC, BtnB, BtnA, BtnS)", popup->gameObject());
     for (auto& item : popup->GamePictorialItemList) {
         if (!item || !item->gameObject()->activeSelf()) continue;
         std::string state = "nothing to show";
@@ -85,11 +86,14 @@ void DescribeSettings(Screen& screen) {
     screen.AddShown(engine::Format("settings: {0} {1}, channel {2}", TextOf(popup->NameText), TextOf(popup->VersionText),
                                    TextOf(popup->ChanelText)),
                     GameObjectOf(popup->VersionText));
-    screen.lines.push_back(engine::Format("switches: music {0} (MusicBtn), sound {1} (SoundBtn), vibration {2} (ShakeBtn)",
-                                          OnOff(GameData::EnableBgMusic.Get()), OnOff(GameData::EnableEffectMusic.Get()),
-                                          OnOff(GameData::EnableShake.Get())));
-    screen.lines.push_back(engine::Format("player: {0} (type NameInput NAME), avatar {1} (AvatarBtn)",
-                                          GameData::PlayerName.Get(), GameData::PlayerAvatar.Get()));
+    // The switches and the profile as stored, marked by the popup that shows them.
+    screen.AddShown(engine::Format("switches: music {0} (MusicBtn), sound {1} (SoundBtn), vibration {2} (ShakeBtn)",
+                                   OnOff(GameData::EnableBgMusic.Get()), OnOff(GameData::EnableEffectMusic.Get()),
+                                   OnOff(GameData::EnableShake.Get())),
+                    popup->gameObject());
+    screen.AddShown(engine::Format("player: {0} (type NameInput NAME), avatar {1} (AvatarBtn)", GameData::PlayerName.Get(),
+                                   GameData::PlayerAvatar.Get()),
+                    popup->gameObject());
     for (auto* tool : popup->gameObject()->GetComponentsInChildren<GameEditAvatarTool>()) {
         if (!Shown(tool->AvatarPanel)) continue;
         std::string choices;
