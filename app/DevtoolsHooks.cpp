@@ -102,7 +102,8 @@ void DescribeTestScenes(Screen& s) {
         s.lines.push_back("brush test: hold " + PlaceOf(s, fill->MainCam.Get(), fill->Model.Get()) +
                           " to paint it; PaintBtn stamps the wall");
     if (auto* show = engine::FindObjectOfType<TestShow>())
-        s.AddShown("emoji test: " + (show->inputEmoji ? show->inputEmoji->text() : std::string()), GameObjectOf(show->inputEmoji));
+        s.AddShown("emoji test: " + (show->inputEmoji ? show->inputEmoji->text() : std::string()),
+                   GameObjectOf(show->inputEmoji));
 }
 
 bool DebugSwitch(Session& s, const std::vector<std::string>& a, std::string& error) {

@@ -45,7 +45,9 @@ template <class T>
 const engine::GameObject* GameObjectOf(const engine::Ref<T>& c) {
     return c ? c->gameObject() : nullptr;
 }
-inline const engine::GameObject* GameObjectOf(const engine::Component* c) { return c ? c->gameObject() : nullptr; }
+inline const engine::GameObject* GameObjectOf(const engine::Component* c) {
+    return c ? c->gameObject() : nullptr;
+}
 
 // The screen as the front end prints it.
 struct Screen {
@@ -73,7 +75,8 @@ struct Screen {
     void AddShown(std::string line, const engine::GameObject* go);
     // A line of several elements, marked part by part by its describer: `seen` when no part is marked.
     void AddLine(std::string line, bool seen);
-    // One reading of the draw list for the whole screen; DescribeScreen drops it when the describers are done.
+    // One reading of the draw list for the whole screen; DescribeScreen drops it when the describers are
+    // done.
     std::shared_ptr<engine::UiSight> sight;
 };
 

@@ -119,10 +119,12 @@ void DescribeLevel(Screen& s) {
     const float amount = JubKeys::GetCurrency(JubKeys::PopKey);
     const int within = static_cast<int>(std::max(0.0f, amount - static_cast<float>(row->CarPopularity)));
     // The badge's figures from the stored popularity; marked when the badge is out of sight.
-    const std::string level =
-        engine::Format("level {0}  {1}/{2}", row->Level, std::min(within, std::max(row->Delta, 0)), row->Delta);
-    if (const auto* badge = engine::FindObjectOfType<GameCurPopularityLevel>()) s.AddShown(level, badge->gameObject());
-    else s.lines.push_back(level);
+    const std::string level = engine::Format("level {0}  {1}/{2}", row->Level,
+                                             std::min(within, std::max(row->Delta, 0)), row->Delta);
+    if (const auto* badge = engine::FindObjectOfType<GameCurPopularityLevel>())
+        s.AddShown(level, badge->gameObject());
+    else
+        s.lines.push_back(level);
     const auto& messages = GameData::Instance().MessageItemList;
     if (!messages.empty()) {
         std::string ids;
@@ -246,13 +248,16 @@ void DescribeOrders(Screen& s) {
     GameCarSellSystemPopup* screen = GameCarSellSystemPopup::Instance.Get();
     if (!screen) return;
     s.AddShown(engine::Format("buyer orders, tab {0}: {1}", screen->m_CurTab,
-                              screen->m_CurTab == 1 ? "recycle" : screen->DetailShown() ? "an order's page" : "the order list"),
+                              screen->m_CurTab == 1   ? "recycle"
+                              : screen->DetailShown() ? "an order's page"
+                                                      : "the order list"),
                screen->gameObject());
     for (auto* card : engine::FindObjectsOfType<GameCarSellBuyerInfo>()) {
         if (!card->gameObject()->activeInHierarchy()) continue;
         const std::string name = card->gameObject()->name();
         if (card->IsNoOrder()) {
-            s.AddShown(name + ": no buyers, the next in " + TextOf(card->NextBuyerTimerTxt), GameObjectOf(card->NextBuyerTimerTxt));
+            s.AddShown(name + ": no buyers, the next in " + TextOf(card->NextBuyerTimerTxt),
+                       GameObjectOf(card->NextBuyerTimerTxt));
             continue;
         }
         if (!card->SelfBuyer) continue;
@@ -261,8 +266,9 @@ void DescribeOrders(Screen& s) {
             static const char* kinds[] = {"popularity", "gems", "part boxes", "car boxes"};
             rewards += (rewards.empty() ? "" : ", ") + engine::Format("+{0} {1}", r->Amount, kinds[static_cast<int>(r->Type) & 3]);
         }
-        s.AddShown(engine::Format("{0}: {1}, wants {2}, stars {3}/5, {4}; rewards {5}", name, TextOf(card->TakeMoneytxt),
-                                  TextOf(card->CarDes), card->SelfBuyer->OrderStarLevel(), Rows(card->Rows()),
+        s.AddShown(engine::Format("{0}: {1}, wants {2}, stars {3}/5, {4}; rewards {5}", name,
+                                  TextOf(card->TakeMoneytxt), TextOf(card->CarDes),
+                                  card->SelfBuyer->OrderStarLevel(), Rows(card->Rows()),
                                   rewards.empty() ? "none" : rewards),
                    card->gameObject());
     }
@@ -279,10 +285,11 @@ void DescribeOrders(Screen& s) {
     if (screen->BidPanelShown()) {
         static const char* states[] = {"bids left", "no bids left: a video restores them", "deal done"};
         const int state = screen->CarBidStateShown();
-        s.AddShown(engine::Format("bid: {0} bids, price {1}, profit {2}, success {3}, dial {4:F1} deg, rate {5}, {6}",
-                                  TextOf(screen->CarBidCountText), TextOf(screen->CarBidPriceText),
-                                  TextOf(screen->CarProfitText), TextOf(screen->CarSROText), screen->TrunAngle(),
-                                  GameCarSellSystemPopup::nowRate, state >= 0 && state < 3 ? states[state] : "-"),
+        s.AddShown(engine::Format(
+                       "bid: {0} bids, price {1}, profit {2}, success {3}, dial {4:F1} deg, rate {5}, {6}",
+                       TextOf(screen->CarBidCountText), TextOf(screen->CarBidPriceText),
+                       TextOf(screen->CarProfitText), TextOf(screen->CarSROText), screen->TrunAngle(),
+                       GameCarSellSystemPopup::nowRate, state >= 0 && state < 3 ? states[state] : "-"),
                    GameObjectOf(screen->CarBidPriceText));
     }
 }
@@ -300,11 +307,12 @@ void DescribeSale(Screen& s) {
     if (sale->tPriceParent)
         for (auto* line : sale->tPriceParent->gameObject()->GetComponentsInChildren<GameSellOperationPriceItem>(true))
             reductions += (reductions.empty() ? "" : ", ") + TextOf(line->NameText) + " " + TextOf(line->PriceText);
-    s.AddShown(engine::Format("sale: offer {0}, reductions {1}; net {2}, popularity +{3}, gems +{4}, {5}",
-                              TextOf(sale->CarPriceTxt1), reductions.empty() ? "none" : reductions,
-                              TextOf(sale->CarPriceTxt2), TextOf(sale->CarPopularityTxt), TextOf(sale->CarGemTxt),
-                              sale->Paid() ? "paid" : "countdown " + TextOf(sale->CountDownTxt)),
-               GameObjectOf(sale->CarPriceTxt2));
+    s.AddShown(
+        engine::Format("sale: offer {0}, reductions {1}; net {2}, popularity +{3}, gems +{4}, {5}",
+                       TextOf(sale->CarPriceTxt1), reductions.empty() ? "none" : reductions,
+                       TextOf(sale->CarPriceTxt2), TextOf(sale->CarPopularityTxt), TextOf(sale->CarGemTxt),
+                       sale->Paid() ? "paid" : "countdown " + TextOf(sale->CountDownTxt)),
+        GameObjectOf(sale->CarPriceTxt2));
 }
 
 bool Orders(Session& s, const std::vector<std::string>& a, std::string& error) {

@@ -59,10 +59,11 @@ void DescribeBoxes(Screen& s, GameLotteryPopup& popup) {
     for (GameLotteryBoxItem* box : popup.BoxItems()) {
         if (!box->SelfType) continue;
         const bool gem = box->SelfType->type == GameLotteryBoxItem::TypeGem;
-        s.AddShown(engine::Format("lottery box {0} {1}: {2} parts, {3}", box->SelfType->Id, TextOf(box->TitileTxt),
-                                  box->SelfType->RewardCount,
-                                  gem ? TextOf(box->SpendNum) + " Gem (LotteryBtn)" : std::string("video (BtnRv)")),
-                   box->gameObject());
+        s.AddShown(
+            engine::Format("lottery box {0} {1}: {2} parts, {3}", box->SelfType->Id, TextOf(box->TitileTxt),
+                           box->SelfType->RewardCount,
+                           gem ? TextOf(box->SpendNum) + " Gem (LotteryBtn)" : std::string("video (BtnRv)")),
+            box->gameObject());
     }
 }
 
@@ -76,7 +77,8 @@ void DescribeList(Screen& s, GameLotteryPopup& popup) {
         cates += (cates.empty() ? "" : " | ") + (cate->IsSelect ? "[" + name + "]" : name);
     }
     const bool selecting = popup.BtnsState.size() > 1 && popup.BtnsState[1] && popup.BtnsState[1]->activeSelf();
-    s.AddLine(engine::Format("lottery tab {0}{1}, categories: {2}{3}", popup.CurTab == 1 ? "performance" : "appearance",
+    s.AddLine(engine::Format("lottery tab {0}{1}, categories: {2}{3}",
+                             popup.CurTab == 1 ? "performance" : "appearance",
                              selecting ? ", selection mode" : "", cates, cateMarks.Suffix()),
               cateMarks.seen());
     std::string parts;
@@ -88,7 +90,8 @@ void DescribeList(Screen& s, GameLotteryPopup& popup) {
         partMarks.Add(s, item->SelfData->Id, item->gameObject());
         parts += (parts.empty() ? "" : " | ") + entry;
     }
-    s.AddLine("lottery parts: " + (parts.empty() ? std::string("none") : parts) + partMarks.Suffix(), partMarks.seen());
+    s.AddLine("lottery parts: " + (parts.empty() ? std::string("none") : parts) + partMarks.Suffix(),
+              partMarks.seen());
 }
 
 void DescribeLottery(Screen& s) {
@@ -111,9 +114,11 @@ void DescribeSlider(Screen& s, const engine::Slider& slider) {
     const auto rect = engine::UiQuery::ScreenRect(slider.gameObject());
     if (!rect) return;
     const int y = static_cast<int>(std::lround(rect->y + rect->height * 0.5f));
-    s.AddShown(engine::Format("dissolve slider {0}, track {1} {2} to {3} {4}", engine::Format("{0:F2}", slider.value()),
-                              static_cast<int>(std::lround(rect->x)), y, static_cast<int>(std::lround(rect->x + rect->width)), y),
-               slider.gameObject());
+    s.AddShown(
+        engine::Format("dissolve slider {0}, track {1} {2} to {3} {4}",
+                       engine::Format("{0:F2}", slider.value()), static_cast<int>(std::lround(rect->x)), y,
+                       static_cast<int>(std::lround(rect->x + rect->width)), y),
+        slider.gameObject());
 }
 
 void DescribeDissolve(Screen& s) {
@@ -121,7 +126,8 @@ void DescribeDissolve(Screen& s) {
         GameDissolveTipsPopup& popup = *GameDissolveTipsPopup::Instance;
         if (popup.SelfData)
             s.AddShown(engine::Format("dissolve {0} {1}: count {2}, gems {3}", PartName(*popup.SelfData),
-                                      TextOf(popup.TextAmount), TextOf(popup.DissolveCountTxt), TextOf(popup.GetNumTxt)),
+                                      TextOf(popup.TextAmount), TextOf(popup.DissolveCountTxt),
+                                      TextOf(popup.GetNumTxt)),
                        GameObjectOf(popup.GetNumTxt));
         if (popup.CountSlider) DescribeSlider(s, *popup.CountSlider);
     }
@@ -129,7 +135,8 @@ void DescribeDissolve(Screen& s) {
         GameDissolveAllTipsPopup& popup = *GameDissolveAllTipsPopup::Instance;
         const bool keep = popup.UseToggle ? popup.UseToggle->isOn() : popup.State;
         s.AddShown(engine::Format("dissolve all: {0} parts, keep one {1} (UseToggle), {2} pieces, gems {3}",
-                                  popup.PartDatas.size(), keep ? "on" : "off", popup.allDissolveCount, TextOf(popup.GetNumTxt)),
+                                  popup.PartDatas.size(), keep ? "on" : "off", popup.allDissolveCount,
+                                  TextOf(popup.GetNumTxt)),
                    GameObjectOf(popup.GetNumTxt));
     }
 }

@@ -163,7 +163,8 @@ void DescribeBuyScene(Screen& s) {
         for (const auto& star : scene->StarImage)
             if (star && star->color() == scene->StarColors[0]) ++lit;
         s.AddShown("inspection report: " + Stars(lit) +
-                       (scene->PriceState.empty() || !scene->PriceState[0] || !scene->PriceState[0]->activeInHierarchy()
+                       (scene->PriceState.empty() || !scene->PriceState[0] ||
+                                !scene->PriceState[0]->activeInHierarchy()
                             ? std::string()
                             : ", good price mark"),
                    scene->ECDUI.Get());
@@ -259,8 +260,10 @@ void DescribeMarketLevel(Screen& s) {
     if (!GameSelectCarManager::tCanSwitch) line += " (space animating)";
     if (scene->m_InMoveCamAnim) line += " (camera moving)";
     line += ", " + Vit();
-    if (shownBy) s.AddShown(line, shownBy);
-    else s.lines.push_back(line);
+    if (shownBy)
+        s.AddShown(line, shownBy);
+    else
+        s.lines.push_back(line);
     // Rows as the list shows them (locked needs, countdowns, car names).
     for (const auto& row : scene->GameCarSpaceLists) {
         if (!row) continue;

@@ -71,8 +71,9 @@ std::string EntryLine(const Screen& s, const ComDialogMessageItem& item) {
 void DescribeMainButton(Screen& s) {
     if (!GameManager::Instance || !GameManager::Instance->RedPoint_Message) return;
     if (!GameManager::Instance->RedPoint_Message->activeInHierarchy()) return;
-    s.AddShown(std::string("MessageBtn: red point") + (ComDialogPopup::HaveNewMessage() ? ", new message" : ""),
-               GameManager::Instance->RedPoint_Message.Get());
+    s.AddShown(
+        std::string("MessageBtn: red point") + (ComDialogPopup::HaveNewMessage() ? ", new message" : ""),
+        GameManager::Instance->RedPoint_Message.Get());
 }
 
 void DescribePhone(Screen& s) {
@@ -202,7 +203,8 @@ void DescribeRewardPopup(Screen& s) {
 void DescribeQuizAndTopUp(Screen& s) {
     for (auto* quiz : engine::FindObjectsOfType<ComDialogQuestionPopup>()) {
         if (!quiz->gameObject()->activeInHierarchy()) continue;
-        s.AddShown("quiz: " + TextOf(quiz->TitleText) + " " + TextOf(quiz->DesText) + " [" + TextOf(quiz->RvText) + "]",
+        s.AddShown("quiz: " + TextOf(quiz->TitleText) + " " + TextOf(quiz->DesText) + " [" +
+                       TextOf(quiz->RvText) + "]",
                    GameObjectOf(quiz->DesText));
         if (quiz->RvBtn) MarkVideo(s, quiz->RvBtn->gameObject());
     }

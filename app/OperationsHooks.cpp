@@ -55,7 +55,8 @@ void DescribePour(Screen& s) {
     const bool pouring = pour->MiniGameCanvas && pour->MiniGameCanvas->alpha() > 0.0f;
     if (pouring)
         s.AddShown(engine::Format("level {0}/{1}, green {2}-{3}", Fixed(pour->LevelUnits(), 0),
-                                  Fixed(pour->LineLength, 0), Fixed(pour->GreenVec.x, 0), Fixed(pour->GreenVec.y, 0)),
+                                  Fixed(pour->LineLength, 0), Fixed(pour->GreenVec.x, 0),
+                                  Fixed(pour->GreenVec.y, 0)),
                    GameObjectOf(pour->MiniGameCanvas));
 }
 
@@ -109,8 +110,8 @@ void DescribeFilters(Screen& s) {
 void DescribeEngineStart(Screen& s) {
     for (MiniGameEngineStartPopup* pop : engine::FindObjectsOfType<MiniGameEngineStartPopup>()) {
         s.AddShown(engine::Format("needle {0}, rest {1}, starts between {2} and {3}, fails below {3}",
-                                  Fixed(pop->CurEulrZ), Fixed(pop->PointEulrZ.x, 0), Fixed(pop->PointSuccessZ.x, 0),
-                                  Fixed(pop->PointSuccessZ.y, 0)),
+                                  Fixed(pop->CurEulrZ), Fixed(pop->PointEulrZ.x, 0),
+                                  Fixed(pop->PointSuccessZ.x, 0), Fixed(pop->PointSuccessZ.y, 0)),
                    pop->gameObject());
         std::string items;
         for (OpeType type : MiniGameEngineStartPopup::AllCheckTypes()) {
@@ -118,8 +119,9 @@ void DescribeEngineStart(Screen& s) {
             items += (items.empty() ? "" : " | ") + std::string(OpeTypeName(type)) + " " +
                      (state < 0 ? "warning" : state == 0 ? "normal" : "good");
         }
-        s.AddShown(engine::Format("strength {0:F0}%{1}", pop->CurStrength * 100.0f, pop->Success ? ", started" : ""),
-                   pop->gameObject());
+        s.AddShown(
+            engine::Format("strength {0:F0}%{1}", pop->CurStrength * 100.0f, pop->Success ? ", started" : ""),
+            pop->gameObject());
         s.AddShown("check: " + items, pop->gameObject());
     }
 }
@@ -145,7 +147,8 @@ void DescribeBumper(Screen& s) {
         s.lines.push_back(engine::Format("hammer hits {0}, bumper @ {1}, drag the finger to {2} and hold", tool->HitCount(),
                                          At(tool->BumperScreenPoint()), At(tool->HammerFingerTarget())));
     if (tool->CurStep == 0 && !tool->UseNewLogic)
-        s.AddShown(engine::Format("marker {0:F0}% of the bar, tap HammerBtn inside a zone", tool->MarkerPercent() * 100.0f),
+        s.AddShown(engine::Format("marker {0:F0}% of the bar, tap HammerBtn inside a zone",
+                                  tool->MarkerPercent() * 100.0f),
                    GameObjectOf(tool->MiniGameCanvas));
     if (tool->CurStep == 2)
         s.lines.push_back("new bumper @ " + At(tool->BumperScreenPoint()) + " -> seat @ " + At(tool->SeatScreenPoint()));

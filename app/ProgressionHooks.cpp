@@ -56,23 +56,27 @@ void DescribeTasks(Screen& screen) {
     if (popup->CurTab() == 0) {
         for (auto* item : popup->ShownTaskItems()) {
             const int state = std::clamp(item->State(), 0, 3);
-            screen.AddShown(engine::Format("task {0}: {1}, +{2} gold +{3} popularity, {4}", item->SelfTaskGld->Des,
-                                           TextOf(item->ProgressTxt), item->SelfTaskGld->RewardGemNum,
-                                           item->SelfTaskGld->RewardPopNum, kTaskStates[state]),
-                            item->gameObject());
+            screen.AddShown(
+                engine::Format("task {0}: {1}, +{2} gold +{3} popularity, {4}", item->SelfTaskGld->Des,
+                               TextOf(item->ProgressTxt), item->SelfTaskGld->RewardGemNum,
+                               item->SelfTaskGld->RewardPopNum, kTaskStates[state]),
+                item->gameObject());
         }
         if (auto* group = popup->groupItem.Get())
-            screen.AddShown(engine::Format("all tasks bonus: {0}, {1}, {2}", TextOf(group->ProgrossTxt),
-                                           TextOf(group->RewardNumTxt),
-                                           kTaskStates[std::clamp(GameTaskControl::DailyTaskGroupState.Get(), 0, 3)]),
-                            group->gameObject());
+            screen.AddShown(
+                engine::Format("all tasks bonus: {0}, {1}, {2}", TextOf(group->ProgrossTxt),
+                               TextOf(group->RewardNumTxt),
+                               kTaskStates[std::clamp(GameTaskControl::DailyTaskGroupState.Get(), 0, 3)]),
+                group->gameObject());
         return;
     }
-    screen.AddShown("achievements: " + TextOf(popup->AchievementPreagressText), GameObjectOf(popup->AchievementPreagressText));
+    screen.AddShown("achievements: " + TextOf(popup->AchievementPreagressText),
+                    GameObjectOf(popup->AchievementPreagressText));
     for (auto* item : popup->ShownAchievementItems()) {
         const int state = std::clamp(item->State(), 0, 2);
-        screen.AddShown(engine::Format("achievement {0}: {1}, +{2} {3}, {4}", item->SelfGld->Name, TextOf(item->ProgressTxt),
-                                       item->SelfGld->RewardNum, item->SelfGld->RewardType, kTaskStates[state]),
+        screen.AddShown(engine::Format("achievement {0}: {1}, +{2} {3}, {4}", item->SelfGld->Name,
+                                       TextOf(item->ProgressTxt), item->SelfGld->RewardNum,
+                                       item->SelfGld->RewardType, kTaskStates[state]),
                         item->gameObject());
     }
 }
@@ -93,7 +97,10 @@ void DescribeDaily(Screen& screen) {
         if (!rewards.empty()) rewards.pop_back();
         const bool claimed = item->RewardMask && item->RewardMask->activeSelf();
         screen.AddShown(engine::Format("daily day {0}{1}:{2}", item->SelfGld->Id,
-                                       claimed ? " (claimed)" : item->IsSelect ? " (today)" : "", rewards),
+                                       claimed          ? " (claimed)"
+                                       : item->IsSelect ? " (today)"
+                                                        : "",
+                                       rewards),
                         item->gameObject());
     }
     if (GameDailyReWardPopup::ClaimedToday()) screen.lines.push_back("daily: claimed today");
@@ -123,9 +130,10 @@ void DescribeRating(Screen& screen) {
     std::string stars;
     for (int k = 1; k <= GameRateUsPopup::MaxStars; ++k) stars += k <= lit ? "★" : "☆";
     const bool answered = popup->UiPanels.size() > 1 && popup->UiPanels[1] && popup->UiPanels[1]->activeSelf();
-    screen.AddShown(answered ? engine::Format("rating: {0} stars given, thank you", GameRateUsPopup::StoredStars())
-                             : engine::Format("rating: {0} {1} of {2} (tap Star1..Star5, then SubmitBtn)", stars, lit,
-                                              GameRateUsPopup::MaxStars),
+    screen.AddShown(answered
+                        ? engine::Format("rating: {0} stars given, thank you", GameRateUsPopup::StoredStars())
+                        : engine::Format("rating: {0} {1} of {2} (tap Star1..Star5, then SubmitBtn)", stars,
+                                         lit, GameRateUsPopup::MaxStars),
                     popup->gameObject());
 }
 

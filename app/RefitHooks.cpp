@@ -143,9 +143,10 @@ void DescribePending(Screen& s, const GameRefitUiControl& screen) {
         marks.Add(s, row->SelfPart->Id, GameObjectOf(row->PriceText));
     }
     marks.Add(s, "total", GameObjectOf(screen.PreviewGold_Outlook));
-    s.AddLine(engine::Format("refit pending: {0} | total {1} | {2}{3}", line.empty() ? "none" : line,
-                             TextOf(screen.PreviewGold_Outlook), TextOf(screen.PreviewBuy_Outlook), marks.Suffix()),
-              marks.seen());
+    s.AddLine(
+        engine::Format("refit pending: {0} | total {1} | {2}{3}", line.empty() ? "none" : line,
+                       TextOf(screen.PreviewGold_Outlook), TextOf(screen.PreviewBuy_Outlook), marks.Suffix()),
+        marks.seen());
 }
 
 void DescribeSliders(Screen& s, const GameRefitUiControl& screen) {

@@ -76,7 +76,8 @@ std::string RowLine(const GameCarRentOutItem& row) {
 void DescribeRentScreen(Screen& s) {
     GameCarRentOutPopup* screen = GameCarRentOutPopup::Instance.Get();
     if (!screen) return;
-    s.AddShown(engine::Format("rent-out: {0} cars, {1} / minute", screen->TextCarNum ? screen->TextCarNum->text() : "",
+    s.AddShown(engine::Format("rent-out: {0} cars, {1} / minute",
+                              screen->TextCarNum ? screen->TextCarNum->text() : "",
                               screen->TextBenifit ? screen->TextBenifit->text() : ""),
                GameObjectOf(screen->TextCarNum));
     for (const auto& row : screen->AllCarRentItem)
@@ -120,10 +121,11 @@ void DescribeRentPopups(Screen& s) {
                          ? "part " + event->SelfEvent->RewardName
                          : event->SelfEvent->RewardKey);
         s.AddShown(line, event->gameObject());
-        s.AddShown(engine::Format("  BtnNo: {0}; {1}: {2}", GameLocalization::Get(event->SelfEvent->GetBtnTxtKey(1)),
-                                  event->SelfEvent->IsRv ? "RvBtn (video)" : "BtnYes",
-                                  GameLocalization::Get(event->SelfEvent->GetBtnTxtKey(2))),
-                   event->gameObject());
+        s.AddShown(
+            engine::Format("  BtnNo: {0}; {1}: {2}", GameLocalization::Get(event->SelfEvent->GetBtnTxtKey(1)),
+                           event->SelfEvent->IsRv ? "RvBtn (video)" : "BtnYes",
+                           GameLocalization::Get(event->SelfEvent->GetBtnTxtKey(2))),
+            event->gameObject());
     }
     for (auto* recall : engine::FindObjectsOfType<GameCarRentRecallPopup>())
         s.AddShown(engine::Format("rent recall: {0} gems (BtnOk) or a video (RvBtn)", recall->RecallCost),

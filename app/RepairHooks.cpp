@@ -284,21 +284,21 @@ std::string RvLine(const JubAdsBtnRv* rv) {
 
 void DescribeSidePopups(Screen& s) {
     for (GameCarCheckPopup* p : engine::FindObjectsOfType<GameCarCheckPopup>())
-        s.AddShown(engine::Format("car check: {0} | markers {1}/{2}", TextOf(p->TextTitle), p->RevealedCount(),
-                                  p->MarkerCount()),
+        s.AddShown(engine::Format("car check: {0} | markers {1}/{2}", TextOf(p->TextTitle),
+                                  p->RevealedCount(), p->MarkerCount()),
                    GameObjectOf(p->TextTitle));
     for (GameEmptyRepairPopup* p : engine::FindObjectsOfType<GameEmptyRepairPopup>())
         s.lines.push_back(std::string("nothing to repair: ") +
                           (p->InAnim() ? "the character slides in (back waits)" : "GoBtn and back raise EmptyToMarketBtn"));
     for (GameOpeNotEnoughPopup* p : engine::FindObjectsOfType<GameOpeNotEnoughPopup>())
-        s.AddShown(engine::Format("consumable missing: {0} | BuyOldBtn {1} {2}{3} {4}", TextOf(p->ContentText),
-                                  TextOf(p->BuyOldBtnText), TextOf(p->PriceDownText), RvLine(p->RvBtn.Get()),
-                                  TextOf(p->BuyNewBtnText)),
+        s.AddShown(engine::Format("consumable missing: {0} | BuyOldBtn {1} {2}{3} {4}",
+                                  TextOf(p->ContentText), TextOf(p->BuyOldBtnText), TextOf(p->PriceDownText),
+                                  RvLine(p->RvBtn.Get()), TextOf(p->BuyNewBtnText)),
                    GameObjectOf(p->ContentText));
     for (GameOpeRvSkipPopup* p : engine::FindObjectsOfType<GameOpeRvSkipPopup>())
         s.AddShown(engine::Format("skip {0} for a video: worth {1}{2}",
-                                  p->SelfOpe ? OpeTypeName(p->SelfOpe->Type) : std::string("?"), TextOf(p->PriceText),
-                                  RvLine(p->RvBtn.Get())),
+                                  p->SelfOpe ? OpeTypeName(p->SelfOpe->Type) : std::string("?"),
+                                  TextOf(p->PriceText), RvLine(p->RvBtn.Get())),
                    GameObjectOf(p->PriceText));
     if (!g_side.result.empty()) s.lines.push_back(g_side.result);
 }

@@ -16,9 +16,13 @@ engine::UiSight& Screen::Sight() {
     return *sight;
 }
 
-std::string Screen::Unseen(const engine::GameObject* go) { return Sight().Unseen(go); }
+std::string Screen::Unseen(const engine::GameObject* go) {
+    return Sight().Unseen(go);
+}
 
-std::string Screen::UnseenAt(glm::vec2 screen) { return Sight().UnseenAt(screen); }
+std::string Screen::UnseenAt(glm::vec2 screen) {
+    return Sight().UnseenAt(screen);
+}
 
 std::string Screen::Mark(const engine::GameObject* go) {
     const std::string why = Unseen(go);
@@ -45,9 +49,12 @@ std::string LineMarks::Suffix() const {
     if (missed_.empty()) return "";
     std::vector<std::pair<std::string, std::string>> byReason;  // reason, parts, in the line's order
     for (const auto& [part, why] : missed_) {
-        auto it = std::find_if(byReason.begin(), byReason.end(), [&](const auto& r) { return r.first == why; });
-        if (it == byReason.end()) byReason.emplace_back(why, part);
-        else it->second += ", " + part;
+        auto it =
+            std::find_if(byReason.begin(), byReason.end(), [&](const auto& r) { return r.first == why; });
+        if (it == byReason.end())
+            byReason.emplace_back(why, part);
+        else
+            it->second += ", " + part;
     }
     if (missed_.size() == parts_ && byReason.size() == 1) return " (" + byReason[0].first + ")";
     std::string out;
@@ -61,7 +68,8 @@ Screen DescribeScreen() {
     for (engine::Scene* scene : rt.scenes().LoadedScenes()) s.scenes.push_back(scene->name());
     s.sight = std::make_shared<engine::UiSight>();
     for (const auto& t : s.sight->Texts()) s.texts.push_back(t.text);
-    for (const auto& b : s.sight->Buttons()) s.buttons.push_back({b.name, b.path, b.label, b.center, b.gameObject});
+    for (const auto& b : s.sight->Buttons())
+        s.buttons.push_back({b.name, b.path, b.label, b.center, b.gameObject});
     s.inputOff = !engine::EventSystem::InputAllowed();
     for (const auto& d : Hooks::describers()) d(s);
     // The sight points at this frame's graphics; the screen outlives the frame.

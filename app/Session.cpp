@@ -492,7 +492,8 @@ bool Session::Expect(const std::vector<std::string>& w, std::string& error) {
         // The game's own lines (bars, showroom, barn) read as text too; when only what is seen counts, the
         // lines of an element a player sees, never a marked one nor one no element shows.
         ok = has(s.texts, true) || has(visible ? s.seenLines : s.lines, true);
-        seen = "texts " + list(s.texts) + (visible ? "; seen lines " + list(s.seenLines) : "; lines " + list(s.lines));
+        seen = "texts " + list(s.texts) +
+               (visible ? "; seen lines " + list(s.seenLines) : "; lines " + list(s.lines));
     } else if (kind == "button") {
         std::vector<std::string> names;
         for (const auto& b : s.buttons) names.push_back(b.name);

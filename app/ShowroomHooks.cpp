@@ -66,8 +66,8 @@ void DescribeShowroom(Screen& s) {
     // The port's figures from its record, marked by the panel texts and bars that show them.
     const auto& m = *GameCarsPortManager::Instance;
     if (state < 0) {
-        s.AddShown(engine::Format("unlock: {0} gold, popularity level {1}", JubKeys::GetStringStr(port->spaceGld->Money),
-                                  port->spaceGld->Popularity),
+        s.AddShown(engine::Format("unlock: {0} gold, popularity level {1}",
+                                  JubKeys::GetStringStr(port->spaceGld->Money), port->spaceGld->Popularity),
                    GameObjectOf(m.CarlockPriceTxt));
         return;
     }
@@ -76,7 +76,8 @@ void DescribeShowroom(Screen& s) {
         s.AddShown("car: " + CarLine(*car), GameObjectOf(m.CarSpaceFullMsg));
         if (car->IsRefit)
             s.AddShown(engine::Format("earnings: {0} / minute{1}, minute {2:F0}%",
-                                      static_cast<int>(CarRefitPort::CarEarnings(*car)), car->IsEarnRV ? " (video bonus)" : "",
+                                      static_cast<int>(CarRefitPort::CarEarnings(*car)),
+                                      car->IsEarnRV ? " (video bonus)" : "",
                                       port->EarningTimer() / CarRefitPort::EarningPeriod * 100.0f),
                        GameObjectOf(m.EProgress));
         else
@@ -192,7 +193,8 @@ void DescribeAllCarsItem(Screen& s, const GameAllCarsItem& item) {
     }
     s.AddShown(engine::Format("  {0}: {1}, grade {2} ({3}), score {4}{5}", item.gameObject()->name(),
                               ShowroomCommon::CarName(*item.SelfCar), ShowroomCommon::CarGrade(*item.SelfCar),
-                              item.LevelType(), GameAllCarsItem::CarScore(*item.SelfCar), marks.empty() ? "" : ", " + marks),
+                              item.LevelType(), GameAllCarsItem::CarScore(*item.SelfCar),
+                              marks.empty() ? "" : ", " + marks),
                item.gameObject());
 }
 
@@ -207,7 +209,8 @@ void DescribeAllCars(Screen& s) {
                               p->CarBarnTxt ? p->CarBarnTxt->text() : "", p->CurGrade()),
                GameObjectOf(p->CarBarnTxt));
     if (p->TopEmptyTipBtn && p->TopEmptyTipBtn->alpha() > 0.0f && p->TopEmptyTipText)
-        s.AddShown("all cars notice: " + p->TopEmptyTipText->text() + " (BtnGoCarMarket)", GameObjectOf(p->TopEmptyTipText));
+        s.AddShown("all cars notice: " + p->TopEmptyTipText->text() + " (BtnGoCarMarket)",
+                   GameObjectOf(p->TopEmptyTipText));
     if (p->EmptyTipType != 0) {
         static const char* kTargets[] = {"", "60 right of the car-market button", "the repair tab's mark",
                                          "the refit tab's mark"};
@@ -247,10 +250,13 @@ void DescribeCarDetails(Screen& s) {
                                      ShowroomCommon::CarGrade(car)));
     auto text = [](const engine::Ref<engine::Text>& t) { return t ? t->text() : std::string(); };
     s.AddShown(engine::Format("  {0}; age {1}, mileage {2}, condition {3}, total {4}", text(p->destxt),
-                              text(p->yearstxt), text(p->kmtxt), text(p->TotalFunctionText), text(p->TotalPropertyText)),
+                              text(p->yearstxt), text(p->kmtxt), text(p->TotalFunctionText),
+                              text(p->TotalPropertyText)),
                GameObjectOf(p->destxt));
     for (const auto& bar : p->gameEvaluateLists)
-        if (bar) s.AddShown(engine::Format("  {0}: {1}", text(bar->NameTxt), text(bar->ScoreTxt)), bar->gameObject());
+        if (bar)
+            s.AddShown(engine::Format("  {0}: {1}", text(bar->NameTxt), text(bar->ScoreTxt)),
+                       bar->gameObject());
     std::string badges;
     for (const auto& badge : p->CarStates) {
         const std::string label = ShownText(badge);

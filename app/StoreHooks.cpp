@@ -63,7 +63,8 @@ void DescribeStore(Screen& screen) {
 void DescribeBook(Screen& screen) {
     auto* popup = GamePictorialPopup::Instance.Get();
     if (!popup || !popup->gameObject()->activeInHierarchy()) return;
-    screen.AddShown("book filter: " + popup->CurFamily() + " (BtnAll, BtnD, BtnC, BtnB, BtnA, BtnS)", popup->gameObject());
+    screen.AddShown("book filter: " + popup->CurFamily() + " (BtnAll, BtnD, BtnC, BtnB, BtnA, BtnS)",
+                    popup->gameObject());
     for (auto& item : popup->GamePictorialItemList) {
         if (!item || !item->gameObject()->activeSelf()) continue;
         std::string state = "nothing to show";
@@ -72,8 +73,8 @@ void DescribeBook(Screen& screen) {
         else if (!item->BtnState.empty() && Shown(item->BtnState[0]))
             state = TextOf(item->stateTxt);
         // A car scrolled out of the book's page is marked as the player misses it.
-        screen.AddShown(engine::Format("book car {0} {1} ({2}): {3}", item->SelfCarType, TextOf(item->NameText),
-                                       item->LevelType(), state),
+        screen.AddShown(engine::Format("book car {0} {1} ({2}): {3}", item->SelfCarType,
+                                       TextOf(item->NameText), item->LevelType(), state),
                         item->gameObject());
     }
 }
@@ -83,16 +84,17 @@ const char* OnOff(bool on) { return on ? "on" : "off"; }
 void DescribeSettings(Screen& screen) {
     auto* popup = GameSettingPopup::Instance.Get();
     if (!popup || !popup->gameObject()->activeInHierarchy()) return;
-    screen.AddShown(engine::Format("settings: {0} {1}, channel {2}", TextOf(popup->NameText), TextOf(popup->VersionText),
-                                   TextOf(popup->ChanelText)),
+    screen.AddShown(engine::Format("settings: {0} {1}, channel {2}", TextOf(popup->NameText),
+                                   TextOf(popup->VersionText), TextOf(popup->ChanelText)),
                     GameObjectOf(popup->VersionText));
     // The switches and the profile as stored, marked by the popup that shows them.
-    screen.AddShown(engine::Format("switches: music {0} (MusicBtn), sound {1} (SoundBtn), vibration {2} (ShakeBtn)",
-                                   OnOff(GameData::EnableBgMusic.Get()), OnOff(GameData::EnableEffectMusic.Get()),
-                                   OnOff(GameData::EnableShake.Get())),
-                    popup->gameObject());
-    screen.AddShown(engine::Format("player: {0} (type NameInput NAME), avatar {1} (AvatarBtn)", GameData::PlayerName.Get(),
-                                   GameData::PlayerAvatar.Get()),
+    screen.AddShown(
+        engine::Format("switches: music {0} (MusicBtn), sound {1} (SoundBtn), vibration {2} (ShakeBtn)",
+                       OnOff(GameData::EnableBgMusic.Get()), OnOff(GameData::EnableEffectMusic.Get()),
+                       OnOff(GameData::EnableShake.Get())),
+        popup->gameObject());
+    screen.AddShown(engine::Format("player: {0} (type NameInput NAME), avatar {1} (AvatarBtn)",
+                                   GameData::PlayerName.Get(), GameData::PlayerAvatar.Get()),
                     popup->gameObject());
     for (auto* tool : popup->gameObject()->GetComponentsInChildren<GameEditAvatarTool>()) {
         if (!Shown(tool->AvatarPanel)) continue;

@@ -33,12 +33,15 @@ void DescribePlatformPopups(Screen& s) {
                        "  (game paused; CloseBtn quits on Android, back does nothing)",
                    limit->gameObject());
     if (auto* rating = engine::FindObjectOfType<GameCADPAPopup>())
-        s.AddShown("age-rating notice open  (CloseBtn closes it; the load waits until then)", rating->gameObject());
+        s.AddShown("age-rating notice open  (CloseBtn closes it; the load waits until then)",
+                   rating->gameObject());
     if (auto* policy = engine::FindObjectOfType<GamePolicyPopup>())
-        s.AddShown("consent popup  (AgreeBtn agrees; CancelBtn and back go on to the game's back key)", policy->gameObject());
+        s.AddShown("consent popup  (AgreeBtn agrees; CancelBtn and back go on to the game's back key)",
+                   policy->gameObject());
     if (auto* toggle = engine::FindObjectOfType<GameAdSetToggle>())
-        s.AddShown(std::string("personalised ads: ") + (GameAdSetToggle::EnablePersonalizedAds() ? "on" : "off"),
-                   toggle->gameObject());
+        s.AddShown(
+            std::string("personalised ads: ") + (GameAdSetToggle::EnablePersonalizedAds() ? "on" : "off"),
+            toggle->gameObject());
     const auto& urls = engine::Runtime::Current().platformCalls().openedUrls;
     if (!urls.empty()) s.lines.push_back("last opened page: " + urls.back());
 }

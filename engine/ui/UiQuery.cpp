@@ -69,7 +69,8 @@ bool InSubtree(const GameObject* hit, const GameObject* root) {
 
 // Drawn over by something nearly opaque (a popup's backdrop), so a person would not read it. What is drawn
 // inside `owner` (a button's icon over its frame) is part of it, not a cover.
-bool CoveredAt(const std::vector<DrawItem>& items, size_t index, glm::vec2 canvasPoint, const GameObject* owner) {
+bool CoveredAt(const std::vector<DrawItem>& items, size_t index, glm::vec2 canvasPoint,
+               const GameObject* owner) {
     for (size_t i = index + 1; i < items.size(); ++i) {
         const DrawItem& it = items[i];
         if (!it.drawn || dynamic_cast<const Text*>(it.graphic)) continue;
@@ -81,8 +82,8 @@ bool CoveredAt(const std::vector<DrawItem>& items, size_t index, glm::vec2 canva
 }
 
 bool Clipped(const DrawItem& it, glm::vec2 c) {
-    return it.hasClip &&
-           (c.x < it.clip.x || c.x > it.clip.x + it.clip.width || c.y < it.clip.y || c.y > it.clip.y + it.clip.height);
+    return it.hasClip && (c.x < it.clip.x || c.x > it.clip.x + it.clip.width || c.y < it.clip.y ||
+                          c.y > it.clip.y + it.clip.height);
 }
 
 // The nearest mask above `go` whose rectangle leaves out the screen point (a list scrolled away).
@@ -111,7 +112,9 @@ bool RectOffScreen(const Rect& r) {
 
 // When no part of an element is seen, the reason a player would give: something lies over it, else it
 // is beyond the edge, else it is simply not drawn.
-int Rank(const std::string& why) { return why == "covered" ? 3 : why == "off screen" ? 2 : 1; }
+int Rank(const std::string& why) {
+    return why == "covered" ? 3 : why == "off screen" ? 2 : 1;
+}
 
 std::string Trim(const std::string& s) {
     const size_t b = s.find_first_not_of(" \t\r\n");
@@ -291,11 +294,17 @@ TapCheck UiQuery::CheckTap(const GameObject* go) {
     return r;
 }
 
-std::string UiQuery::Unseen(const GameObject* go) { return UiSight().Unseen(go); }
+std::string UiQuery::Unseen(const GameObject* go) {
+    return UiSight().Unseen(go);
+}
 
-std::vector<ScreenText> UiQuery::VisibleTexts() { return UiSight().Texts(); }
+std::vector<ScreenText> UiQuery::VisibleTexts() {
+    return UiSight().Texts();
+}
 
-std::vector<ScreenButton> UiQuery::Tappables() { return UiSight().Buttons(); }
+std::vector<ScreenButton> UiQuery::Tappables() {
+    return UiSight().Buttons();
+}
 
 UiSight::UiSight() {
     UiModule::Get().RefreshLayout();
@@ -341,8 +350,8 @@ std::string UiSight::UnseenAt(glm::vec2 screen) const {
     if (!OnScreen(screen)) return "off screen";
     const glm::vec2 c = Canvas::ScreenToCanvas(screen);
     for (const DrawItem& it : items_)
-        if (it.drawn && !dynamic_cast<const Text*>(it.graphic) && it.alpha * it.graphic->color().a >= kOpaque &&
-            UiRaycaster::Hits(it, c))
+        if (it.drawn && !dynamic_cast<const Text*>(it.graphic) &&
+            it.alpha * it.graphic->color().a >= kOpaque && UiRaycaster::Hits(it, c))
             return "covered";
     return "";
 }

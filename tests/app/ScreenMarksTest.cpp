@@ -37,9 +37,10 @@ void BuildScene() {
     ui::EventSystem();
     ui::Node root = ui::Canvas("UIRoot", ui::UiCamera());
     // The coin is drawn over the button's centre: part of the button, not a cover of it.
-    root.Add(ui::Image("Shop").Size(500, 300).Pos(0, 300).Color("#F2E8D5")
-                 .Add(ui::Button("BuyBtn", "1,200 Gold").Size(260, 90)
-                          .Add(ui::Image("Coin").Size(40, 40).Color("#E8B83A").RaycastTarget(false))));
+    root.Add(ui::Image("Shop").Size(500, 300).Pos(0, 300).Color("#F2E8D5").Add(
+        ui::Button("BuyBtn", "1,200 Gold")
+            .Size(260, 90)
+            .Add(ui::Image("Coin").Size(40, 40).Color("#E8B83A").RaycastTarget(false))));
     ui::Node list = ui::Image("List").Size(300, 120).Pos(0, -100).Color("#FFFFFF");
     list.go()->AddComponent<engine::Mask>();
     list.Add(ui::Text("RowPrice", "300 Gold").Size(280, 40).Pos(0, kRowBelow));
@@ -66,9 +67,11 @@ void InstallMarksRoom() {
         marks.Add(s, "RowPrice", Named("RowPrice"));
         s.AddLine("parts: BuyBtn | RowPrice" + marks.Suffix(), marks.seen());
         // Points of the 3D view, which the UI may lie over.
-        for (const auto& [name, at] : {std::pair{"car", glm::vec2(100, 100)}, std::pair{"far car", glm::vec2(-50, 100)}}) {
+        for (const auto& [name, at] :
+             {std::pair{"car", glm::vec2(100, 100)}, std::pair{"far car", glm::vec2(-50, 100)}}) {
             const std::string why = s.UnseenAt(at);
-            s.AddLine(std::string(name) + " at the kerb" + (why.empty() ? "" : " (" + why + ")"), why.empty());
+            s.AddLine(std::string(name) + " at the kerb" + (why.empty() ? "" : " (" + why + ")"),
+                      why.empty());
         }
     });
     auto command = [](const char* name, std::function<void()> fn) {
@@ -107,38 +110,42 @@ Outcome Play(const std::string& script) {
     return {status, out.str()};
 }
 
-bool Has(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
+bool Has(const std::string& s, const std::string& part) {
+    return s.find(part) != std::string::npos;
+}
 
 TEST(ScreenMarksTest, ALineIsMarkedByWhatHidesItsElementAndOnlyASeenOnePassesExpectVisible) {
     struct Case {
         const char* what;
         const char* setup;
-        const char* text;  // as a script would expect it
+        const char* text;   // as a script would expect it
         const char* shown;  // the whole line on the screen
         bool seen;
     };
     const Case cases[] = {
         {"a priced button in plain view", "", "shop: 1,200 Gold", "shop: 1,200 Gold", true},
-        {"the button under another popup", "dev cover\n", "shop: 1,200 Gold", "shop: 1,200 Gold (covered)", false},
+        {"the button under another popup", "dev cover\n", "shop: 1,200 Gold", "shop: 1,200 Gold (covered)",
+         false},
         {"a row below its list's window", "", "row: 300 Gold", "row: 300 Gold (hidden)", false},
         {"the row scrolled into the window", "dev scroll\n", "row: 300 Gold", "row: 300 Gold", true},
         {"a price past the screen's edge", "", "far: 900 Gold", "far: 900 Gold (off screen)", false},
         {"the price brought onto the screen", "dev bring\n", "far: 900 Gold", "far: 900 Gold", true},
         {"a line no element shows", "", "gold 1200", "gold 1200", false},
-        {"a line of two parts, one unseen", "", "parts: BuyBtn | RowPrice", "parts: BuyBtn | RowPrice (RowPrice hidden)",
-         false},
+        {"a line of two parts, one unseen", "", "parts: BuyBtn | RowPrice",
+         "parts: BuyBtn | RowPrice (RowPrice hidden)", false},
         {"both parts unseen, for two reasons", "dev cover\n", "parts: BuyBtn | RowPrice",
          "parts: BuyBtn | RowPrice (BuyBtn covered; RowPrice hidden)", false},
         {"both parts seen", "dev scroll\n", "parts: BuyBtn | RowPrice", "parts: BuyBtn | RowPrice", true},
         {"a car of the 3D view in plain view", "", "car at the kerb", "car at the kerb", true},
         {"the car under a popup", "dev cover\n", "car at the kerb", "car at the kerb (covered)", false},
-        {"a car beyond the screen's edge", "", "far car at the kerb", "far car at the kerb (off screen)", false},
+        {"a car beyond the screen's edge", "", "far car at the kerb", "far car at the kerb (off screen)",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string text = c.text;
-        const Outcome r =
-            Play(std::string(c.setup) + "look\nexpect text " + text + "\nexpect visible text " + text + "\nquit\n");
+        const Outcome r = Play(std::string(c.setup) + "look\nexpect text " + text + "\nexpect visible text " +
+                               text + "\nquit\n");
         EXPECT_TRUE(Has(r.out, "\n" + std::string(c.shown) + "\n")) << r.out;
         EXPECT_TRUE(Has(r.out, "ok: text " + text + "\n")) << r.out;
         EXPECT_EQ(Has(r.out, "ok: visible text " + text + "\n"), c.seen) << r.out;
