@@ -145,8 +145,9 @@ void DescribeEvaluation(Screen& s) {
         const size_t first = digits.find_first_not_of('0');
         digits = first == std::string::npos ? "0" : digits.substr(first);
         s.AddShown(engine::Format("evaluation: paid {0} | evaluated {1} | {2} {3} {4} | stars {5}/{6}",
-                                  TextOf(popup->PriceText), digits, popup->Word(), TextOf(popup->BenifitText),
-                                  TextOf(popup->PercentText), popup->StarsLit(), popup->StarImages.size()),
+                                  TextOf(popup->PriceText), digits, GameLocalization::Get(popup->Word()),
+                                  TextOf(popup->BenifitText), TextOf(popup->PercentText), popup->StarsLit(),
+                                  popup->StarImages.size()),
                    GameObjectOf(popup->PriceText));
     }
 }

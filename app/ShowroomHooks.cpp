@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
+#include "game/frame/GameLocalization.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/framework/JubDialogManager.h"
 #include "game/frame/framework/JubKeys.h"
@@ -117,11 +118,13 @@ void DescribeBarn(Screen& s) {
                               GameCarBarnListPopup::OpenPlaceNum()),
                GameObjectOf(lists.front()->CarBarnTxt));
     for (auto* item : engine::FindObjectsOfType<GameCarBarnListSpecialItem>())
-        if (item->Car()) s.AddShown("  临时车位: " + CarLine(*item->Car()), item->gameObject());
+        if (item->Car())
+            s.AddShown("  " + GameLocalization::Get("txt_barn_place_temporary") + ": " + CarLine(*item->Car()),
+                       item->gameObject());
     for (auto* item : engine::FindObjectsOfType<GameCarBarnListItem>()) {
         if (!item->SelfCarBarnPort) continue;
         const auto& place = *item->SelfCarBarnPort;
-        std::string line = engine::Format("  车位 {0}: ", place.Index + 1);
+        std::string line = "  " + GameLocalization::Format("txt_barn_place_index", place.Index + 1) + ": ";
         if (place.State() != 0) {
             line += ShowroomCommon::LevelReached(place.spaceGld->Popularity)
                         ? "locked, buy for " + JubKeys::GetStringStr(place.spaceGld->Money) + " gold (UnLockBtn)"
@@ -130,7 +133,7 @@ void DescribeBarn(Screen& s) {
             line += CarLine(*item->Car()) +
                     (ShowroomCommon::CarStars(*item->Car()) == 5 ? " (GotoRefitBtn)" : " (GotoShowBtn)");
         } else {
-            line += "暂无车辆 (GotoCurListBtn)";
+            line += GameLocalization::Get(GameCarBarnListItemBase::NoCarText) + " (GotoCurListBtn)";
         }
         s.AddShown(line, item->gameObject());
     }
@@ -202,9 +205,10 @@ void DescribeAllCars(Screen& s) {
     GameAllCarsPopup* p = GameAllCarsPopup::Instance.Get();
     if (!p) return;
     const int state = GameAllCarsPopup::ShowState;
-    const std::string view = state == 0   ? std::string("full list")
-                             : state == 1 ? std::string("tab ") + GameAllCarsPopup::NeedRepairTag
-                                          : std::string("tab ") + GameAllCarsPopup::NeedRefitTag;
+    const std::string view = state == 0 ? std::string("full list")
+                             : state == 1
+                                 ? "tab " + GameAllCarsPopup::TagText(GameAllCarsPopup::NeedRepairTag)
+                                 : "tab " + GameAllCarsPopup::TagText(GameAllCarsPopup::NeedRefitTag);
     s.AddShown(engine::Format("all cars: {0}, {1}, count {2}, filter {3}", view, p->OnTop ? "up" : "down",
                               p->CarBarnTxt ? p->CarBarnTxt->text() : "", p->CurGrade()),
                GameObjectOf(p->CarBarnTxt));

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/frame/GameEditAvatarTool.h"
+#include "game/frame/GameInputTextTool.h"
 #include "game/frame/GameSettingPopup.h"
 #include "game/progression/GamePictorialItem.h"
 #include "game/progression/GamePictorialPopup.h"
@@ -94,7 +95,7 @@ void DescribeSettings(Screen& screen) {
                        OnOff(GameData::EnableShake.Get())),
         popup->gameObject());
     screen.AddShown(engine::Format("player: {0} (type NameInput NAME), avatar {1} (AvatarBtn)",
-                                   GameData::PlayerName.Get(), GameData::PlayerAvatar.Get()),
+                                   GameInputTextTool::ShownName(), GameData::PlayerAvatar.Get()),
                     popup->gameObject());
     for (auto* tool : popup->gameObject()->GetComponentsInChildren<GameEditAvatarTool>()) {
         if (!Shown(tool->AvatarPanel)) continue;

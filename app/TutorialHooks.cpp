@@ -13,6 +13,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/sdk/AnalyticsLog.h"
 #include "engine/sdk/PublisherSdk.h"
+#include "game/frame/GameLocalization.h"
 #include "game/frame/framework/JubDialogManager.h"
 #include "game/frame/framework/JubPopupBase.h"
 #include "game/progression/GameDialogPopup.h"
@@ -29,7 +30,7 @@ namespace {
 
 void DescribePlatformPopups(Screen& s) {
     if (auto* limit = engine::FindObjectOfType<AntiAddiInfoPopup>())
-        s.AddShown(std::string("play-time limit: ") + AntiAddiInfoPopup::FixedText +
+        s.AddShown(std::string("play-time limit: ") + GameLocalization::Get(AntiAddiInfoPopup::FixedTextKey) +
                        "  (game paused; CloseBtn quits on Android, back does nothing)",
                    limit->gameObject());
     if (auto* rating = engine::FindObjectOfType<GameCADPAPopup>())
