@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -17,6 +18,7 @@
 namespace engine {
 class Camera;
 class PitchYawOrbit;
+class RawImage;
 class RenderTexture;
 class Texture2D;
 class Transform;
@@ -64,6 +66,10 @@ public:
     std::shared_ptr<engine::Texture2D> Picture() const;
     // The first picture is in the render texture (at once for a view without a camera or texture).
     bool PictureReady() const;
+    // A raw image that shows this view's picture. Once a view has such images, it draws again only while
+    // one of them can be seen (a turning car out of sight costs nothing), at once when one comes back.
+    void ShowIn(engine::RawImage* pImage);
+    bool Seen() const;
 
     void Update() override;
     void LateUpdate() override;
@@ -77,6 +83,7 @@ private:
     // One slice of the first still picture; true when the picture is whole and handed over.
     bool RenderSlice();
     std::shared_ptr<engine::RenderTexture> slices_;
+    std::vector<engine::Ref<engine::RawImage>> shownIn_;
     int nextRow_ = 0;
     bool subscribed_ = false;
     bool rendered_ = false;

@@ -21,6 +21,7 @@
 #include "game/frame/framework/JubKeys.h"
 #include "game/messages/ComBtnHandler.h"
 #include "game/messages/ComCarCreateRT.h"
+#include "game/messages/ComDialogLineItem.h"
 #include "game/messages/ComDialogQuestionPopup.h"
 #include "game/messages/ComDialogTexturePopup.h"
 #include "game/messages/ConDialogSelectItem.h"
@@ -130,6 +131,53 @@ TEST_F(Chat, HidingForAnOrderHidesEveryViewAndStillViewsKeepTheirAngle) {
     h_.Step(1);
     ComCarCreateRT::ShowHideAc.Raise(false) ;
     EXPECT_FALSE(turning->gameObject()->activeSelf()) << "a destroyed view has left the event";
+}
+
+// A turning car is drawn only while its picture can be seen: not while its line is hidden or clipped
+// away by the chat's mask, and again in the first frame it comes back, at the angle it has turned to.
+TEST_F(Chat, ATurningCarOutOfSightIsNotDrawnAndIsDrawnAtOnceWhenSeenAgain) {
+    ComDialogPopup::AddMessage("S_Fix_Jesko");
+    OpenPhone();
+    ComDialogMessageItem* entry = EntryOf("S_Fix_Jesko");
+    ASSERT_TRUE(entry);
+    ASSERT_TRUE(ui_.Tap(entry->ViewBtn.Get())) << ui_.last();
+    ASSERT_TRUE(h_.StepUntil([this] { return ui_.IsTappable("ConDialogSelectItem_2"); }, 30.0));
+    const auto* line = Phone()->LineItemDic.find("S_Fix_Jesko_1_3");
+    ASSERT_TRUE(line && *line && (*line)->CarRt);
+    ComCarCreateRT* view = (*line)->CarRt.Get();
+    engine::GameObject* frame = (*line)->TextureImage->transform()->parent()->gameObject();
+    const auto& pixels = view->RenderTexture->color().raw();
+    auto turnedAndDrawn = [&](double seconds) {
+        const auto before = pixels;
+        const float yaw = view->CamYaw->yaw;
+        h_.Advance(seconds);
+        EXPECT_GT(view->CamYaw->yaw, yaw) << "the car turns whether seen or not";
+        return pixels != before;
+    };
+    EXPECT_TRUE(view->Seen());
+    EXPECT_TRUE(turnedAndDrawn(0.3));
+
+    frame->SetActive(false);
+    EXPECT_FALSE(view->Seen());
+    EXPECT_FALSE(turnedAndDrawn(0.5));
+    frame->SetActive(true);
+    EXPECT_TRUE(turnedAndDrawn(1.0 / 60.0)) << "drawn in the frame it shows again";
+
+    // Scrolled far above the chat's clipped view.
+    const glm::vec3 at = Phone()->DialogRoot->localPosition();
+    Phone()->DialogRoot->SetLocalPosition(at + glm::vec3(0, 5000, 0));
+    EXPECT_FALSE(view->Seen());
+    EXPECT_FALSE(turnedAndDrawn(0.5));
+    Phone()->DialogRoot->SetLocalPosition(at);
+    EXPECT_TRUE(turnedAndDrawn(1.0 / 60.0));
+
+    // The viewer shows the same picture over the hidden line.
+    frame->SetActive(false);
+    auto* viewer = Open<ComDialogTexturePopup>(ComDialogTexturePopup::PrefabPath);
+    viewer->CarRt.Reset(view);
+    h_.Advance(0.5);
+    EXPECT_TRUE(view->Seen());
+    EXPECT_TRUE(turnedAndDrawn(0.3));
 }
 
 // ---------------------------------------------------------------------------------------------------------
