@@ -125,6 +125,7 @@ void ComDialogPopup::ReadEmojiXml() {
 
 void ComDialogPopup::Update() {
     UpdateCountdown();
+    if (!m_PendingStory.empty() || !m_PendingNormal.empty()) StepUpPending();
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -159,16 +160,25 @@ void ComDialogPopup::AddMessageItem(const std::shared_ptr<MessageItem>& pMessage
     const bool pinned = IsPinned(*pMessage);
     auto& pending = pinned ? m_PendingStory : m_PendingNormal;
     const int built = pinned ? LayoutGroup_Story->transform()->childCount() : LayoutGroup_Normal->transform()->childCount() - 1;
-    if (!pending.empty() || built >= (pinned ? BuiltStoryEntries : BuiltNormalEntries)) {
+    if (!pending.empty() || built >= (pinned ? BuiltStoryEntries : BuiltNormalEntries) || !EntryBudgetLeft()) {
         pending.push_back(pMessage);
         return;
     }
     BuildEntry(pMessage, pinned);
 }
 
+bool ComDialogPopup::EntryBudgetLeft() const {
+    return m_EntryFrame != engine::Time::frameCount() || m_EntriesInFrame < EntriesPerFrame;
+}
+
 void ComDialogPopup::BuildEntry(const std::shared_ptr<MessageItem>& pMessage, bool pPinned) {
     auto prefab = engine::Resources::Load<engine::Template>(MessageItemPath);
     if (!prefab) return;
+    if (m_EntryFrame != engine::Time::frameCount()) {
+        m_EntryFrame = engine::Time::frameCount();
+        m_EntriesInFrame = 0;
+    }
+    ++m_EntriesInFrame;
     engine::Transform* list = pPinned ? LayoutGroup_Story->transform() : LayoutGroup_Normal->transform();
     engine::GameObject* go = engine::Instantiate(prefab, list);
     go->SetName(engine::Format("ComDialogMessageItem_{0}", pMessage->Index));
@@ -185,7 +195,7 @@ void ComDialogPopup::StepUpPending() {
         while (!pending.empty()) {
             const int built = pinned ? LayoutGroup_Story->transform()->childCount()
                                      : LayoutGroup_Normal->transform()->childCount() - 1;
-            if (built >= cap) break;
+            if (built >= cap || !EntryBudgetLeft()) break;
             BuildEntry(pending.front(), pinned);
             pending.pop_front();
         }

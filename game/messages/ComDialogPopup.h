@@ -68,6 +68,9 @@ public:
     // Entries built at a time per list: more than the screen shows; a longer saved list waits for room.
     static constexpr int BuiltStoryEntries = 4;
     static constexpr int BuiltNormalEntries = 8;
+    // Entries made in one frame: the phone's opening frame makes the first ones and the next frames the
+    // rest, while the popup fades in, so a full phone never costs one frame them all.
+    static constexpr int EntriesPerFrame = 2;
     // Lines a chat may play in a row without the player choosing; the longest shipped chat plays far fewer.
     static constexpr int MaxLinesWithoutPlayer = 500;
 
@@ -231,6 +234,10 @@ private:
     void StepUpPending();
     std::deque<std::shared_ptr<MessageItem>> m_PendingStory;
     std::deque<std::shared_ptr<MessageItem>> m_PendingNormal;
+    // Whether this frame may still make an entry, and the count made in it.
+    bool EntryBudgetLeft() const;
+    int64_t m_EntryFrame = -1;
+    int m_EntriesInFrame = 0;
     // The entries in the ordinary list, the refresh row left out.
     int NormalEntryCount() const;
     void LayoutStoryList();
