@@ -36,8 +36,9 @@ public:
     static constexpr int RtSize = 256;
     static constexpr int SmallTexSize = 256;
     // A still view's first picture is drawn this many rows a frame into a buffer of its own and handed to
-    // the shared texture whole (a whole picture costs several milliseconds).
-    static constexpr int RowsPerFrame = 16;
+    // the shared texture whole (a whole picture costs several milliseconds). At this rate the car is built
+    // and its picture whole before the shortest typing indicator of its line (0.75 s) ends.
+    static constexpr int RowsPerFrame = 8;
 
     static engine::Event<bool> ShowHideAc;
     static int CurRtIndex;

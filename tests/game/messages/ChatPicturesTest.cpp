@@ -9,6 +9,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Time.h"
 #include "engine/gestures/PitchYawOrbit.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/frame/GameLocalization.h"
 #include "game/frame/framework/JubDialogManager.h"
 #include "game/frame/framework/JubKeys.h"
 #include "game/messages/ComBtnHandler.h"
@@ -67,7 +69,7 @@ protected:
     ComCarCreateRT* Studio(const std::string& type, bool still, int backdrop = 1) {
         auto* view = ComCarCreateRT::Create(NewCar(type), backdrop, still);
         EXPECT_TRUE(view);
-        EXPECT_TRUE(h_.StepUntil([view] { return view->CarHandler && view->CarHandler->Inited(); }, 5.0));
+        EXPECT_TRUE(h_.StepUntil([view] { return view->CarHandler && view->CarHandler->Inited() && view->PictureReady(); }, 5.0));
         h_.Step(2);
         return view;
     }
@@ -178,6 +180,27 @@ TEST_F(Chat, ATurningCarOutOfSightIsNotDrawnAndIsDrawnAtOnceWhenSeenAgain) {
     h_.Advance(0.5);
     EXPECT_TRUE(view->Seen());
     EXPECT_TRUE(turnedAndDrawn(0.3));
+}
+
+// A still car picture is drawn a slice a frame while its line's typing indicator runs: it shows the
+// frame the indicator ends, as a picture drawn at once would.
+TEST_F(Chat, AStillCarPictureShowsAsItsTypingIndicatorEnds) {
+    ComDialogPopup::AddMessage("R_Fix_wash");
+    OpenPhone();
+    ASSERT_TRUE(EntryOf("R_Fix_wash"));
+    ASSERT_TRUE(ui_.Tap(EntryOf("R_Fix_wash")->ViewBtn.Get())) << ui_.last();
+    const std::string typing = GameLocalization::Get("txt_chat_typing");
+    int64_t typed = -1, shown = -1;
+    for (int f = 0; f < 60 * 20 && shown < 0; ++f) {
+        h_.Step(1);
+        const auto* line = Phone()->LineItemDic.find("R_Fix_wash_1_2");
+        if (!line || !*line) continue;
+        if (Phone()->NameText->text().rfind(typing, 0) == 0) typed = engine::Time::frameCount();
+        if ((*line)->TextureImage->transform()->parent()->gameObject()->activeSelf()) shown = engine::Time::frameCount();
+    }
+    ASSERT_GT(typed, 0) << "the line typed";
+    ASSERT_GT(shown, 0) << "the picture showed";
+    EXPECT_LE(shown - typed, 1) << "no wait for the picture after the typing";
 }
 
 // ---------------------------------------------------------------------------------------------------------
