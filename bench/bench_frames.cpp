@@ -379,9 +379,10 @@ void PlayLot(FrameRun& run) {
     if (run.ui().IsTappable("CloseBtn")) run.ui().Tap("CloseBtn");
     run.Frames(60);
 
-    // The book makes an item per car type in its first frame.
+    // Opened from inside a frame, as its button does, so the popup's making is timed too; its items are
+    // made a row a frame.
     run.Begin("lot: collection book, first opening");
-    JubDialogManager::CreateNewDialog(GamePictorialPopup::PrefabPath);
+    engine::Runtime::Current().PostToMainThread([] { JubDialogManager::CreateNewDialog(GamePictorialPopup::PrefabPath); });
     if (!run.FramesUntil([] { return GamePictorialPopup::Instance.Get() != nullptr; }, 60)) Fail("the book did not open");
     run.Frames(90);
     if (run.ui().IsTappable("CloseBtn")) run.ui().Tap("CloseBtn");
