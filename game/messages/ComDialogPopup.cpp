@@ -125,7 +125,10 @@ void ComDialogPopup::ReadEmojiXml() {
 
 void ComDialogPopup::Update() {
     UpdateCountdown();
-    if (!m_PendingStory.empty() || !m_PendingNormal.empty()) StepUpPending();
+    if (m_Filling) {
+        StepUpPending();
+        m_Filling = Filling();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -142,6 +145,7 @@ void ComDialogPopup::InitMessageItems() {
     MessageItemList.clear();
     m_PendingStory.clear();
     m_PendingNormal.clear();
+    m_Filling = true;
     GameData& data = GameData::Instance();
     const size_t before = data.MessageItemList.size();
     std::erase_if(data.MessageItemList, [&data](const std::shared_ptr<MessageItem>& message) {
@@ -151,6 +155,7 @@ void ComDialogPopup::InitMessageItems() {
     if (data.MessageItemList.size() != before) data.SaveMessages();
     for (const auto& message : data.MessageItemList) AddMessageItem(message);
     UpdateMessageLayout();
+    m_Filling = Filling();
     if (DialogPanel) DialogPanel->SetActive(false);
 }
 
@@ -168,7 +173,13 @@ void ComDialogPopup::AddMessageItem(const std::shared_ptr<MessageItem>& pMessage
 }
 
 bool ComDialogPopup::EntryBudgetLeft() const {
-    return m_EntryFrame != engine::Time::frameCount() || m_EntriesInFrame < EntriesPerFrame;
+    return !m_Filling || m_EntryFrame != engine::Time::frameCount() || m_EntriesInFrame < EntriesPerFrame;
+}
+
+bool ComDialogPopup::Filling() const {
+    if (!LayoutGroup_Story || !LayoutGroup_Normal) return false;
+    return (!m_PendingStory.empty() && LayoutGroup_Story->transform()->childCount() < BuiltStoryEntries) ||
+           (!m_PendingNormal.empty() && LayoutGroup_Normal->transform()->childCount() - 1 < BuiltNormalEntries);
 }
 
 void ComDialogPopup::BuildEntry(const std::shared_ptr<MessageItem>& pMessage, bool pPinned) {
