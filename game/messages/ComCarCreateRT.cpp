@@ -119,7 +119,9 @@ void ComCarCreateRT::InitRt(std::shared_ptr<CarData> pCar, int pIndex) {
         if (model) {
             engine::Instantiate(model, transform());
             CarHandler.Reset(GetComponentInChildren<GameCarHandler>(true));
-            if (CarHandler) CarHandler->InitCar(SelfCar, true, SmallTexSize);
+            // The model is set up in the next frame, so its painting does not share the frame that made
+            // the studio and the chat line.
+            initPending_ = CarHandler.Get() != nullptr;
         } else {
             engine::LogError(GameCarHandler::MissingModelLog + engine::Format(GameCarHandler::CarPrefabPath, SelfCar->Type));
         }
@@ -164,6 +166,10 @@ std::shared_ptr<engine::Texture2D> ComCarCreateRT::Picture() const {
 }
 
 void ComCarCreateRT::Update() {
+    if (initPending_) {
+        initPending_ = false;
+        if (CarHandler) CarHandler->InitCar(SelfCar, true, SmallTexSize);
+    }
     if (IsStaticImage || !AutoRotate || !CamYaw) return;
     CamYaw->Rotate({RotateSpeed * engine::Time::deltaTime(), 0});
 }

@@ -86,6 +86,7 @@ private:
     std::shared_ptr<engine::RenderTexture> slices_;
     std::vector<engine::Ref<engine::RawImage>> shownIn_;
     int nextRow_ = 0;
+    bool initPending_ = false;
     bool subscribed_ = false;
     bool rendered_ = false;
     glm::vec2 renderedAngles_{0.0f};
