@@ -45,7 +45,9 @@
 #include "game/market/GameBuySceneManager.h"
 #include "game/market/GameCurLevelPopup.h"
 #include "game/market/GameSelectCarManager.h"
+#include "game/messages/ComDialogMessageItem.h"
 #include "game/messages/ComDialogPopup.h"
+#include "game/messages/MessageItem.h"
 #include "game/progression/GamePictorialPopup.h"
 #include "game/devtools/DevAdsAdapter.h"
 #include "game/frame/framework/JubDialogManager.h"
@@ -377,9 +379,10 @@ void PlayLot(FrameRun& run) {
     if (run.ui().IsTappable("CloseBtn")) run.ui().Tap("CloseBtn");
     run.Frames(60);
 
-    // The book makes an item per car type in its first frame.
+    // Opened from inside a frame, as its button does, so the popup's making is timed too; its items are
+    // made a row a frame.
     run.Begin("lot: collection book, first opening");
-    JubDialogManager::CreateNewDialog(GamePictorialPopup::PrefabPath);
+    engine::Runtime::Current().PostToMainThread([] { JubDialogManager::CreateNewDialog(GamePictorialPopup::PrefabPath); });
     if (!run.FramesUntil([] { return GamePictorialPopup::Instance.Get() != nullptr; }, 60)) Fail("the book did not open");
     run.Frames(90);
     if (run.ui().IsTappable("CloseBtn")) run.ui().Tap("CloseBtn");
@@ -578,6 +581,48 @@ void PlayPhone(FrameRun& run) {
     run.Frames(60);
 }
 
+// A story chat whose car is shown turning (its picture drawn again at every angle): the lines come in
+// over the turning car until its check list waits for the player, the car turns on, the picture viewer is
+// opened and the car turned with a drag, then the order is refused and the customer's last lines come in
+// over the turning car. Played from the phone's list.
+void PlayTurningChat(FrameRun& run) {
+    constexpr const char* kGroup = "S_Fix_Jesko";
+    engine::Runtime::Current().PostToMainThread([kGroup] { ComDialogPopup::AddMessage(kGroup); });
+    run.Frames(2);
+    if (!ComDialogPopup::Instance) {
+        Tap(run, "MessageBtn");
+        run.Frames(120);
+    }
+    const engine::GameObject* view = nullptr;
+    if (ComDialogPopup* phone = ComDialogPopup::Instance.Get())
+        for (const auto& entry : phone->MessageItemList)
+            if (entry && entry->SelfMessage && entry->SelfMessage->DialogGroup == kGroup) view = entry->ViewBtn.Get();
+    run.Begin("phone: turning car chat");
+    if (!view) {
+        Fail("no entry for %s", kGroup);
+        return;
+    }
+    if (!run.ui().Tap(view)) Fail("%s", run.ui().last().c_str());
+    if (!run.FramesUntil([&] { return run.ui().IsTappable("ConDialogSelectItem_2"); }, 60 * 20))
+        Fail("the check list's options never came");
+    run.Frames(300);
+
+    run.Begin("phone: turning car in the viewer, dragged");
+    Tap(run, "ImageBtn");
+    run.Frames(60);
+    if (!run.ui().DragFrom("ComDialogTexturePopup/Content/OpeCtrl", {300, 0}, 1.0f))
+        Fail("%s", run.ui().last().c_str());
+    run.Frames(60);
+    Tap(run, "ComDialogTexturePopup/Content/OpeCtrl");
+    run.Frames(60);
+
+    run.Begin("phone: turning car chat, refused");
+    Tap(run, "ConDialogSelectItem_2");
+    run.Frames(60 * 8);
+    for (const auto& m : GameData::Instance().MessageItemList)
+        if (m && m->DialogGroup == kGroup) Fail("the order was not refused");
+}
+
 // The component gallery with everything moving: the phone tilting side to side and turning, the list
 // stepping, the typewriter typing, the timed effect and the haptic presets replayed, over the spinner,
 // the drifting background and the particle replay that run on their own.
@@ -684,6 +729,7 @@ std::vector<Stretch> PlayAfterTutorial() {
     PlayMarketLevel(run);
     PlayGallery(run);
     PlayPhone(run);
+    PlayTurningChat(run);
     PlayBuyerOrders(run);
     return run.stretches();
 }

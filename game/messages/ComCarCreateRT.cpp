@@ -11,6 +11,9 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "game/repair/CarModelKit.h"
 #include "game/repair/CarTemplates.h"
 #include "game/repair/GameCarHandler.h"
@@ -116,7 +119,9 @@ void ComCarCreateRT::InitRt(std::shared_ptr<CarData> pCar, int pIndex) {
         if (model) {
             engine::Instantiate(model, transform());
             CarHandler.Reset(GetComponentInChildren<GameCarHandler>(true));
-            if (CarHandler) CarHandler->InitCar(SelfCar, true, SmallTexSize);
+            // The model is set up in the next frame, so its painting does not share the frame that made
+            // the studio and the chat line.
+            initPending_ = CarHandler.Get() != nullptr;
         } else {
             engine::LogError(GameCarHandler::MissingModelLog + engine::Format(GameCarHandler::CarPrefabPath, SelfCar->Type));
         }
@@ -161,6 +166,10 @@ std::shared_ptr<engine::Texture2D> ComCarCreateRT::Picture() const {
 }
 
 void ComCarCreateRT::Update() {
+    if (initPending_) {
+        initPending_ = false;
+        if (CarHandler) CarHandler->InitCar(SelfCar, true, SmallTexSize);
+    }
     if (IsStaticImage || !AutoRotate || !CamYaw) return;
     CamYaw->Rotate({RotateSpeed * engine::Time::deltaTime(), 0});
 }
@@ -173,9 +182,59 @@ bool ComCarCreateRT::PictureReady() const {
     return rendered_ || !ChildCamera || !RenderTexture;
 }
 
+void ComCarCreateRT::ShowIn(engine::RawImage* pImage) {
+    if (pImage) shownIn_.emplace_back(pImage);
+}
+
+namespace {
+
+// World-space bounds of a rectangle, grown by `margin` on every side.
+engine::Rect Bounds(const engine::RectTransform& r, float margin) {
+    const auto c = r.GetWorldCorners();
+    glm::vec2 lo(c[0]), hi(c[0]);
+    for (const auto& p : c) {
+        lo = glm::min(lo, glm::vec2(p));
+        hi = glm::max(hi, glm::vec2(p));
+    }
+    return {lo.x - margin, lo.y - margin, hi.x - lo.x + 2 * margin, hi.y - lo.y + 2 * margin};
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// Drawn and not clipped away by a mask above it. A picture within its own height of a mask counts as
+// seen, so one moving into view is drawn before its first row shows.
+bool CanBeSeen(const engine::RawImage& image) {
+    if (!image.isActiveAndEnabled()) return false;
+    const engine::RectTransform* own = image.rectTransform();
+    const engine::Rect picture = Bounds(*own, std::max(0.0f, own->rect().height) * own->lossyScale().y);
+    for (engine::Transform* t = own->parent(); t; t = t->parent()) {
+        auto* mask = t->GetComponent<engine::RectMask2D>();
+        auto* rect = dynamic_cast<engine::RectTransform*>(t);
+        if (mask && mask->enabled() && rect && !Overlap(picture, Bounds(*rect, 0.0f))) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ComCarCreateRT::Seen() const {
+    if (!RenderTexture) return false;
+    bool any = false;
+    for (const auto& image : shownIn_) {
+        if (!image) continue;
+        any = true;
+        if (image->texture().get() == &RenderTexture->color() && CanBeSeen(*image)) return true;
+    }
+    // A view nobody shows yet (or whose images are all gone) draws as before.
+    return !any;
+}
+
 void ComCarCreateRT::RenderIfChanged() {
     if (!ChildCamera || !RenderTexture) return;
     if (CarHandler && !CarHandler->Inited()) return;
+    if (rendered_ && !Seen()) return;
     const glm::vec2 angles = CamYaw ? glm::vec2(CamYaw->pitch, CamYaw->yaw) : glm::vec2(0.0f);
     if (rendered_ && angles == renderedAngles_) return;
     if (CamYaw) CamYaw->UpdateRotation();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -17,6 +18,7 @@
 namespace engine {
 class Camera;
 class PitchYawOrbit;
+class RawImage;
 class RenderTexture;
 class Texture2D;
 class Transform;
@@ -34,8 +36,9 @@ public:
     static constexpr int RtSize = 256;
     static constexpr int SmallTexSize = 256;
     // A still view's first picture is drawn this many rows a frame into a buffer of its own and handed to
-    // the shared texture whole (a whole picture costs several milliseconds).
-    static constexpr int RowsPerFrame = 16;
+    // the shared texture whole (a whole picture costs several milliseconds). At this rate the car is built
+    // and its picture whole before the shortest typing indicator of its line (0.75 s) ends.
+    static constexpr int RowsPerFrame = 8;
 
     static engine::Event<bool> ShowHideAc;
     static int CurRtIndex;
@@ -64,6 +67,10 @@ public:
     std::shared_ptr<engine::Texture2D> Picture() const;
     // The first picture is in the render texture (at once for a view without a camera or texture).
     bool PictureReady() const;
+    // A raw image that shows this view's picture. Once a view has such images, it draws again only while
+    // one of them can be seen (a turning car out of sight costs nothing), at once when one comes back.
+    void ShowIn(engine::RawImage* pImage);
+    bool Seen() const;
 
     void Update() override;
     void LateUpdate() override;
@@ -77,7 +84,9 @@ private:
     // One slice of the first still picture; true when the picture is whole and handed over.
     bool RenderSlice();
     std::shared_ptr<engine::RenderTexture> slices_;
+    std::vector<engine::Ref<engine::RawImage>> shownIn_;
     int nextRow_ = 0;
+    bool initPending_ = false;
     bool subscribed_ = false;
     bool rendered_ = false;
     glm::vec2 renderedAngles_{0.0f};

@@ -229,7 +229,10 @@ engine::Routine ComDialogLineItem::ShowCar(bool pStill) {
     AdjustDialogImage();
     ShowSpeakerFrame(true);
     SetParentShown(TextureImage.Get(), true);
-    if (TextureImage && CarRt) TextureImage->SetTexture(CarRt->Picture());
+    if (TextureImage && CarRt) {
+        TextureImage->SetTexture(CarRt->Picture());
+        CarRt->ShowIn(TextureImage.Get());
+    }
     co_await Reveal();
 }
 

@@ -126,6 +126,10 @@ void ComDialogPopup::ReadEmojiXml() {
 
 void ComDialogPopup::Update() {
     UpdateCountdown();
+    if (m_Filling) {
+        StepUpPending();
+        m_Filling = Filling();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -142,6 +146,7 @@ void ComDialogPopup::InitMessageItems() {
     MessageItemList.clear();
     m_PendingStory.clear();
     m_PendingNormal.clear();
+    m_Filling = true;
     GameData& data = GameData::Instance();
     const size_t before = data.MessageItemList.size();
     std::erase_if(data.MessageItemList, [&data](const std::shared_ptr<MessageItem>& message) {
@@ -151,6 +156,7 @@ void ComDialogPopup::InitMessageItems() {
     if (data.MessageItemList.size() != before) data.SaveMessages();
     for (const auto& message : data.MessageItemList) AddMessageItem(message);
     UpdateMessageLayout();
+    m_Filling = Filling();
     if (DialogPanel) DialogPanel->SetActive(false);
 }
 
@@ -160,16 +166,31 @@ void ComDialogPopup::AddMessageItem(const std::shared_ptr<MessageItem>& pMessage
     const bool pinned = IsPinned(*pMessage);
     auto& pending = pinned ? m_PendingStory : m_PendingNormal;
     const int built = pinned ? LayoutGroup_Story->transform()->childCount() : LayoutGroup_Normal->transform()->childCount() - 1;
-    if (!pending.empty() || built >= (pinned ? BuiltStoryEntries : BuiltNormalEntries)) {
+    if (!pending.empty() || built >= (pinned ? BuiltStoryEntries : BuiltNormalEntries) || !EntryBudgetLeft()) {
         pending.push_back(pMessage);
         return;
     }
     BuildEntry(pMessage, pinned);
 }
 
+bool ComDialogPopup::EntryBudgetLeft() const {
+    return !m_Filling || m_EntryFrame != engine::Time::frameCount() || m_EntriesInFrame < EntriesPerFrame;
+}
+
+bool ComDialogPopup::Filling() const {
+    if (!LayoutGroup_Story || !LayoutGroup_Normal) return false;
+    return (!m_PendingStory.empty() && LayoutGroup_Story->transform()->childCount() < BuiltStoryEntries) ||
+           (!m_PendingNormal.empty() && LayoutGroup_Normal->transform()->childCount() - 1 < BuiltNormalEntries);
+}
+
 void ComDialogPopup::BuildEntry(const std::shared_ptr<MessageItem>& pMessage, bool pPinned) {
     auto prefab = engine::Resources::Load<engine::Template>(MessageItemPath);
     if (!prefab) return;
+    if (m_EntryFrame != engine::Time::frameCount()) {
+        m_EntryFrame = engine::Time::frameCount();
+        m_EntriesInFrame = 0;
+    }
+    ++m_EntriesInFrame;
     engine::Transform* list = pPinned ? LayoutGroup_Story->transform() : LayoutGroup_Normal->transform();
     engine::GameObject* go = engine::Instantiate(prefab, list);
     go->SetName(engine::Format("ComDialogMessageItem_{0}", pMessage->Index));
@@ -186,7 +207,7 @@ void ComDialogPopup::StepUpPending() {
         while (!pending.empty()) {
             const int built = pinned ? LayoutGroup_Story->transform()->childCount()
                                      : LayoutGroup_Normal->transform()->childCount() - 1;
-            if (built >= cap) break;
+            if (built >= cap || !EntryBudgetLeft()) break;
             BuildEntry(pending.front(), pinned);
             pending.pop_front();
         }

@@ -68,6 +68,10 @@ public:
     // Entries built at a time per list: more than the screen shows; a longer saved list waits for room.
     static constexpr int BuiltStoryEntries = 4;
     static constexpr int BuiltNormalEntries = 8;
+    // Entries made in one frame while the phone fills its lists on opening: the opening frame makes the
+    // first and the next frames one each, all within the popup's fade-in (twelve at most), so no frame
+    // makes a full list. Once filled, an arriving message is listed at once.
+    static constexpr int EntriesPerFrame = 1;
     // Lines a chat may play in a row without the player choosing; the longest shipped chat plays far fewer.
     static constexpr int MaxLinesWithoutPlayer = 500;
 
@@ -231,6 +235,13 @@ private:
     void StepUpPending();
     std::deque<std::shared_ptr<MessageItem>> m_PendingStory;
     std::deque<std::shared_ptr<MessageItem>> m_PendingNormal;
+    // Whether this frame may still make an entry, and the count made in it.
+    bool EntryBudgetLeft() const;
+    // The lists are filling after the opening: entries wait that have room in their list.
+    bool Filling() const;
+    bool m_Filling = false;
+    int64_t m_EntryFrame = -1;
+    int m_EntriesInFrame = 0;
     // The entries in the ordinary list, the refresh row left out.
     int NormalEntryCount() const;
     void LayoutStoryList();

@@ -54,7 +54,10 @@ std::shared_ptr<engine::Asset> MakePicture(const Picture& p, bool blur) {
 void ComDialogTexturePopup::ProcessStart() {
     JubPopupBase::ProcessStart();
     if (CarRt) {
-        if (RawImage) RawImage->SetTexture(CarRt->Picture());
+        if (RawImage) {
+            RawImage->SetTexture(CarRt->Picture());
+            CarRt->ShowIn(RawImage.Get());
+        }
     } else {
         ShowFixedPicture();
     }

@@ -42,10 +42,10 @@ public:
     static std::vector<std::string> CarTypeList();
     static bool IsUnlocked(const std::string& pCarType);
 
-    // The first row of items is made in the opening frame, the rest a few a frame after, so the opening
-    // frame holds its budget whatever the number of car types.
-    static constexpr size_t ItemsAtOnce = 4;
-    static constexpr size_t ItemsPerFrame = 4;
+    // The first row of items is made in the opening frame, the rest a row a frame after (the screen's rows
+    // are there while the book fades in), so no frame holds more than a row whatever the number of types.
+    static constexpr size_t ItemsAtOnce = 2;
+    static constexpr size_t ItemsPerFrame = 2;
 
     void ProcessStart() override;
     void Update() override;

@@ -9,6 +9,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Time.h"
 #include "engine/gestures/PitchYawOrbit.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
@@ -17,10 +18,12 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/frame/GameLocalization.h"
 #include "game/frame/framework/JubDialogManager.h"
 #include "game/frame/framework/JubKeys.h"
 #include "game/messages/ComBtnHandler.h"
 #include "game/messages/ComCarCreateRT.h"
+#include "game/messages/ComDialogLineItem.h"
 #include "game/messages/ComDialogQuestionPopup.h"
 #include "game/messages/ComDialogTexturePopup.h"
 #include "game/messages/ConDialogSelectItem.h"
@@ -66,7 +69,7 @@ protected:
     ComCarCreateRT* Studio(const std::string& type, bool still, int backdrop = 1) {
         auto* view = ComCarCreateRT::Create(NewCar(type), backdrop, still);
         EXPECT_TRUE(view);
-        EXPECT_TRUE(h_.StepUntil([view] { return view->CarHandler && view->CarHandler->Inited(); }, 5.0));
+        EXPECT_TRUE(h_.StepUntil([view] { return view->CarHandler && view->CarHandler->Inited() && view->PictureReady(); }, 5.0));
         h_.Step(2);
         return view;
     }
@@ -130,6 +133,74 @@ TEST_F(Chat, HidingForAnOrderHidesEveryViewAndStillViewsKeepTheirAngle) {
     h_.Step(1);
     ComCarCreateRT::ShowHideAc.Raise(false) ;
     EXPECT_FALSE(turning->gameObject()->activeSelf()) << "a destroyed view has left the event";
+}
+
+// A turning car is drawn only while its picture can be seen: not while its line is hidden or clipped
+// away by the chat's mask, and again in the first frame it comes back, at the angle it has turned to.
+TEST_F(Chat, ATurningCarOutOfSightIsNotDrawnAndIsDrawnAtOnceWhenSeenAgain) {
+    ComDialogPopup::AddMessage("S_Fix_Jesko");
+    OpenPhone();
+    ComDialogMessageItem* entry = EntryOf("S_Fix_Jesko");
+    ASSERT_TRUE(entry);
+    ASSERT_TRUE(ui_.Tap(entry->ViewBtn.Get())) << ui_.last();
+    ASSERT_TRUE(h_.StepUntil([this] { return ui_.IsTappable("ConDialogSelectItem_2"); }, 30.0));
+    const auto* line = Phone()->LineItemDic.find("S_Fix_Jesko_1_3");
+    ASSERT_TRUE(line && *line && (*line)->CarRt);
+    ComCarCreateRT* view = (*line)->CarRt.Get();
+    engine::GameObject* frame = (*line)->TextureImage->transform()->parent()->gameObject();
+    const auto& pixels = view->RenderTexture->color().raw();
+    auto turnedAndDrawn = [&](double seconds) {
+        const auto before = pixels;
+        const float yaw = view->CamYaw->yaw;
+        h_.Advance(seconds);
+        EXPECT_GT(view->CamYaw->yaw, yaw) << "the car turns whether seen or not";
+        return pixels != before;
+    };
+    EXPECT_TRUE(view->Seen());
+    EXPECT_TRUE(turnedAndDrawn(0.3));
+
+    frame->SetActive(false);
+    EXPECT_FALSE(view->Seen());
+    EXPECT_FALSE(turnedAndDrawn(0.5));
+    frame->SetActive(true);
+    EXPECT_TRUE(turnedAndDrawn(1.0 / 60.0)) << "drawn in the frame it shows again";
+
+    // Scrolled far above the chat's clipped view.
+    const glm::vec3 at = Phone()->DialogRoot->localPosition();
+    Phone()->DialogRoot->SetLocalPosition(at + glm::vec3(0, 5000, 0));
+    EXPECT_FALSE(view->Seen());
+    EXPECT_FALSE(turnedAndDrawn(0.5));
+    Phone()->DialogRoot->SetLocalPosition(at);
+    EXPECT_TRUE(turnedAndDrawn(1.0 / 60.0));
+
+    // The viewer shows the same picture over the hidden line.
+    frame->SetActive(false);
+    auto* viewer = Open<ComDialogTexturePopup>(ComDialogTexturePopup::PrefabPath);
+    viewer->CarRt.Reset(view);
+    h_.Advance(0.5);
+    EXPECT_TRUE(view->Seen());
+    EXPECT_TRUE(turnedAndDrawn(0.3));
+}
+
+// A still car picture is drawn a slice a frame while its line's typing indicator runs: it shows the
+// frame the indicator ends, as a picture drawn at once would.
+TEST_F(Chat, AStillCarPictureShowsAsItsTypingIndicatorEnds) {
+    ComDialogPopup::AddMessage("R_Fix_wash");
+    OpenPhone();
+    ASSERT_TRUE(EntryOf("R_Fix_wash"));
+    ASSERT_TRUE(ui_.Tap(EntryOf("R_Fix_wash")->ViewBtn.Get())) << ui_.last();
+    const std::string typing = GameLocalization::Get("txt_chat_typing");
+    int64_t typed = -1, shown = -1;
+    for (int f = 0; f < 60 * 20 && shown < 0; ++f) {
+        h_.Step(1);
+        const auto* line = Phone()->LineItemDic.find("R_Fix_wash_1_2");
+        if (!line || !*line) continue;
+        if (Phone()->NameText->text().rfind(typing, 0) == 0) typed = engine::Time::frameCount();
+        if ((*line)->TextureImage->transform()->parent()->gameObject()->activeSelf()) shown = engine::Time::frameCount();
+    }
+    ASSERT_GT(typed, 0) << "the line typed";
+    ASSERT_GT(shown, 0) << "the picture showed";
+    EXPECT_LE(shown - typed, 1) << "no wait for the picture after the typing";
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -108,6 +108,43 @@ TEST_F(PhoneFlow, ListsCountAndSizeTheirEntriesAndTheRefreshRow) {
     }
 }
 
+// A long saved list: the opening frame makes a couple of entries, the following frames the rest in the
+// saved order, up to what each list holds; the lists count every message from the start.
+TEST_F(PhoneFlow, ALongListIsMadeAFewEntriesAFrameInOrder) {
+    ComDialogPopup::AddMessage("R_Fix_wash");
+    ComDialogPopup::AddMessage("S_Old_Jatta");
+    const auto normal = Messages().at(0), story = Messages().at(1);
+    Messages().clear();
+    for (int i = 0; i < 20; ++i) {
+        auto m = std::make_shared<MessageItem>(i % 4 == 0 ? *story : *normal);
+        m->Index = 100 + i;
+        Messages().push_back(m);
+    }
+    JubDialogManager::CreateNewDialog(ComDialogPopup::PrefabPath);
+    h_.Step(1);
+    ASSERT_TRUE(Phone());
+    EXPECT_EQ(Phone()->MessageItemList.size(), static_cast<size_t>(ComDialogPopup::EntriesPerFrame));
+    EXPECT_EQ(Phone()->AmountText_Story->text(), "5/2");
+    EXPECT_EQ(Phone()->AmountText_Normal->text(), "15/3");
+    h_.Step(ComDialogPopup::BuiltStoryEntries + ComDialogPopup::BuiltNormalEntries);
+    const size_t built = ComDialogPopup::BuiltStoryEntries + ComDialogPopup::BuiltNormalEntries;
+    ASSERT_EQ(Phone()->MessageItemList.size(), built);
+    EXPECT_EQ(Phone()->PendingEntries(true) + Phone()->PendingEntries(false), 20 - built);
+    for (bool pinned : {true, false}) {
+        auto* list = (pinned ? Phone()->LayoutGroup_Story : Phone()->LayoutGroup_Normal)->transform();
+        int last = -1;
+        for (int c = 0; c < list->childCount(); ++c) {
+            auto* entry = list->GetChild(c)->GetComponent<ComDialogMessageItem>();
+            if (!entry) continue;
+            EXPECT_GT(entry->SelfMessage->Index, last) << "saved order";
+            EXPECT_EQ(entry->SelfMessage->IsStoryGroup(), pinned);
+            last = entry->SelfMessage->Index;
+        }
+        EXPECT_EQ(list->GetChild(list->childCount() - 1)->GetComponent<ComDialogMessageItem>() == nullptr, !pinned)
+            << "the refresh row stays last";
+    }
+}
+
 TEST_F(PhoneFlow, EntriesShowTheCustomerSummaryRewardsAndUnreadMarker) {
     auto m = Add("S_Old_Jatta");
     OpenPhone();
