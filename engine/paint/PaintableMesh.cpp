@@ -39,15 +39,21 @@ std::vector<PaintableTexture*> PaintableMesh::textures() const {
 Bounds PaintableMesh::worldBounds() const {
     auto mesh = PaintMesh();
     if (!mesh) return Bounds(transform()->position(), glm::vec3(0.0f));
-    // Blend shapes move vertices, so take the posed surface when there are weights.
-    Bounds local = mesh->bounds();
-    const auto w = Weights();
-    if (!w.empty()) {
-        std::vector<glm::vec3> pos;
-        mesh->Bake(w, pos);
-        for (const auto& p : pos) local.Encapsulate(p);
+    auto w = Weights();
+    if (boundsMesh_.lock() != mesh || boundsVersion_ != mesh->version() || boundsWeights_ != w) {
+        // Blend shapes move vertices, so take the posed surface when there are weights.
+        Bounds local = mesh->bounds();
+        if (!w.empty()) {
+            std::vector<glm::vec3> pos;
+            mesh->Bake(w, pos);
+            for (const auto& p : pos) local.Encapsulate(p);
+        }
+        boundsMesh_ = mesh;
+        boundsVersion_ = mesh->version();
+        boundsWeights_ = std::move(w);
+        localBounds_ = local;
     }
-    return local.Transformed(transform()->localToWorldMatrix());
+    return localBounds_.Transformed(transform()->localToWorldMatrix());
 }
 
 std::shared_ptr<TexelMap> PaintableMesh::Map(int width, int height) const {

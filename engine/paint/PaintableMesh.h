@@ -32,6 +32,14 @@ public:
     Bounds worldBounds() const;
     // The texel map for a texture size and the surface at the current weights; null without a mesh.
     std::shared_ptr<TexelMap> Map(int width, int height) const;
+
+private:
+    // The posed surface's local box, kept while the mesh and its weights stay the same: painters ask
+    // for it on every stamp.
+    mutable std::weak_ptr<Mesh> boundsMesh_;
+    mutable uint64_t boundsVersion_ = 0;
+    mutable std::vector<float> boundsWeights_;
+    mutable Bounds localBounds_;
 };
 
 }  // namespace engine
