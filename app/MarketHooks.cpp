@@ -185,7 +185,8 @@ void DescribeCarousel(Screen& s) {
                                       popup->gameCurViewItems.size(), row.CurGroupID, row.CurID, row.CurName);
     if (!card->CanUnLock()) line += ", chapter locked";
     if (card->IsNewState && card->IsNewState->activeInHierarchy()) line += ", new";
-    if (card->SaleText && card->SaleText->gameObject()->activeInHierarchy()) line += ", sale " + card->SaleText->text() + "折";
+    if (card->SaleText && card->SaleText->gameObject()->activeInHierarchy())
+        line += ", sale " + card->SaleText->text() + " " + GameLocalization::Get("txt_market_discount_unit");
     if (row.LockType == 1 && !GameCurViewItem::IsUnLock(row.index)) line += ", unlock by video";
     s.lines.push_back(line);
 }
@@ -194,10 +195,12 @@ void DescribeSale(Screen& s) {
     if (CarSale::State.Get() != 1) return;
     auto config = GameData::Instance().AllCarConfigurationDic.get(CarSale::CarType.Get());
     const engine::TimeSpan left = CarSale::Timer() - engine::Clock::Now();
-    s.lines.push_back(engine::Format("discount sale: {0} at {1}折, bought {2}/{3}, {4:D2}:{5:D2} left",
-                                     GameLocalization::Get(config ? config->NameKey() : CarSale::CarType.Get()),
-                                     CarSale::discount.Get() * 10.0f, CarSale::NowBuyCount.Get(), CarSale::BuyCarCount.Get(),
-                                     std::max(0, left.Minutes()), std::max(0, left.Seconds())));
+    s.lines.push_back(
+        engine::Format("discount sale: {0} at {1} {6}, bought {2}/{3}, {4:D2}:{5:D2} left",
+                       GameLocalization::Get(config ? config->NameKey() : CarSale::CarType.Get()),
+                       CarSale::discount.Get() * 10.0f, CarSale::NowBuyCount.Get(),
+                       CarSale::BuyCarCount.Get(), std::max(0, left.Minutes()), std::max(0, left.Seconds()),
+                       GameLocalization::Get("txt_market_discount_unit")));
 }
 
 // Enters the buy scene on a stage as a stage card does, without its deposit; at a tutorial step the

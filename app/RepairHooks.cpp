@@ -142,10 +142,10 @@ void DescribeEvaluation(Screen& s) {
         std::string digits = popup->ShownDigits();
         const size_t first = digits.find_first_not_of('0');
         digits = first == std::string::npos ? "0" : digits.substr(first);
-        s.lines.push_back(engine::Format("evaluation: paid {0} | evaluated {1} | {2} {3} {4} | stars {5}/{6}",
-                                         TextOf(popup->PriceText), digits, popup->Word(),
-                                         TextOf(popup->BenifitText), TextOf(popup->PercentText),
-                                         popup->StarsLit(), popup->StarImages.size()));
+        s.lines.push_back(engine::Format(
+            "evaluation: paid {0} | evaluated {1} | {2} {3} {4} | stars {5}/{6}", TextOf(popup->PriceText),
+            digits, GameLocalization::Get(popup->Word()), TextOf(popup->BenifitText),
+            TextOf(popup->PercentText), popup->StarsLit(), popup->StarImages.size()));
     }
 }
 

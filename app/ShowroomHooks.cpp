@@ -15,6 +15,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
+#include "game/frame/GameLocalization.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/framework/JubDialogManager.h"
 #include "game/frame/framework/JubKeys.h"
@@ -111,11 +112,13 @@ void DescribeBarn(Screen& s) {
     s.lines.push_back(engine::Format("barn: {0} cars / {1} places", GameCarBarnListPopup::CarBarnCarNum(),
                                      GameCarBarnListPopup::OpenPlaceNum()));
     for (auto* item : engine::FindObjectsOfType<GameCarBarnListSpecialItem>())
-        if (item->Car()) s.lines.push_back("  临时车位: " + CarLine(*item->Car()));
+        if (item->Car())
+            s.lines.push_back("  " + GameLocalization::Get("txt_barn_place_temporary") + ": " +
+                              CarLine(*item->Car()));
     for (auto* item : engine::FindObjectsOfType<GameCarBarnListItem>()) {
         if (!item->SelfCarBarnPort) continue;
         const auto& place = *item->SelfCarBarnPort;
-        std::string line = engine::Format("  车位 {0}: ", place.Index + 1);
+        std::string line = "  " + GameLocalization::Format("txt_barn_place_index", place.Index + 1) + ": ";
         if (place.State() != 0) {
             line += ShowroomCommon::LevelReached(place.spaceGld->Popularity)
                         ? "locked, buy for " + JubKeys::GetStringStr(place.spaceGld->Money) + " gold (UnLockBtn)"
@@ -124,7 +127,7 @@ void DescribeBarn(Screen& s) {
             line += CarLine(*item->Car()) +
                     (ShowroomCommon::CarStars(*item->Car()) == 5 ? " (GotoRefitBtn)" : " (GotoShowBtn)");
         } else {
-            line += "暂无车辆 (GotoCurListBtn)";
+            line += GameLocalization::Get(GameCarBarnListItemBase::NoCarText) + " (GotoCurListBtn)";
         }
         s.lines.push_back(line);
     }
@@ -195,9 +198,10 @@ void DescribeAllCars(Screen& s) {
     GameAllCarsPopup* p = GameAllCarsPopup::Instance.Get();
     if (!p) return;
     const int state = GameAllCarsPopup::ShowState;
-    const std::string view = state == 0   ? std::string("full list")
-                             : state == 1 ? std::string("tab ") + GameAllCarsPopup::NeedRepairTag
-                                          : std::string("tab ") + GameAllCarsPopup::NeedRefitTag;
+    const std::string view = state == 0 ? std::string("full list")
+                             : state == 1
+                                 ? "tab " + GameAllCarsPopup::TagText(GameAllCarsPopup::NeedRepairTag)
+                                 : "tab " + GameAllCarsPopup::TagText(GameAllCarsPopup::NeedRefitTag);
     s.lines.push_back(engine::Format("all cars: {0}, {1}, count {2}, filter {3}", view,
                                      p->OnTop ? "up" : "down", p->CarBarnTxt ? p->CarBarnTxt->text() : "",
                                      p->CurGrade()));

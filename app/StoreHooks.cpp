@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/frame/GameEditAvatarTool.h"
+#include "game/frame/GameInputTextTool.h"
 #include "game/frame/GameSettingPopup.h"
 #include "game/progression/GamePictorialItem.h"
 #include "game/progression/GamePictorialPopup.h"
@@ -84,7 +85,7 @@ void DescribeSettings(Screen& screen) {
                                           OnOff(GameData::EnableBgMusic.Get()), OnOff(GameData::EnableEffectMusic.Get()),
                                           OnOff(GameData::EnableShake.Get())));
     screen.lines.push_back(engine::Format("player: {0} (type NameInput NAME), avatar {1} (AvatarBtn)",
-                                          GameData::PlayerName.Get(), GameData::PlayerAvatar.Get()));
+                                          GameInputTextTool::ShownName(), GameData::PlayerAvatar.Get()));
     for (auto* tool : popup->gameObject()->GetComponentsInChildren<GameEditAvatarTool>()) {
         if (!Shown(tool->AvatarPanel)) continue;
         std::string choices;

@@ -13,6 +13,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/sdk/AnalyticsLog.h"
 #include "engine/sdk/PublisherSdk.h"
+#include "game/frame/GameLocalization.h"
 #include "game/frame/framework/JubDialogManager.h"
 #include "game/frame/framework/JubPopupBase.h"
 #include "game/progression/GameDialogPopup.h"
@@ -29,7 +30,8 @@ namespace {
 
 void DescribePlatformPopups(Screen& s) {
     if (engine::FindObjectOfType<AntiAddiInfoPopup>())
-        s.lines.push_back(std::string("play-time limit: ") + AntiAddiInfoPopup::FixedText +
+        s.lines.push_back(std::string("play-time limit: ") +
+                          GameLocalization::Get(AntiAddiInfoPopup::FixedTextKey) +
                           "  (game paused; CloseBtn quits on Android, back does nothing)");
     if (engine::FindObjectOfType<GameCADPAPopup>())
         s.lines.push_back("age-rating notice open  (CloseBtn closes it; the load waits until then)");

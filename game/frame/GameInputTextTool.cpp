@@ -6,16 +6,22 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/InputField.h"
+#include "game/frame/GameLocalization.h"
 #include "game/state/GameData.h"
 
 engine::InputField* GameInputTextTool::Field() const {
     return NameText ? NameText.Get() : GetComponent<engine::InputField>();
 }
 
+std::string GameInputTextTool::ShownName() {
+    const std::string name = GameData::PlayerName.Get();
+    return name == GameData::PlayerName.def ? GameLocalization::Get("txt_player_name_default") : name;
+}
+
 void GameInputTextTool::Start() {
     auto* field = Field();
     if (!field) return;
-    field->SetTextWithoutNotify(GameData::PlayerName.Get());
+    field->SetTextWithoutNotify(ShownName());
     field->onEndEdit.Add(this, &GameInputTextTool::OnEndEdit);
     listening_ = true;
 }

@@ -16,6 +16,9 @@ public:
     // None: the input field on the tool's own object.
     engine::Ref<engine::InputField> NameText;
 
+    // The stored name, or the default name in the player's language while none was typed.
+    static std::string ShownName();
+
     void Start() override;
     void OnDestroy() override;
 

@@ -19,6 +19,7 @@
 #include "game/frame/GameBtnAnimControl.h"
 #include "game/frame/GameEndPopup.h"
 #include "game/frame/GameInitSceneManager.h"
+#include "game/frame/GameLocalization.h"
 #include "game/frame/GameLoadingPopup.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/GameOperationControl.h"
@@ -87,7 +88,9 @@ void BuildInitScene() {
     ui::Node failed = ui::Image("InitFailedUi")
                           .Stretch()
                           .Color("#1A1A1A")
-                          .Add(ui::Text("FailedText", "初始化失败，请退出后重试", 32).Pos(0, 100).Color(engine::Color::white()))
+                          .Add(ui::Text("FailedText", GameLocalization::Get("txt_init_failed"), 32)
+                                   .Pos(0, 100)
+                                   .Color(engine::Color::white()))
                           .Add(quit);
     canvas.Add(splash).Add(failed);
     manager->SplashUiIOS.Reset(splash.go());

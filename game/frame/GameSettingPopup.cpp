@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Text.h"
+#include "game/frame/GameLocalization.h"
 #include "game/frame/GlobalSettingData.h"
 #include "game/frame/framework/JubDialogManager.h"
 #include "game/frame/framework/JubTipMessage.h"
@@ -21,7 +22,7 @@ namespace {
 }();
 
 constexpr const char* kIosChannel = "Apple Store";
-constexpr const char* kOwnChannel = "官网";
+constexpr const char* kOwnChannel = "txt_setting_channel_own";
 constexpr float kTipHeight = 300.0f;
 
 bool InEditor() { return engine::Runtime::Current().device().platform == engine::Platform::Editor; }
@@ -47,7 +48,7 @@ void GameSettingPopup::ProcessStart() {
     JubPopupBase::ProcessStart();
     if (NameText) NameText->SetText(ProductName());
     if (VersionText) VersionText->SetText(engine::Runtime::Current().device().version);
-    if (ChanelText) ChanelText->SetText(OnIos() ? kIosChannel : kOwnChannel);
+    if (ChanelText) ChanelText->SetText(OnIos() ? kIosChannel : GameLocalization::Get(kOwnChannel));
     SetPopupShowCount(PopupShowCount() + 1);
     JubAnalysisManager::SendEventByDic("Setting_popup_show", {{"Position", std::to_string(PopupShowCount())}});
     ChildPanels = {PolicySamplePanel, RealNamePanel, InfoCheckPanel, PermissionSetPanel, AdSetPanel, PersonalPanel, PolicyPanel};
@@ -79,10 +80,10 @@ void GameSettingPopup::ClickChildBtn(const std::string& name) {
     } else if (name == "PolicyBtn") {
         OpenPrivacyPolicy();
     } else if (name == "Btn_Policy_Full") {
-        EditorTip("真机环境会跳转隐私网页");
+        EditorTip("txt_setting_editor_privacy_tip");
         OpenPrivacyPolicy();
     } else if (name == "ServiceBtn") {
-        EditorTip("真机环境会跳转用户协议网页");
+        EditorTip("txt_setting_editor_service_tip");
         OpenUserAgreement();
     } else if (name == "Btn_Policy_Sample") {
         OpenUserAgreement();
@@ -110,6 +111,6 @@ void GameSettingPopup::OpenUserAgreement() {
     GamePolicyPopup::OpenServicePage();
 }
 
-void GameSettingPopup::EditorTip(const char* text) {
-    if (InEditor()) JubTipMessage::Show(text, "", kTipHeight);
+void GameSettingPopup::EditorTip(const char* textKey) {
+    if (InEditor()) JubTipMessage::Show(GameLocalization::Get(textKey), "", kTipHeight);
 }

@@ -51,5 +51,5 @@ public:
 private:
     static void OpenPrivacyPolicy();
     static void OpenUserAgreement();
-    static void EditorTip(const char* text);
+    static void EditorTip(const char* textKey);
 };

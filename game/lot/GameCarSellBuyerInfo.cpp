@@ -67,7 +67,7 @@ void CarParameterItem::InitIndex(int Index) {
     }
     SelfType = Index;
     Met = -1;
-    if (m_DesType) m_DesType->SetText(NoTerm);
+    if (m_DesType) m_DesType->SetText(GameLocalization::Get(NoTerm));
 }
 
 void CarParameterItem::InitUI(const std::string& name, const std::string& value) {
@@ -82,7 +82,7 @@ void CarParameterItem::InitUI(const std::string& name, const std::string& value)
     };
     switch (type) {
         case CarTERMSTyp::CarLevel:
-            show(3, value + " 级");
+            show(3, GameLocalization::Format("txt_order_level", value));
             break;
         case CarTERMSTyp::Car: {
             show(3, GameLocalization::Get(CarConfiguration::NameKeyFor(value)));
@@ -107,14 +107,15 @@ void CarParameterItem::InitUI(const std::string& name, const std::string& value)
             break;
         }
         case CarTERMSTyp::Score:
-            show(2, engine::Format("评分 {0} 以上", value));
+            show(2, GameLocalization::Format("txt_order_score_min", value));
             break;
         case CarTERMSTyp::Refit: {
             if (m_TypeIcon) m_TypeIcon->SetSprite(At(IconSprites, 2));
             const int want = engine::ParseInt(value);
             for (const auto& [id, part] : data.PartDataAllDic)
                 if (part && static_cast<int>(part->Type) == want) {
-                    if (m_DesType) m_DesType->SetText("改装：" + part->PartName);
+                    if (m_DesType)
+                        m_DesType->SetText(GameLocalization::Format("txt_order_refit_part", part->PartName));
                     return;
                 }
             engine::LogError("订单要求的改装件:" + value);
@@ -140,7 +141,10 @@ void CarParameterItem::RegisterTemplate() {
     engine::Resources::RegisterTemplate(PrefabPath, [] {
         ui::Node row = ui::Image("CarParameterItem").Size(160, 44).RaycastTarget(false);
         ui::Node icon = ui::Image("m_TypeIcon").Size(30, 30).Pos(-60, 0).RaycastTarget(false);
-        ui::Node text = ui::Text("m_DesType", NoTerm, 18).Size(112, 40).Pos(18, 0).Color("#333333");
+        ui::Node text = ui::Text("m_DesType", GameLocalization::Get(NoTerm), 18)
+                            .Size(112, 40)
+                            .Pos(18, 0)
+                            .Color("#333333");
         row.Add(icon).Add(text);
         auto* c = row.go()->AddComponent<CarParameterItem>();
         c->m_TypeIconBG.Reset(row.Get<engine::Image>());
@@ -213,7 +217,8 @@ void GameCarSellBuyerInfo::InitUI(std::shared_ptr<CarOrder> order) {
     }
     if (TakeMoneytxt) TakeMoneytxt->SetText(engine::Format("${0}", SelfBuyer->TakeMoney()));
     if (CarDes) {
-        if (SelfBuyer->CarType() == CarTERMSTyp::CarLevel) CarDes->SetText(SelfBuyer->CarTypeID() + " 级车");
+        if (SelfBuyer->CarType() == CarTERMSTyp::CarLevel)
+            CarDes->SetText(GameLocalization::Format("txt_order_level_car", SelfBuyer->CarTypeID()));
         else if (SelfBuyer->CarType() == CarTERMSTyp::Car)
             CarDes->SetText(GameLocalization::Get(CarConfiguration::NameKeyFor(SelfBuyer->CarTypeID())));
     }

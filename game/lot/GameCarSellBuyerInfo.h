@@ -26,7 +26,7 @@ class CarOrder;
 class CarParameterItem : public engine::Component {
 public:
     static constexpr const char* PrefabPath = "_Popup/CarParameterItem";
-    static constexpr const char* NoTerm = "无要求";
+    static constexpr const char* NoTerm = "txt_order_no_term";
 
     // Slot icons 0..2 (colour, wear, score or refit) and 3 the wanted car.
     std::vector<std::shared_ptr<engine::Sprite>> IconSprites;

@@ -130,7 +130,8 @@ void GameSellCarItem::InitUI(std::shared_ptr<CarData> car, SellCarState mode) {
                 const bool met = GameCarSellSystemPopup::IsTermMet(c, name, value);
                 switch (type) {
                     case CarTERMSTyp::CarLevel:
-                        row->SetState(met, (config ? config->Level : std::string()) + " 级");
+                        row->SetState(met, GameLocalization::Format("txt_order_level",
+                                                                    config ? config->Level : std::string()));
                         break;
                     case CarTERMSTyp::Car:
                         row->SetState(met, GameLocalization::Get(CarConfiguration::NameKeyFor(c.Type)));
@@ -146,10 +147,11 @@ void GameSellCarItem::InitUI(std::shared_ptr<CarData> car, SellCarState mode) {
                         row->SetState(met, engine::Format("{0} {1}", c.Mileage(), GameLocalization::Get("txt_units_km")));
                         break;
                     case CarTERMSTyp::Score:
-                        row->SetState(met, engine::Format("评分 {0}", CarScore));
+                        row->SetState(met, GameLocalization::Format("txt_order_score", CarScore));
                         break;
                     case CarTERMSTyp::Refit:
-                        row->SetState(met, met ? "符合" : "不符合");
+                        row->SetState(met, GameLocalization::Get(met ? "txt_order_refit_met"
+                                                                     : "txt_order_refit_unmet"));
                         break;
                 }
             }

@@ -3,9 +3,10 @@
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/frame/GameLocalization.h"
 
 void GameCurLevelBtn::InitUI(int curlevel) {
     if (!CurLevelText) return;
     CurLevelText->gameObject()->SetActive(false);
-    CurLevelText->SetText(engine::Format("第{0}关", curlevel));
+    CurLevelText->SetText(GameLocalization::Format("txt_market_level_number", curlevel));
 }

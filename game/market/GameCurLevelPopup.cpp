@@ -50,7 +50,7 @@ constexpr int kTopOrder = 90;
 constexpr float kTipHeight = 300;
 constexpr float kFitTime = 0.5f;
 constexpr float kFitMargin = 100;
-constexpr const char* kNoVIT = "体力值不足";
+constexpr const char* kNoVIT = "txt_tip_no_vit";
 // Level buttons stand bottom up: level 1 lowest, as a map is climbed.
 constexpr float kButtonWidth = 640;
 constexpr float kButtonHeight = 210;
@@ -204,7 +204,7 @@ void GameCurLevelPopup::ClickBtn(int index) {
     engine::LogError(engine::Format("GameCurLevelPopup -> ClickBtn: {0}", index));
     if (index >= GameUnLockCurLevel.Get()) return;
     if (!HasVIT()) {
-        JubTipMessage::Show(kNoVIT, "", kTipHeight);
+        JubTipMessage::Show(GameLocalization::Get(kNoVIT), "", kTipHeight);
         return;
     }
     lastSelectLevel.Set(index);

@@ -23,7 +23,7 @@
 
 namespace {
 constexpr const char* kCarIcon = "cars/ico_{0}";
-constexpr const char* kOutOfOrder = "请先解锁上个关卡";
+constexpr const char* kOutOfOrder = "txt_tip_unlock_previous_level";
 constexpr float kTipHeight = 300;
 constexpr float kEffectDelay = 1.0f;
 }  // namespace
@@ -96,7 +96,7 @@ void GameCurStateItem::UnLockBtnOnClick() {
     if (!SelfCarMarket) return;
     const CarMarketGLD& market = *SelfCarMarket;
     if (market.ID != GameCurLevelPopup::GameUnLockCurLevel.Get() + 1) {
-        JubTipMessage::Show(kOutOfOrder, "", kTipHeight);
+        JubTipMessage::Show(GameLocalization::Get(kOutOfOrder), "", kTipHeight);
         return;
     }
     const float gold = JubKeys::GetCurrency(JubKeys::GoldKey);

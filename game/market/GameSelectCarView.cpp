@@ -34,7 +34,7 @@
 namespace {
 constexpr const char* kCarSound = "_Sounds/car";
 constexpr const char* kCameraState = "CameraAnim";
-constexpr const char* kSoldText = "<size=50>已售</size>";
+constexpr const char* kSoldText = "txt_market_space_sold";
 constexpr int kRefrushCountDefault = 5;
 constexpr float kFadeTime = 0.1f;
 constexpr float kBuyFade = 0.3f;
@@ -355,7 +355,7 @@ void GameSelectCarManager::UpdateUIState() {
         Show(VitRefrushBtn, true);
         if (CarSpaceSeattxt) CarSpaceSeattxt->SetText(seatText);
         if (LockTxt) {
-            LockTxt->SetText(kSoldText);
+            LockTxt->SetText(GameLocalization::Get(kSoldText));
             if (LockTxt->transform()->childCount() > 0) LockTxt->transform()->GetChild(0)->gameObject()->SetActive(false);
         }
     } else {

@@ -79,7 +79,9 @@ void ComDialogLineItem::InitUi(ComDialogPopup* pPop, std::shared_ptr<DialogLine>
     const auto& message = ComDialogPopup::CurMessage;
     CurCustomer = message ? SelfLine->GetRoleData(message->CustomerDic) : nullptr;
     const bool player = SelfLine->Role == JubKeys::Role_Main || (CurCustomer && CurCustomer->Id == JubKeys::Role_Main);
-    if (NameText) NameText->SetText(player ? "我" : (CurCustomer ? CurCustomer->Name : SelfLine->Role));
+    if (NameText)
+        NameText->SetText(player ? GameLocalization::Get(PlayerNameKey)
+                                 : (CurCustomer ? CurCustomer->Name : SelfLine->Role));
     if (IconImage) {
         const std::string who = player ? GameData::PlayerAvatar.Get() : (CurCustomer ? CurCustomer->Id : SelfLine->Role);
         IconImage->SetSprite(engine::Resources::Load<engine::Sprite>(engine::Format(CustomerData::AvatarPath, who)));
@@ -306,7 +308,7 @@ engine::Routine ComDialogLineItem::ShowRefitList() {
     co_await engine::NextFrame();
     if (!self) co_return;
     GetDialogText(SelfLine);
-    SetText(RefitListText);
+    SetText(GameLocalization::Get(RefitListText));
     AdjustDialogTxt();
     co_await engine::NextFrame();
     if (!self) co_return;
@@ -330,7 +332,8 @@ engine::Routine ComDialogLineItem::ShowRedPack() {
                                      message->PaidRedPacks.end();
     const std::string amount = JubKeys::GetStringStr(std::abs(pay.amount));
     if (RedPackText) RedPackText->SetText(paid ? amount + "\n" + GameLocalization::Get(RedPackPaidKey) : amount);
-    m_Shown = std::string("红包 ") + (pay.amount < 0 ? "-" : "+") + amount + (paid ? ", " + GameLocalization::Get(RedPackPaidKey) : "");
+    m_Shown = std::string("[red packet] ") + (pay.amount < 0 ? "-" : "+") + amount +
+              (paid ? ", " + GameLocalization::Get(RedPackPaidKey) : "");
     JubSoundManager::Instance()->PlaySound(GetMessageAudio(), SoundLayer::Main, false, nullptr, m_AudioVolume);
     if (ScaleRoot) engine::Tween::Scale(ScaleRoot.Get(), 1.0f, m_ScaleAnimTime).SetEase(engine::Ease::OutBack);
     co_await engine::Seconds(0.4);
@@ -366,7 +369,9 @@ engine::Routine ComDialogLineItem::ShowQuizPopup(bool pRight) {
     m_Shown = pRight ? "[quiz: right]" : "[quiz: wrong]";
     if (!popup) co_return;
     popup->SelfLine = SelfLine;
-    popup->SetType(pRight, pRight ? "回答正确！" : "回答错误！", "观看视频查看正确答案的解释", "查看解释");
+    popup->SetType(pRight, GameLocalization::Get(pRight ? "txt_quiz_right" : "txt_quiz_wrong"),
+                   GameLocalization::Get("txt_quiz_explain_des"),
+                   GameLocalization::Get("txt_btn_quiz_explain"));
     engine::Ref<ComDialogLineItem> self(this);
     popup->CloseResultAc = [self](bool watched) {
         if (self && !watched) self->CurSelectLine.clear();

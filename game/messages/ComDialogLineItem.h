@@ -35,7 +35,8 @@ public:
     static constexpr const char* PicturePath = "_dialog/";
     static constexpr const char* SendSound = "_Sounds/message_sending";
     static constexpr const char* ReceiveSound = "_Sounds/message_received";
-    static constexpr const char* RefitListText = "你看着改吧，越帅越好，不差钱儿！";
+    static constexpr const char* RefitListText = "txt_chat_refit_list";
+    static constexpr const char* PlayerNameKey = "txt_chat_player_name";
     static constexpr const char* ImageBtn = "ImageBtn";
     static constexpr float RedPackHeight = 244.0f;
     static constexpr const char* RedPackPaidKey = "txt_phone_redpack_paid";

@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/frame/GameLocalization.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/framework/JubConfirmPopup.h"
 #include "game/frame/framework/JubDialogManager.h"
@@ -401,7 +402,8 @@ engine::Routine ComDialogPopup::StartDialog(ComDialogMessageItem* pItem) {
     if (NameText) {
         const bool groupChat = group && group->CustomerArray.size() > 1;
         auto customer = message.CurCustomer();
-        NameText->SetText(groupChat ? "群聊" : (customer ? customer->Name : message.CustomerId));
+        NameText->SetText(groupChat ? GameLocalization::Get("txt_chat_group_name")
+                                    : (customer ? customer->Name : message.CustomerId));
     }
     TotalScore = 0;
     RewardFactor = 1.0f;

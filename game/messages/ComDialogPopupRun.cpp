@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/frame/ComFlyIconTool.h"
 #include "game/frame/GameCarScreenImage.h"
+#include "game/frame/GameLocalization.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/framework/JubCurrencyBarControl.h"
 #include "game/frame/framework/JubConfirmPopup.h"
@@ -53,7 +54,7 @@ namespace {
 
 constexpr const char* kRestartLine = "Q_Car_Ad_6_4";
 constexpr const char* kSaleToBuySceneLine = "R_Car_Discount_2_5";
-constexpr const char* kDoneLabel = "车整好了，看看怎么样？";
+constexpr const char* kDoneLabel = "txt_chat_car_done";
 constexpr const char* kRewardRvKey = "激励视频_订单奖励";
 constexpr const char* kRewardSound = "_Sounds/LevleUp_01";
 constexpr float kHandOverDelay = 1.5f;
@@ -220,7 +221,9 @@ engine::Routine ComDialogPopup::JudgeEnd(ComDialogMessageItem* pItem) {
         auto restart = std::make_shared<bool>(false);
         if (auto* quiz = JubDialogManager::CreatePopup<ComDialogQuestionPopup>(ComDialogQuestionPopup::PrefabPath)) {
             quiz->SelfLine = last;
-            quiz->SetType(false, "回答错误！", "即将失去奖励！需要从来吗？", "再玩一次");
+            quiz->SetType(false, GameLocalization::Get("txt_quiz_wrong"),
+                          GameLocalization::Get("txt_quiz_restart_des"),
+                          GameLocalization::Get("txt_btn_quiz_restart"));
             quiz->CloseResultAc = [restart](bool watched) { *restart = watched; };
             engine::Ref<engine::GameObject> alive(quiz->gameObject());
             while (alive) co_await engine::NextFrame();
@@ -250,7 +253,7 @@ engine::Routine ComDialogPopup::Refuse() {
     UpdateMessageLayout();
     CurMessageItem.Reset();
     if (DialogPanel) DialogPanel->SetActive(false);
-    JubTipMessage::Show("会话结束", "", 300);
+    JubTipMessage::Show(GameLocalization::Get("txt_chat_ended"), "", 300);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -264,7 +267,8 @@ engine::Routine ComDialogPopup::CheckDialogFinished(std::function<void(bool)> pR
         ShowPopForTask();
         m_DisableBackEvent = 2;
         auto line = GameData::Instance().DialogLineDic.get("S_911_1_11");
-        engine::Routine step1 = WaitEndButton(line ? ComDialogLineItem::GetDialogText(line) : kDoneLabel);
+        engine::Routine step1 =
+            WaitEndButton(line ? ComDialogLineItem::GetDialogText(line) : GameLocalization::Get(kDoneLabel));
         co_await step1;
         if (!self) co_return;
         m_LastLine.reset();
@@ -448,7 +452,7 @@ engine::Routine ComDialogPopup::ProcessFinishTask() {
     PendingReward = CurMessage;
     auto group = CurMessage ? CurMessage->CurGroup() : nullptr;
     const std::string endId = group ? group->EndDiaglog : std::string();
-    std::string label = kDoneLabel;
+    std::string label = GameLocalization::Get(kDoneLabel);
     if (auto line = GameData::Instance().DialogLineDic.get(endId)) {
         label = ComDialogLineItem::GetDialogText(line);
         if (NamesCarPrice(endId) && CurMessage->SelfCar) {
@@ -538,7 +542,7 @@ engine::Routine ComDialogPopup::PlayFollowUps(std::string pGroup) {
             if (!self) co_return;
         }
         if (row.endButton) {
-            engine::Routine step5 = WaitEndButton("完成");
+            engine::Routine step5 = WaitEndButton(GameLocalization::Get("txt_btn_chat_done"));
             co_await step5;
             if (!self) co_return;
         }

@@ -59,7 +59,7 @@ void AntiAddiInfoPopup::Start() {
     engine::Time::SetTimeScale(0.0f);
     JubBackEventService::Register(this);
     registered_ = true;
-    if (DesText) DesText->SetText(FixedText);
+    if (DesText) DesText->SetText(GameLocalization::Get(FixedTextKey));
     if (RealNameBtn) RealNameBtn->SetActive(false);
 }
 

@@ -18,7 +18,7 @@ public:
     static constexpr const char* PrefabPath = "AntiAddiInfoPopup";
     static constexpr const char* AdultStateKey = "ComAdultState";
     static constexpr const char* AdultTimeKey = "ComAdultTime";
-    static constexpr const char* FixedText = "今日游戏时间已经用完！请退出游戏!";
+    static constexpr const char* FixedTextKey = "txt_antiaddi_fixed";
 
     engine::Ref<engine::GameObject> RealNameBtn;
     engine::Ref<engine::Text> titleText;

@@ -6,12 +6,14 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/frame/FrameUi.h"
+#include "game/frame/GameLocalization.h"
 #include "game/state/GameData.h"
 
 void GameRVFullTipPopup::ProcessStart() {
     JubPopupBase::ProcessStart();
-    if (TitleCountText) TitleCountText->SetText(engine::Format(TitleFormat, GameData::AllSellRVCount));
-    if (DesCountText) DesCountText->SetText(engine::Format(DesFormat, GameData::AllSellRVCount));
+    if (TitleCountText)
+        TitleCountText->SetText(GameLocalization::Format(TitleFormat, GameData::AllSellRVCount));
+    if (DesCountText) DesCountText->SetText(GameLocalization::Format(DesFormat, GameData::AllSellRVCount));
 }
 
 void GameRVFullTipPopup::RegisterTemplate() {

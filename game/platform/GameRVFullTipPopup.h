@@ -12,8 +12,8 @@ class Text;
 class GameRVFullTipPopup : public JubPopupBase {
 public:
     static constexpr const char* PrefabPath = "_Popup/GameRVFullTipPopup";
-    static constexpr const char* TitleFormat = "您已观看了 <size=60><color=#FF5133>{0}</color></size> 次广告";
-    static constexpr const char* DesFormat = "每天最多观看{0}次广告";
+    static constexpr const char* TitleFormat = "txt_rv_full_title";
+    static constexpr const char* DesFormat = "txt_rv_full_des";
 
     engine::Ref<engine::Text> TitleCountText;
     engine::Ref<engine::Text> DesCountText;

@@ -51,7 +51,8 @@ GameCurrencyNotEnoughPopup* GameCurrencyNotEnoughPopup::ShowLevelGold(float pFro
     auto* popup = Create(pCurrency, offer);
     if (popup && missing < level->GiveCash) {
         ShowVariant(*popup, 1);
-        if (popup->DesText) popup->DesText->SetText(engine::Format(DiffText, JubKeys::GetStringStr(offer)));
+        if (popup->DesText)
+            popup->DesText->SetText(GameLocalization::Format(DiffText, JubKeys::GetStringStr(offer)));
     }
     return popup;
 }

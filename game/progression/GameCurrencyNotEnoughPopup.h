@@ -21,8 +21,7 @@ public:
     static constexpr const char* PrefabPath = "_Popup/GameCurrencyNotEnoughPopup";
     static constexpr const char* RvKey = "激励视频_天使投资";
     static constexpr const char* RvPlace = "内容_天使投资";
-    static constexpr const char* DiffText =
-        "看来你还差<size=50><color=#E76A59>{0}</color></size>呢，\n这次我来给你补齐差价吧!\n加油干，我看好你哦。";
+    static constexpr const char* DiffText = "txt_currency_short_diff";
 
     std::string CurrencyKey;
     int CurrencyValue = 0;

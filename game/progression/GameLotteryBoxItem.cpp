@@ -159,7 +159,8 @@ void GameLotteryBoxItem::Init(std::shared_ptr<GameLotteryType> gameLotteryType) 
     if (BoxIcon) BoxIcon->SetSprite(BoxSprite[k]);
     if (RewardIcon) RewardIcon->SetSprite(RewardSprites[k]);
     if (HeigherTip) HeigherTip->SetActive(gem);
-    if (TitileTxt) TitileTxt->SetText(gem ? "高级配件箱" : "普通配件箱");
+    if (TitileTxt)
+        TitileTxt->SetText(GameLocalization::Get(gem ? "txt_lottery_box_gem" : "txt_lottery_box_normal"));
     if (GemBtn) GemBtn->SetActive(gem);
     if (BtnRv) BtnRv->gameObject()->SetActive(!gem);
     if (gem) {

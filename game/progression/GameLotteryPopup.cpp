@@ -70,7 +70,8 @@ void GameLotteryPopup::ProcessStart() {
     GameLotteryUiItem::RegisterIcons();
     const int level = GameCurPopularityLevel::CarPopularityLevel();
     if (TextStar)
-        TextStar->SetText(engine::Format("可开箱  <color=#BCDE5A>{0}级</color>  及以下配件", GameLotteryUiItem::GradeLetter(level)));
+        TextStar->SetText(
+            GameLocalization::Format("txt_lottery_grade_cap", GameLotteryUiItem::GradeLetter(level)));
     if (PoplarityTxt) PoplarityTxt->SetText(std::to_string(level));
     JubUiLayer::SetAsTopLayerByGroup(LayerGroup, LayerOrder);
     // The list scrolls once the panel has grown from nothing: a zero scale has no inverse to scroll by.

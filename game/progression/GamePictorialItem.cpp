@@ -25,8 +25,8 @@ namespace {
 constexpr const char* kLevelIcon = "_carlevel/ico_carLevel_{0}_s";
 constexpr const char* kTitleBar = "_carlevel/bg_item_titBar_{0}";
 constexpr const char* kCarIcon = "cars/ico_{0}";
-constexpr const char* kLocked = "未解锁";
-constexpr const char* kClaimed = "已领取";
+constexpr const char* kLocked = "txt_pictorial_locked";
+constexpr const char* kClaimed = "txt_pictorial_claimed";
 
 // The grades and car types come from the sheets, so their pictures are drawn on first need.
 std::shared_ptr<engine::Sprite> Picture(const std::string& path, GameSprites::Shape shape, const char* color) {
@@ -87,7 +87,7 @@ void GamePictorialItem::SetBtnState() {
         if (index < BtnState.size() && BtnState[index]) BtnState[index]->SetActive(true);
     };
     if (!GamePictorialPopup::IsUnlocked(SelfCarType)) {
-        if (stateTxt) stateTxt->SetText(kLocked);
+        if (stateTxt) stateTxt->SetText(GameLocalization::Get(kLocked));
         show(0);
         return;
     }
@@ -100,7 +100,7 @@ void GamePictorialItem::SetBtnState() {
             show(1);
             break;
         case 2:
-            if (stateTxt) stateTxt->SetText(kClaimed);
+            if (stateTxt) stateTxt->SetText(GameLocalization::Get(kClaimed));
             show(0);
             break;
         default:

@@ -216,7 +216,8 @@ engine::Routine GameEvaluatePopup::CountGain() {
     // A car bought for nothing has no percentage to show; 0 % rather than a division by zero.
     m_Percent = paid != 0 ? static_cast<int>(std::floor(static_cast<double>(m_Gain) / paid * 100.0)) : 0;
     if (PercentText) {
-        PercentText->SetText(engine::Format(PercentFormat, m_Percent, m_Word));
+        PercentText->SetText(
+            GameLocalization::Format(PercentFormat, m_Percent, GameLocalization::Get(m_Word)));
         if (engine::Transform* parent = PercentText->transform()->parent()) {
             parent->SetLocalScale(glm::vec3(3.0f));
             engine::Tween::Scale(parent, 1.0f, 0.2f).SetEase(engine::Ease::InQuad);

@@ -28,9 +28,9 @@ public:
     static constexpr const char* PrefabPath = "_Popup/GameEvaluatePopup";
     static constexpr const char* EndRepairBtn = "EndRepairBtn";
     static constexpr const char* FtueHandPopupPath = "_Popup/GameFtueHandPopup";
-    static constexpr const char* GainWord = "赚";
-    static constexpr const char* LossWord = "赔";
-    static constexpr const char* PercentFormat = "{1}{0}%";
+    static constexpr const char* GainWord = "txt_evaluate_gain";
+    static constexpr const char* LossWord = "txt_evaluate_loss";
+    static constexpr const char* PercentFormat = "txt_evaluate_percent";
     static constexpr const char* YearFormat = "{0}{1}{2}{3}";
     static constexpr const char* LevelIconPath = "_carlevel/ico_carLevel_{0}";
     static constexpr int DigitColumns = 7;

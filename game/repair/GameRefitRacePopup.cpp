@@ -27,7 +27,8 @@ void GameRefitRacePopup::ClosePopup() {
 void GameRefitRacePopup::InitUI() {
     const bool reserved = RefitRaceState() != 0;
     if (BtnImage) BtnImage->material = reserved ? UIGray : nullptr;
-    if (BtnTxt) BtnTxt->SetText(reserved ? "已预约" : "预约比赛");
+    if (BtnTxt)
+        BtnTxt->SetText(GameLocalization::Get(reserved ? "txt_refit_race_reserved" : "txt_btn_refit_race"));
 }
 
 void GameRefitRacePopup::ClickChildBtn(const std::string& pName) {
@@ -40,7 +41,7 @@ void GameRefitRacePopup::ClickChildBtn(const std::string& pName) {
         JubAnalysisManager::SendEvent("Custom_game_preoder_tap");
         InitUI();
     }
-    JubTipMessage::Show("已成功预约", "", 300);
+    JubTipMessage::Show(GameLocalization::Get("txt_refit_race_done"), "", 300);
 }
 
 void GameRefitRacePopup::RegisterTemplate() {
@@ -55,7 +56,9 @@ void GameRefitRacePopup::RegisterTemplate() {
         popup->UIGray->SetColor("_Color", engine::Color(0.55f, 0.55f, 0.55f, 1.0f));
         ui::Node title = ui::Text("TitleTxt", GameLocalization::Get("txt_refit_race_tip"), 32)
                              .Pos(0, 100).Size(540, 160).Color("#333333").Wrap();
-        ui::Node btn = FrameUi::GameButton(RaceBtn, "预约比赛").Pos(0, -100).Size(300, 90);
+        ui::Node btn = FrameUi::GameButton(RaceBtn, GameLocalization::Get("txt_btn_refit_race"))
+                           .Pos(0, -100)
+                           .Size(300, 90);
         btn.Get<JubCommButtonView>()->WireClick(popup, [popup] { popup->ClickChildBtn(RaceBtn); });
         ui::Node close = FrameUi::GameButton("CloseBtn", "X", BaseClosePop).Anchor({1.0f, 1.0f}).Pos(-40, -40).Size(60, 60);
         parts.content.Add(title).Add(btn).Add(close);

@@ -69,19 +69,21 @@ constexpr float kItemsStartX = 1100;
     return true;
 }();
 
-// The order tip's wish by the asked-for type.
-const char* WishOf(PartType type) {
+// The language key of the order tip's wish by the asked-for type.
+std::string WishKeyOf(PartType type) {
     switch (type) {
-        case PartType::Cover: return "改进气";
-        case PartType::Empennage: return "改尾翼";
-        case PartType::Color: return "改颜色";
-        case PartType::Decal: return "加贴花";
-        case PartType::Suspension: return "改姿态";
-        case PartType::WheelHub: return "换轮毂";
-        case PartType::Engine: return "换发动机";
-        case PartType::ExhaustPipe: return "改排气";
-        case PartType::FrontBumper: return "改前唇";
-        default: return "换个色?";
+        case PartType::Cover:
+        case PartType::Empennage:
+        case PartType::Color:
+        case PartType::Decal:
+        case PartType::Suspension:
+        case PartType::WheelHub:
+        case PartType::Engine:
+        case PartType::ExhaustPipe:
+        case PartType::FrontBumper:
+            return engine::Format("txt_refit_wish_{0}", PartTypeName(type));
+        default:
+            return "txt_refit_wish_other";
     }
 }
 
@@ -166,8 +168,8 @@ void GameRefitUiControl::InitMessageTip() {
     }
     SetMessageState();
     if (MessageTipText)
-        MessageTipText->SetText(
-            engine::Format("车友需要[<color=#ACA39D>{0}</color>]", WishOf(ComDialogPopup::RefitType)));
+        MessageTipText->SetText(GameLocalization::Format(
+            "txt_refit_wish", GameLocalization::Get(WishKeyOf(ComDialogPopup::RefitType))));
 }
 
 void GameRefitUiControl::OnDestroy() {

@@ -9,6 +9,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/frame/GameLocalization.h"
 #include "game/frame/GameSprites.h"
 #include "game/showroom/GameAllCarsItem.h"
 #include "game/showroom/GameAllCarsPopup.h"
@@ -45,7 +46,7 @@ GameAllCarsGroup* GameAllCarsGroup::Create(const std::string& pTag, std::vector<
 void GameAllCarsGroup::Init() {
     const size_t icon = SelfTag == GameAllCarsPopup::NeedRefitTag ? 1 : 2;
     if (StateIcon && icon < IconSprites.size()) StateIcon->SetSprite(IconSprites[icon]);
-    if (GroupNameText) GroupNameText->SetText(SelfTag);
+    if (GroupNameText) GroupNameText->SetText(GameAllCarsPopup::TagText(SelfTag));
     engine::StartRoutine(this, CreateItems());
 }
 

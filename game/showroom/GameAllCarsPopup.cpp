@@ -90,6 +90,11 @@ void SetGroupVisible(engine::CanvasGroup* group, bool on) {
 
 // ---- Start, close and the back key ---------------------------------------------------------------------
 
+std::string GameAllCarsPopup::TagText(const std::string& tag) {
+    return GameLocalization::Get(tag == NeedRefitTag ? "txt_allcars_group_refit"
+                                                     : "txt_allcars_group_repair");
+}
+
 void GameAllCarsPopup::ProcessStart() {
     Instance.Reset(this);
     JubPopupBase::ProcessStart();

@@ -39,6 +39,8 @@ public:
     static constexpr const char* PrefabPath = "_Popup/GameAllCarsPopup";
     static constexpr const char* NeedRepairTag = "需整备的车辆";
     static constexpr const char* NeedRefitTag = "可改装的车辆";
+    // A group's title in the player's language (the tags themselves name the groups).
+    static std::string TagText(const std::string& tag);
     static constexpr const char* AllGrade = "All";
     static constexpr const char* CountFormat = "{0}/{1}";
     static constexpr const char* EmptyRepairKey = "txt_btn_empty_repair";

@@ -88,14 +88,20 @@ engine::GameObject* BuildPopup() {
     // The tabs, each with the picture under it that marks the tab shown.
     ui::Node repairImage = ui::Image("TabImage_repair").Size(220, 8).Pos(0, -35).Color("#FFD54F").RaycastTarget(false);
     ui::Node refitImage = ui::Image("TabImage_refit").Size(220, 8).Pos(0, -35).Color("#FFD54F").RaycastTarget(false);
-    ui::Node repairTab = ChildButton(popup, "BtnToRepair", FrameUi::GameButton("BtnToRepair", GameAllCarsPopup::NeedRepairTag))
-                             .Size(220, 60)
-                             .Pos(-250, -295)
-                             .Add(repairImage);
-    ui::Node refitTab = ChildButton(popup, "BtnToRefit", FrameUi::GameButton("BtnToRefit", GameAllCarsPopup::NeedRefitTag))
-                            .Size(220, 60)
-                            .Pos(-20, -295)
-                            .Add(refitImage);
+    ui::Node repairTab =
+        ChildButton(
+            popup, "BtnToRepair",
+            FrameUi::GameButton("BtnToRepair", GameAllCarsPopup::TagText(GameAllCarsPopup::NeedRepairTag)))
+            .Size(220, 60)
+            .Pos(-250, -295)
+            .Add(repairImage);
+    ui::Node refitTab =
+        ChildButton(
+            popup, "BtnToRefit",
+            FrameUi::GameButton("BtnToRefit", GameAllCarsPopup::TagText(GameAllCarsPopup::NeedRefitTag)))
+            .Size(220, 60)
+            .Pos(-20, -295)
+            .Add(refitImage);
 
     // The list.
     ui::Node groupRoot = ui::Column("GroupRoot").Size(0, 0).Spacing(16).Color(engine::Color::clear());

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -92,6 +93,89 @@ TEST(EnglishScreenTest, TheTutorialAndTheTradingLoopShowNoChineseButTheSheets) {
             ADD_FAILURE() << name << ": \"" << run << "\" on screen, from no sheet, in: " << line;
     }
 }
+
+// The popups an English player meets after the tutorial, each opened as a player (or the harness's
+// developer aids) would open it. A row's commands are separated by "; "; each row ends on an English line
+// of its popup, so a row that no longer reaches its popup fails instead of passing on an empty screen.
+enum class From { Menu, Lot, Refit };
+
+struct PopupCase {
+    const char* name;
+    From from;
+    const char* commands;
+};
+
+const PopupCase kPopups[] = {
+    {"DailyReward", From::Menu,
+     "tap StartBtn; wait 5; expect popup GameDailyReWardPopup; expect text Daily login; tap GetBtn; wait 3"},
+    {"Store", From::Lot,
+     "tap BtnMainStoreGem; wait 1; expect text Free gems; tap BtnTabGift; wait 1; expect text Gift packs"},
+    {"CollectionBook", From::Lot,
+     "tap PictorialBtn; wait 1; expect popup GamePictorialPopup; expect text Locked"},
+    {"OfflineReward", From::Lot,
+     "away 2400; wait 1; expect popup GameOfflinePopup; expect text While you were away"},
+    {"AdLimit", From::Lot,
+     "dev open _Popup/GameRVFullTipPopup; wait 1; expect text You can watch at most 50 ads a day"},
+    {"PlayTimeLimit", From::Lot,
+     "dev playtime-limit; wait 1; expect text Today's play time is used up! Please quit the game."},
+    {"RaceBooking", From::Lot,
+     "dev open _Popup/GameRefitRacePopup; wait 1; expect text Book the race; tap RefitRaceBtn; "
+     "expect text Race booked; expect text Booked"},
+    // Level 11 at once: the level-up popup, then the login calendar; level 3 shows before level 2 is bought.
+    {"LevelUpAndMarketLevelOutOfOrder", From::Menu,
+     "dev popularity 20000; tap StartBtn; wait 5; expect popup GameCurLevelUpgradePopup; "
+     "tap CloseBtn; wait 1; tap CloseBtn; wait 1; dev open _Popup/GameCurLevelPopup; wait 1; "
+     "tap CurLevel_3/UnLockBtn; "
+     "expect text Unlock the previous level first"},
+    {"GoldShortage", From::Refit,
+     "tap GameRefitUiItem_1; wait 1; tap BtnBuyYes; wait 2; expect popup GameCurrencyNotEnoughPopup; "
+     "expect text Looks like you are 1,800 short."},
+    {"LotteryAndGemShortage", From::Refit,
+     "tap BtnStore; wait 1; expect text Premium parts box; tap LotteryBtn; expect text Not enough gems!"},
+    // A refit order accepted in the phone: the refit screen names the part type the customer wants.
+    {"RefitOrderWish", From::Lot,
+     "dev message R_Modify_car; tap MessageBtn; wait 1; tap 5; wait 14; tap 5; wait 20; expect scene Repair; "
+     "expect text The customer wants ["},
+    // A quiz answered wrong: the result popup over the chat, then the chat ends.
+    {"ChatQuiz", From::Lot,
+     "dev message S_xiatian_01; tap MessageBtn; wait 1; tap 2; wait 14; expect text chat with 夏天; "
+     "tap ConDialogSelectItem_2/ScaleRoot/NormalBtn; wait 4; expect text Wrong answer!; "
+     "expect text Try again; tap CloseBtn; wait 3; expect text Chat ended"},
+    {"AllCars", From::Lot,
+     "dev owncar 1001000 4; dev open _Popup/GameAllCarsPopup; wait 1; expect text Cars to repair"},
+    {"BuyerOrderTerms", From::Lot,
+     "dev owncar 1001000 5; dev open _Popup/GameCarSellSystemPopup; wait 1; expect text wants A grade C car; "
+     "tap Order_1/SelectBtn; wait 1; expect text Grade D (not met)"},
+};
+
+std::string PopupScript(const PopupCase& c) {
+    std::string script = "#! --platform android --language en\nwait 3\ndev step 99999\n";
+    if (c.from == From::Refit) script += "dev car 1008000 tutorial\n";
+    if (c.from != From::Menu) script += "tap StartBtn\nwait 5\ntap CloseBtn\nwait 1\n";
+    if (c.from == From::Refit) script += "dev refit\nwait 6\n";
+    const std::string commands = c.commands;
+    for (size_t at = 0; at <= commands.size();) {
+        const size_t end = std::min(commands.find("; ", at), commands.size());
+        script += commands.substr(at, end - at) + "\n";
+        at = end + 2;
+    }
+    return script;
+}
+
+class EnglishPopups : public ::testing::TestWithParam<PopupCase> {};
+
+TEST_P(EnglishPopups, ShowNoChineseButTheSheets) {
+    static const std::string sheets = SheetTexts();
+    const Outcome r = GameScript(PopupScript(GetParam()));
+    EXPECT_EQ(r.status, 0) << r.out.substr(r.out.size() > 3000 ? r.out.size() - 3000 : 0);
+    for (const auto& [run, line] : ChineseNotFromSheets(r.out, sheets))
+        ADD_FAILURE() << "\"" << run << "\" on screen, from no sheet, in: " << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EnglishPopups, ::testing::ValuesIn(kPopups),
+                         [](const ::testing::TestParamInfo<PopupCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // The check itself: a line the code wrote in Chinese is caught, a sheet's text is not.
 TEST(EnglishScreenTest, TheCheckCatchesCodeTextsAndAllowsSheetTexts) {

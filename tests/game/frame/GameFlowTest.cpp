@@ -26,6 +26,7 @@
 #include "game/frame/GameScenes.h"
 #include "game/frame/framework/JubConfirmPopup.h"
 #include "game/frame/framework/JubDialogManager.h"
+#include "game/frame/framework/JubEvents.h"
 #include "game/frame/framework/JubKeys.h"
 #include "game/frame/framework/JubMainController.h"
 #include "game/frame/framework/JubTipMessage.h"
@@ -155,6 +156,29 @@ TEST(GameFlowStartUp, MainFollowsTheSdkAnswerOrTheEditorAfterTwoShortWaits) {
         const double at = h.runtime().time().unscaledTime;
         EXPECT_GE(at, 0.4) << c.what;
         EXPECT_LT(at, 0.5) << c.what;
+    }
+}
+
+TEST(GameFlowStartUp, AFailedStartSaysSoInThePlayersLanguage) {
+    const struct {
+        const char* language;
+        const char* text;
+    } cases[] = {{"English", "Could not start. Please quit and try again."},
+                 {"ChineseSimplified", "初始化失败，请退出后重试"}};
+    for (const auto& c : cases) {
+        engine::RuntimeOptions o = Profile(engine::Platform::Android);
+        o.device.systemLanguage = c.language;
+        // The SDK never answers: the start-up scene stays, as when the ads SDK reports its failure.
+        Harness h(o, [](engine::Runtime& rt) {
+            engine::PublisherSdk::Get().settings.initAnswers = false;
+            GameScenes::Boot(rt);
+        });
+        UiDriver ui(h);
+        h.Advance(0.5);
+        JubEvents::InitGameFailedAc.Raise("1", "no fill");
+        h.Step(1);
+        EXPECT_EQ(ui.TextOf("FailedText"), c.text) << c.language;
+        EXPECT_TRUE(ui.IsTappable("QuitBtn")) << c.language;
     }
 }
 

@@ -92,7 +92,7 @@ TEST_F(SettingPopup, ItShowsTheAppAndCountsItsOpeningsInTheShowEvent) {
         ASSERT_TRUE(popup);
         EXPECT_EQ(popup->NameText->text(), "Brevalto");
         EXPECT_EQ(popup->VersionText->text(), engine::Runtime::Current().device().version);
-        EXPECT_EQ(popup->ChanelText->text(), "官网") << "the shipped build is for Google Play";
+        EXPECT_EQ(popup->ChanelText->text(), "Official site") << "the shipped build is for Google Play";
         EXPECT_EQ(Value("Setting_popup_show", "Position"), std::to_string(n));
         for (auto& panel : popup->ChildPanels) EXPECT_FALSE(panel->activeSelf()) << panel->name();
         CloseByButton();
@@ -182,7 +182,7 @@ TEST_F(SettingPopup, SwitchesAndProfileAreStoredAndSurviveARestart) {
 
     // The name: blanks are refused, anything else is kept as typed.
     auto* field = engine::UiQuery::Find("NameInput")->GetComponent<engine::InputField>();
-    EXPECT_EQ(field->text(), "路边老板");
+    EXPECT_EQ(field->text(), "Roadside Boss") << "the stored default, in the player's language";
     field->Submit("   ");
     EXPECT_EQ(GameData::PlayerName.Get(), "路边老板");
     field->Submit(" Lee ");

@@ -284,11 +284,11 @@ TEST_F(BuyerOrdersGeneration, ACardShowsNoTermForAWearNoRowHasAndACarWithoutPain
     OpenOrders();
     auto* card = engine::UiQuery::Find("Order_0")->GetComponent<GameCarSellBuyerInfo>();
     ASSERT_TRUE(card);
-    EXPECT_EQ(card->Rows()[2]->Text(), CarParameterItem::NoTerm);
+    EXPECT_EQ(card->Rows()[2]->Text(), "无要求");
     ASSERT_TRUE(ui_.Tap("Order_0/SelectBtn")) << ui_.last();
     h_.Step(2);
     auto rows = Item(car)->Rows();
-    EXPECT_EQ(rows[1]->Text(), CarParameterItem::NoTerm);
+    EXPECT_EQ(rows[1]->Text(), "无要求");
     EXPECT_EQ(rows[1]->Met, -1) << "neutral colours";
     EXPECT_EQ(rows[0]->Met, 1);
 }

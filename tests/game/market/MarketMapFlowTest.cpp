@@ -25,6 +25,7 @@
 #include "game/market/GameCurStateItem.h"
 #include "game/market/GameSelectCarManager.h"
 #include "game/state/GameData.h"
+#include "tests/game/ChineseDevice.h"
 #include "tests/game/TutorialDone.h"
 
 namespace {
@@ -49,10 +50,11 @@ bool TextShown(const std::string& fragment) {
 class MarketMapFlow : public ::testing::Test {
 protected:
     MarketMapFlow()
-        : h_({}, [](engine::Runtime& rt) {
-              test_player::TutorialDone();
-              GameScenes::Boot(rt);
-          }),
+        : h_(test_language::Chinese(),
+             [](engine::Runtime& rt) {
+                 test_player::TutorialDone();
+                 GameScenes::Boot(rt);
+             }),
           ui_(h_) {
         engine::PublisherSdk::Get().SetVideoDecision([] { return engine::VideoOutcome::Watched; });
     }

@@ -62,7 +62,7 @@ TEST_F(ChatOutcomes, ARefusalHoldsInputTwoSecondsThenDeletesTheMessage) {
     EXPECT_TRUE(InputOn());
     EXPECT_TRUE(Messages().empty());
     EXPECT_FALSE(Phone()->DialogOpen());
-    EXPECT_TRUE(TextShown("会话结束"));
+    EXPECT_TRUE(TextShown("Chat ended"));
 }
 
 TEST_F(ChatOutcomes, AcceptingARepairOrderHandsTheCarToTheRepairRoom) {

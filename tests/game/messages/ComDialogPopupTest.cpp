@@ -154,7 +154,7 @@ TEST_F(PhoneFlow, AMessageArrivingWhileThePhoneIsOpenIsListedAtOnceWithoutBuzzin
     group->CustomerArray.push_back("character_001");
     ComDialogPopup::AddMessage("R_Fix_wash");
     OpenChat(*Messages().back());
-    EXPECT_EQ(Phone()->NameText->text(), "群聊");
+    EXPECT_EQ(Phone()->NameText->text(), "Group chat");
     group->CustomerArray.pop_back();
 }
 

@@ -115,7 +115,7 @@ protected:
     void Act() {
         for (auto* quiz : engine::FindObjectsOfType<ComDialogQuestionPopup>()) {
             if (!quiz->gameObject()->activeInHierarchy() || !quiz->handleBackEvent) continue;
-            const bool restartOffer = quiz->RvText && quiz->RvText->text() == "再玩一次";
+            const bool restartOffer = quiz->RvText && quiz->RvText->text() == "Try again";
             const std::string button = restartOffer ? "ComDialogQuestionPopup/Content/CloseBtn" : "ComDialogQuestionPopup/Content/RvBtn";
             EXPECT_TRUE(ui_.Tap(button)) << ui_.last();
             return;
@@ -176,7 +176,7 @@ TEST_F(DialogSheetWalk, EveryGroupEndsOnAListedEndingWithItsOutcome) {
             EXPECT_TRUE(log.Contains("ProcessGoMessage ")) << last->Id;
         } else {
             EXPECT_TRUE(Messages().empty()) << "a refused order is deleted: " << last->Id;
-            EXPECT_TRUE(log.Contains("会话结束") || !Phone()->DialogOpen());
+            EXPECT_TRUE(log.Contains("Chat ended") || !Phone()->DialogOpen());
         }
         for (const auto& line : log.Lines())
             if (line.level != engine::LogLevel::Info) {

@@ -188,7 +188,7 @@ TEST_F(PlatformPopups, ThePlayTimePopupPausesShowsTheFixedTextIgnoresBackAndQuit
     auto* popup = engine::FindObjectOfType<AntiAddiInfoPopup>();
     ASSERT_NE(popup, nullptr);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
-    EXPECT_EQ(popup->DesText->text(), AntiAddiInfoPopup::FixedText);
+    EXPECT_EQ(popup->DesText->text(), "Today's play time is used up! Please quit the game.");
     EXPECT_FALSE(ui_.IsTappable("RealNameBtn"));
     EXPECT_TRUE(h_.log().Contains("RealName 出自定义弹窗222 0  0  "));
     ui_.Back();

@@ -310,8 +310,8 @@ TEST_F(RewardedVideo, TheCappedGroupWithNoVideosLeftShowsTheCapPopupInstead) {
     ASSERT_TRUE(ui_.Tap("RvBtn")) << ui_.last();
     h_.Advance(0.5);
     EXPECT_EQ(JubAnalysisManager::Sent().back().key, "watch_rv_50");
-    EXPECT_EQ(ui_.TextOf("DesCountText"), "每天最多观看50次广告");
-    EXPECT_EQ(ui_.TextOf("TitleCountText"), "您已观看了 50 次广告") << "the size and colour are markup";
+    EXPECT_EQ(ui_.TextOf("DesCountText"), "You can watch at most 50 ads a day");
+    EXPECT_EQ(ui_.TextOf("TitleCountText"), "You have watched 50 ads") << "the size and colour are markup";
     EXPECT_EQ(engine::PublisherSdk::Get().Shows(), shows);
     EXPECT_TRUE(rewards_.empty());
     GameData::OpenAbtest = false;

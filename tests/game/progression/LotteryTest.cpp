@@ -28,6 +28,7 @@
 #include "game/state/CarData.h"
 #include "game/state/PartData.h"
 #include "game/state/ProgressionRows.h"
+#include "tests/game/ChineseDevice.h"
 #include "tests/game/progression/ProgressionTestSupport.h"
 
 namespace {
@@ -67,7 +68,7 @@ engine::RuntimeOptions Android() {
 
 class Lottery : public ProgressionGame {
 protected:
-    Lottery() : ProgressionGame(Android()) {}
+    Lottery() : ProgressionGame(test_language::Chinese(Android())) {}
     void SetUp() override {
         PlayToLot();
         engine::Random::Seed(7);
@@ -158,7 +159,7 @@ TEST_F(Lottery, TheAdvancedBoxCostsGemsAndTooFewGemsBuyNothing) {
     const int before = TotalOwned();
     ASSERT_TRUE(ui_.Tap("GameLotteryBoxItem_2/LotteryBtn")) << ui_.last();
     h_.Step(2);
-    EXPECT_TRUE(TextShown("Not enough gems!"));
+    EXPECT_TRUE(TextShown("钻石不足！"));
     EXPECT_FALSE(GameLotteryRewardPopup::Instance);
     EXPECT_EQ(Gem(), 99);
     EXPECT_EQ(TotalOwned(), before);

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/progression/GamePictorialItem.h"
 #include "game/progression/GamePictorialPopup.h"
+#include "tests/game/ChineseDevice.h"
 #include "tests/game/progression/ProgressionTestSupport.h"
 
 namespace {
@@ -16,6 +17,7 @@ using progression_test::ProgressionGame;
 
 class Pictorial : public ProgressionGame {
 protected:
+    Pictorial() : ProgressionGame(test_language::Chinese(progression_test::Desktop())) {}
     void SetUp() override { PlayToLot(); }
 
     GamePictorialPopup* Open() {

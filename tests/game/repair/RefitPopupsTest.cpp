@@ -30,7 +30,7 @@ TEST(RefitPopupsTest, ReservingTheRaceTwiceStoresOnceAndTipsBothTimes) {
     auto* popup = JubDialogManager::CreatePopup<GameRefitRacePopup>(GameRefitRacePopup::PrefabPath);
     ASSERT_NE(popup, nullptr);
     app.h().Advance(0.5);
-    EXPECT_EQ(popup->BtnTxt->text(), "预约比赛");
+    EXPECT_EQ(popup->BtnTxt->text(), "Book the race");
     for (int i = 0; i < 2; ++i) {
         ASSERT_TRUE(app.ui().Tap(GameRefitRacePopup::RaceBtn)) << app.ui().last();
         app.h().Advance(0.2);
@@ -42,7 +42,7 @@ TEST(RefitPopupsTest, ReservingTheRaceTwiceStoresOnceAndTipsBothTimes) {
     app.h().Advance(1.0);
     auto* again = JubDialogManager::CreatePopup<GameRefitRacePopup>(GameRefitRacePopup::PrefabPath);
     app.h().Advance(0.5);
-    EXPECT_EQ(again->BtnTxt->text(), "已预约");
+    EXPECT_EQ(again->BtnTxt->text(), "Booked");
     EXPECT_EQ(again->BtnImage->material, again->UIGray);
 }
 
