@@ -689,7 +689,8 @@ glm::vec2 Flat(const glm::vec3& p) {
 // The finger circles the tool's ring on screen, 5 degrees a move, with one move to spare.
 bool TurnRing(FrameRun& run, float sense) {
     engine::GameObject* ring = engine::UiQuery::Find("CoverProgressBar");
-    const auto centre = ring && ring->activeInHierarchy() ? engine::UiQuery::ScreenCenter(ring) : std::nullopt;
+    const auto centre =
+        ring && ring->activeInHierarchy() ? engine::UiQuery::ScreenCenter(ring) : std::nullopt;
     if (!centre) return false;
     std::vector<glm::vec2> path;
     const int steps = 3 * 72 + 1;
@@ -726,15 +727,17 @@ bool PlayToolStep(FrameRun& run, ComOpeBase& tool) {
                 if (battery->ClipOn(i)) continue;
                 const auto& clip = i == 1 ? battery->ClipTrans_1 : battery->ClipTrans_2;
                 const auto& terminal = i == 1 ? battery->ToClip_1 : battery->ToClip_2;
-                run.ui().Drag(Flat(battery->ScreenPoint(clip.Get())), Flat(battery->ScreenPoint(terminal.Get())) - lift, 0.5f);
+                run.ui().Drag(Flat(battery->ScreenPoint(clip.Get())),
+                              Flat(battery->ScreenPoint(terminal.Get())) - lift, 0.5f);
                 return true;
             }
             return false;
         }
         if (battery->CurStep < 2) return false;
-        return run.ui().HoldOn(battery->CurPercent < 0.5f ? ComOpeBaseAddElectricity::LeftBtn
-                                                          : ComOpeBaseAddElectricity::RightBtn,
-                               1.2f)
+        return run.ui()
+            .HoldOn(battery->CurPercent < 0.5f ? ComOpeBaseAddElectricity::LeftBtn
+                                               : ComOpeBaseAddElectricity::RightBtn,
+                    1.2f)
             .ok;
     }
     if (auto* air = dynamic_cast<ComOpeBaseChangeAirChip*>(&tool)) {
@@ -791,11 +794,11 @@ void PlayRepairRoom(FrameRun& run) {
     EnterScene(run, SceneId::CarsSell);
     Settle(run, 60);
     ClosePopups(run);
-    const std::vector<OpeType> opes = {OpeType::AddOil,        OpeType::GlassWater,    OpeType::AntiFreeze,
-                                       OpeType::AddElectricity, OpeType::ChangeAirChip, OpeType::ChangeOilChip,
-                                       OpeType::ChangeBumper,  OpeType::ChangeWheel,   OpeType::Ignition,
-                                       OpeType::Bubble,        OpeType::Water,         OpeType::SheetMetal,
-                                       OpeType::Rust,          OpeType::Scratch};
+    const std::vector<OpeType> opes = {
+        OpeType::AddOil,        OpeType::GlassWater,    OpeType::AntiFreeze,   OpeType::AddElectricity,
+        OpeType::ChangeAirChip, OpeType::ChangeOilChip, OpeType::ChangeBumper, OpeType::ChangeWheel,
+        OpeType::Ignition,      OpeType::Bubble,        OpeType::Water,        OpeType::SheetMetal,
+        OpeType::Rust,          OpeType::Scratch};
     auto car = bench::BoughtCar("1009000", opes);
     run.Begin("repair: entering");
     engine::Runtime::Current().PostToMainThread([car] {
@@ -819,7 +822,8 @@ void PlayRepairRoom(FrameRun& run) {
         run.Begin(std::string("repair: ") + OpeTypeName(opes[i]));
         auto room = [] { return GameRepairRoomManager::Instance.Get(); };
         int frames = 0;
-        while (room() && room()->CurOpeIndex == static_cast<int>(i) && std::string(room()->Phase()) == "tools") {
+        while (room() && room()->CurOpeIndex == static_cast<int>(i) &&
+               std::string(room()->Phase()) == "tools") {
             if (++frames > 60 * 120) {
                 Fail("%s was never finished", OpeTypeName(opes[i]).c_str());
                 return;
@@ -848,8 +852,9 @@ void PlayRepairRoom(FrameRun& run) {
     run.Begin("repair: back to the lot");
     Tap(run, GameEvaluatePopup::EndRepairBtn);
     run.Frames(1);
-    if (!run.FramesUntil([] { return Loaded() && GameManager::CurSceneIndex == static_cast<int>(SceneId::CarsSell); },
-                         1800))
+    if (!run.FramesUntil(
+            [] { return Loaded() && GameManager::CurSceneIndex == static_cast<int>(SceneId::CarsSell); },
+            1800))
         Fail("the lot never came back");
     run.Frames(60);
 }

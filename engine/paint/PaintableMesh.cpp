@@ -20,7 +20,8 @@ bool PaintableMesh::PartsChanged() const {
     const auto& components = gameObject()->Components();
     bool same = components.size() == seen_.size();
     for (size_t i = 0; same && i < components.size(); ++i)
-        same = components[i] && seen_[i] == Seen{components[i]->InstanceId(), components[i]->PendingDestroy()};
+        same =
+            components[i] && seen_[i] == Seen{components[i]->InstanceId(), components[i]->PendingDestroy()};
     if (same) return false;
     seen_.clear();
     for (const auto& c : components)

@@ -154,7 +154,8 @@ int Stamp::Apply(PaintableTexture& target) const {
         for (size_t g = 0; g < groups.size(); ++g) {
             if (far(pose.groupMin[g], pose.groupMax[g])) continue;
             for (int c = groups[g].chunkBegin; c < groups[g].chunkEnd; ++c)
-                if (!far(pose.chunkMin[static_cast<size_t>(c)], pose.chunkMax[static_cast<size_t>(c)])) gather(c);
+                if (!far(pose.chunkMin[static_cast<size_t>(c)], pose.chunkMax[static_cast<size_t>(c)]))
+                    gather(c);
         }
     };
     const Selection* selection = nullptr;
@@ -195,8 +196,9 @@ int Stamp::Apply(PaintableTexture& target) const {
             for (const Hit* h = begin; h != end; ++h) {
                 const float weight = h->shapeWeight * strength;
                 if (!(weight > 0)) continue;
-                const Color32 t = decalTex ? decalTex->SamplePoint((h->x * invR + 1) * 0.5f, (h->y * invR + 1) * 0.5f)
-                                           : Color32(255, 255, 255, 255);
+                const Color32 t =
+                    decalTex ? decalTex->SamplePoint((h->x * invR + 1) * 0.5f, (h->y * invR + 1) * 0.5f)
+                             : Color32(255, 255, 255, 255);
                 const uint8_t s[4] = {PaintBlit::Mul(t.r, tint8.r), PaintBlit::Mul(t.g, tint8.g),
                                       PaintBlit::Mul(t.b, tint8.b), PaintBlit::Mul(t.a, tint8.a)};
                 const float a = std::min(1.0f, s[3] / 255.0f * weight);
@@ -225,9 +227,10 @@ int Stamp::Apply(PaintableTexture& target) const {
             Color32 src = tint8;
             if (replaceTex) {
                 const Color32 t = PaintBlit::Read(
-                    *replaceTex, PaintBlit::NearestIndex(h->texel, dw, dh, replaceTex->width(), replaceTex->height()));
-                src = {PaintBlit::Mul(t.r, tint8.r), PaintBlit::Mul(t.g, tint8.g), PaintBlit::Mul(t.b, tint8.b),
-                       PaintBlit::Mul(t.a, tint8.a)};
+                    *replaceTex,
+                    PaintBlit::NearestIndex(h->texel, dw, dh, replaceTex->width(), replaceTex->height()));
+                src = {PaintBlit::Mul(t.r, tint8.r), PaintBlit::Mul(t.g, tint8.g),
+                       PaintBlit::Mul(t.b, tint8.b), PaintBlit::Mul(t.a, tint8.a)};
             }
             const uint8_t s[4] = {src.r, src.g, src.b, src.a};
             uint8_t* out = px + static_cast<size_t>(h->texel) * static_cast<size_t>(ch);

@@ -199,12 +199,14 @@ TEST_F(StampTest, ARepeatedStampPaintsWhatAFreshOneWouldAfterThePartMovesOrChang
     const int first = Decal(0.2f)->HandleHitPoint(false, 0, 1, 0, at, Facing({0, 0, 1}));
     const auto red = painted(kRed);
     ASSERT_GT(first, 100);
-    EXPECT_EQ(Decal(0.2f, PaintBlend::ReplaceColor, Color::green())->HandleHitPoint(false, 0, 1, 0, at, Facing({0, 0, 1})),
+    EXPECT_EQ(Decal(0.2f, PaintBlend::ReplaceColor, Color::green())
+                  ->HandleHitPoint(false, 0, 1, 0, at, Facing({0, 0, 1})),
               first);
     EXPECT_EQ(painted(Color32(0, 255, 0, 255)), red);
 
     part.go->transform()->SetPosition({0.3f, 1, 0});
-    const int moved = Decal(0.2f, PaintBlend::ReplaceColor, Color::blue())->HandleHitPoint(false, 0, 1, 0, at, Facing({0, 0, 1}));
+    const int moved = Decal(0.2f, PaintBlend::ReplaceColor, Color::blue())
+                          ->HandleHitPoint(false, 0, 1, 0, at, Facing({0, 0, 1}));
     EXPECT_GT(moved, 100);
     part.ForEachTexel([&](int texel, const glm::vec3& p, const glm::vec3& n) {
         const glm::vec3 d = p - at;
