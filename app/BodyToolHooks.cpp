@@ -9,6 +9,7 @@
 #include "app/RoomHooks.h"
 #include "app/Session.h"
 #include "engine/core/Format.h"
+#include "game/frame/GameProgressBar.h"
 #include "game/operations/ComOpeBaseSheetMatel.h"
 #include "game/operations/ComOpePaintBase.h"
 #include "game/operations/OpePaintSweep.h"
@@ -31,9 +32,10 @@ void DescribeTool(Screen& s) {
     ComOpeBase* tool = room ? room->CurOpeBase.Get() : nullptr;
     if (!tool || tool->PendingDestroy()) return;
     if (auto* paint = dynamic_cast<ComOpePaintBase*>(tool)) {
-        s.lines.push_back(engine::Format("tool {0}: {1}, bar {2:F0}%, finish button {3}", ToolName(*tool),
-                                         StepName(tool->CurStep), paint->BarValue() * 100.0f,
-                                         paint->FinishShown() ? "shown" : "hidden"));
+        s.AddShown(engine::Format("tool {0}: {1}, bar {2:F0}%, finish button {3}", ToolName(*tool),
+                                  StepName(tool->CurStep), paint->BarValue() * 100.0f,
+                                  paint->FinishShown() ? "shown" : "hidden"),
+                   GameObjectOf(paint->CurProgressBar));
         return;
     }
     if (auto* dent = dynamic_cast<ComOpeBaseSheetMatel*>(tool)) {

@@ -53,7 +53,7 @@ void DescribeCheatPanel(Screen& s) {
                 on += (on.empty() ? "" : " ") + panel->OpeToggles[i]->gameObject()->name();
         line += ", operations on: " + (on.empty() ? std::string("none") : on);
     }
-    s.lines.push_back(line + "  (fill a field with `type NAME TEXT`)");
+    s.AddShown(line + "  (fill a field with `type NAME TEXT`)", panel->gameObject());
 }
 
 void DescribeReset(Screen& s) {
@@ -102,7 +102,8 @@ void DescribeTestScenes(Screen& s) {
         s.lines.push_back("brush test: hold " + PlaceOf(s, fill->MainCam.Get(), fill->Model.Get()) +
                           " to paint it; PaintBtn stamps the wall");
     if (auto* show = engine::FindObjectOfType<TestShow>())
-        s.lines.push_back("emoji test: " + (show->inputEmoji ? show->inputEmoji->text() : std::string()));
+        s.AddShown("emoji test: " + (show->inputEmoji ? show->inputEmoji->text() : std::string()),
+                   GameObjectOf(show->inputEmoji));
 }
 
 bool DebugSwitch(Session& s, const std::vector<std::string>& a, std::string& error) {

@@ -18,6 +18,7 @@
 #include "engine/haptics/Haptics.h"
 #include "engine/input/Input.h"
 #include "engine/testing/UiDriver.h"
+#include "engine/ui/Text.h"
 #include "game/frame/ComMoveBg.h"
 #include "game/frame/ComponentGalleryPanel.h"
 #include "game/frame/GameBtnAnimControl.h"
@@ -104,8 +105,8 @@ void DescribeHaptics(Screen& s) {
 void DescribeAnimButtons(Screen& s) {
     for (auto* button : engine::FindObjectsOfType<GameBtnAnimControl>()) {
         const std::string& name = button->gameObject()->name();
-        if (button->RedPointShown()) s.lines.push_back(name + ": red point");
-        if (button->Animating()) s.lines.push_back(name + " pulsing");
+        if (button->RedPointShown()) s.AddShown(name + ": red point", button->gameObject());
+        if (button->Animating()) s.AddShown(name + " pulsing", button->gameObject());
     }
 }
 
@@ -199,8 +200,9 @@ void DescribeGallery(Screen& s) {
     else
         s.lines.push_back("list: set up once the panel has shown");
     const bool finished = g->Writer && g->Writer->Finished;
-    s.lines.push_back(engine::Format("typewriter {0}/{1}{2}", g->TypewriterShown(), g->TypewriterLength(),
-                                     finished ? ", all shown" : ""));
+    s.AddShown(engine::Format("typewriter {0}/{1}{2}", g->TypewriterShown(), g->TypewriterLength(),
+                              finished ? ", all shown" : ""),
+               GameObjectOf(g->WriterText));
     if (g->Camera)
         s.lines.push_back(engine::Format("camera yaw {0:F0}", SignedAngle(g->Camera->transform()->localEulerAngles().y)));
     s.lines.push_back(engine::Format("gyro bar {0:F2}", g->BarValue.mCurrentValue));

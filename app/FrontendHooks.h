@@ -4,16 +4,19 @@
 // app/GameHooks.cpp installs them; until the game has its own, it installs the demo.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 
 namespace engine {
 class Runtime;
+class UiSight;
 struct RuntimeOptions;
 }  // namespace engine
 
@@ -37,6 +40,15 @@ struct ScreenTarget {
     glm::vec2 screen{0.0f};
 };
 
+// The element a component sits on, or null, for Screen::AddShown.
+template <class T>
+const engine::GameObject* GameObjectOf(const engine::Ref<T>& c) {
+    return c ? c->gameObject() : nullptr;
+}
+inline const engine::GameObject* GameObjectOf(const engine::Component* c) {
+    return c ? c->gameObject() : nullptr;
+}
+
 // The screen as the front end prints it.
 struct Screen {
     std::vector<std::string> scenes;
@@ -48,6 +60,38 @@ struct Screen {
     // The game's event system is off: nothing takes a tap until it is on again.
     bool inputOff = false;
     std::string inputOffBy;  // what holds it, when a describer knows
+    // Lines that report an element a player sees now; `expect visible text` matches them as it does texts.
+    std::vector<std::string> seenLines;
+
+    // "off screen", "hidden", "covered", or "" when a player sees `go` (UiQuery::Unseen, one draw list
+    // for the whole screen); Mark gives it as a line's suffix, " (covered)".
+    std::string Unseen(const engine::GameObject* go);
+    std::string Mark(const engine::GameObject* go);
+    // The same for a point of the 3D view (a port, a car): beyond the edge, or under the UI.
+    std::string UnseenAt(glm::vec2 screen);
+    // The screen's one reading, for a describer with more questions (the texts shown inside a row).
+    engine::UiSight& Sight();
+    // A line telling what `go` shows (a price, a timer, a popup's texts): marked unless a player sees it.
+    void AddShown(std::string line, const engine::GameObject* go);
+    // A line of several elements, marked part by part by its describer: `seen` when no part is marked.
+    void AddLine(std::string line, bool seen);
+    // One reading of the draw list for the whole screen; DescribeScreen drops it when the describers are
+    // done.
+    std::shared_ptr<engine::UiSight> sight;
+};
+
+// The marks of a line listing several elements, kept for its end so `expect` still finds the line's own
+// text: " (off screen)" when no part is seen, for one reason; else the parts a player misses by reason,
+// " (Water, Rust hidden; Scratch covered)".
+class LineMarks {
+public:
+    void Add(Screen& s, const std::string& part, const engine::GameObject* go);
+    std::string Suffix() const;
+    bool seen() const { return missed_.empty(); }
+
+private:
+    size_t parts_ = 0;
+    std::vector<std::pair<std::string, std::string>> missed_;  // part, reason
 };
 
 // A command of the game's: gets the words after its name; false with `error` set when it failed.

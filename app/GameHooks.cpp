@@ -108,15 +108,19 @@ void InstallGameHooks() {
         for (auto* popup : JubDialogManager::Instance->existPopupList)
             s.popups.push_back(popup->popupKey.empty() ? popup->gameObject()->name() : popup->popupKey);
     });
-    // The currency bars as the player reads them (stored amounts, not the animated display).
+    // The currency bars as the player reads them (stored amounts, not the animated display), marked by the
+    // bars a player cannot see.
     Hooks::AddDescriber([](Screen& s) {
         std::string line;
+        LineMarks marks;
         for (const char* name : {"Gold", "Gem", "Popularity"}) {
-            if (!JubCurrencyBarControl::GetCurrencyBar(name)) continue;
+            const auto* bar = JubCurrencyBarControl::GetCurrencyBar(name);
+            if (!bar) continue;
+            marks.Add(s, name, bar->gameObject());
             line += std::string(line.empty() ? "" : "  ") + name + " " +
                     JubKeys::CompactNumber(JubKeys::GetCurrency(name), false);
         }
-        if (!line.empty()) s.lines.push_back(line);
+        if (!line.empty()) s.AddLine(line + marks.Suffix(), marks.seen());
     });
     Hooks::AddStateLines([] { return GameStateReport::Lines(); });
     InstallDevHooks();

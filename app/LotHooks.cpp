@@ -98,9 +98,10 @@ void DescribeLot(Screen& s) {
                               : nullptr;
         std::string line = PortLine(index, port, tag);
         const bool onScreen = tag && addTarget(engine::Format("port{0}", index), tag->transform()->position());
-        if (!onScreen) line += " (off screen)";
+        const std::string why = onScreen ? s.UnseenAt(s.targets.back().screen) : "off screen";
+        if (!why.empty()) line += " (" + why + ")";
         if (tag && tag->HasTip()) line += "  <- sell here";
-        s.lines.push_back(line);
+        s.AddLine(line, why.empty());
     }
     std::string buildings;
     for (auto* b : engine::FindObjectsOfType<GameBdTag>()) {
@@ -117,8 +118,13 @@ void DescribeLevel(Screen& s) {
     if (!row || !GameData::Instance().SaveData) return;
     const float amount = JubKeys::GetCurrency(JubKeys::PopKey);
     const int within = static_cast<int>(std::max(0.0f, amount - static_cast<float>(row->CarPopularity)));
-    s.lines.push_back(engine::Format("level {0}  {1}/{2}", row->Level, std::min(within, std::max(row->Delta, 0)),
-                                     row->Delta));
+    // The badge's figures from the stored popularity; marked when the badge is out of sight.
+    const std::string level = engine::Format("level {0}  {1}/{2}", row->Level,
+                                             std::min(within, std::max(row->Delta, 0)), row->Delta);
+    if (const auto* badge = engine::FindObjectOfType<GameCurPopularityLevel>())
+        s.AddShown(level, badge->gameObject());
+    else
+        s.lines.push_back(level);
     const auto& messages = GameData::Instance().MessageItemList;
     if (!messages.empty()) {
         std::string ids;
@@ -133,7 +139,7 @@ void DescribeNarrator(Screen& s) {
         std::string line = "narrator: " + d->VisibleLine();
         if (d->CurState == 1) line += "  (tap BgBtn)";
         if (d->CurState == 2 && d->CurDialog == d->WaitDialog) line += "  (waits for the tutorial)";
-        s.lines.push_back(line);
+        s.AddShown(line, GameObjectOf(d->DialogText));
     }
 }
 
@@ -167,7 +173,7 @@ void DescribeNewspaper(Screen& s) {
     for (auto* paper : engine::FindObjectsOfType<FtuePaperPopup>()) {
         std::string line = "newspaper: " + GameLocalization::Get("txt_ftue_paper_headline");
         if (paper->TipShown() && !paper->Pressed) line += engine::Format("  (tap {0} to put it away)", FtuePaperPopup::BgBtn);
-        s.lines.push_back(line);
+        s.AddShown(line, paper->gameObject());
     }
 }
 
@@ -241,13 +247,17 @@ std::string TextOf(const engine::Ref<engine::Text>& text) { return text ? text->
 void DescribeOrders(Screen& s) {
     GameCarSellSystemPopup* screen = GameCarSellSystemPopup::Instance.Get();
     if (!screen) return;
-    s.lines.push_back(engine::Format("buyer orders, tab {0}: {1}", screen->m_CurTab,
-                                     screen->m_CurTab == 1 ? "recycle" : screen->DetailShown() ? "an order's page" : "the order list"));
+    s.AddShown(engine::Format("buyer orders, tab {0}: {1}", screen->m_CurTab,
+                              screen->m_CurTab == 1   ? "recycle"
+                              : screen->DetailShown() ? "an order's page"
+                                                      : "the order list"),
+               screen->gameObject());
     for (auto* card : engine::FindObjectsOfType<GameCarSellBuyerInfo>()) {
         if (!card->gameObject()->activeInHierarchy()) continue;
         const std::string name = card->gameObject()->name();
         if (card->IsNoOrder()) {
-            s.lines.push_back(name + ": no buyers, the next in " + TextOf(card->NextBuyerTimerTxt));
+            s.AddShown(name + ": no buyers, the next in " + TextOf(card->NextBuyerTimerTxt),
+                       GameObjectOf(card->NextBuyerTimerTxt));
             continue;
         }
         if (!card->SelfBuyer) continue;
@@ -256,9 +266,11 @@ void DescribeOrders(Screen& s) {
             static const char* kinds[] = {"popularity", "gems", "part boxes", "car boxes"};
             rewards += (rewards.empty() ? "" : ", ") + engine::Format("+{0} {1}", r->Amount, kinds[static_cast<int>(r->Type) & 3]);
         }
-        s.lines.push_back(engine::Format("{0}: {1}, wants {2}, stars {3}/5, {4}; rewards {5}", name, TextOf(card->TakeMoneytxt),
-                                         TextOf(card->CarDes), card->SelfBuyer->OrderStarLevel(), Rows(card->Rows()),
-                                         rewards.empty() ? "none" : rewards));
+        s.AddShown(engine::Format("{0}: {1}, wants {2}, stars {3}/5, {4}; rewards {5}", name,
+                                  TextOf(card->TakeMoneytxt), TextOf(card->CarDes),
+                                  card->SelfBuyer->OrderStarLevel(), Rows(card->Rows()),
+                                  rewards.empty() ? "none" : rewards),
+                   card->gameObject());
     }
     for (auto* item : engine::FindObjectsOfType<GameSellCarItem>()) {
         if (!item->gameObject()->activeInHierarchy() || !item->SelfCar) continue;
@@ -268,15 +280,17 @@ void DescribeOrders(Screen& s) {
                                           TextOf(item->CarYear), TextOf(item->CarKm), customer ? "price" : "recycle for",
                                           item->CarSellPrice);
         if (customer) line += "; " + Rows(item->Rows());
-        s.lines.push_back(line);
+        s.AddShown(line, item->gameObject());
     }
     if (screen->BidPanelShown()) {
         static const char* states[] = {"bids left", "no bids left: a video restores them", "deal done"};
         const int state = screen->CarBidStateShown();
-        s.lines.push_back(engine::Format("bid: {0} bids, price {1}, profit {2}, success {3}, dial {4:F1} deg, rate {5}, {6}",
-                                         TextOf(screen->CarBidCountText), TextOf(screen->CarBidPriceText),
-                                         TextOf(screen->CarProfitText), TextOf(screen->CarSROText), screen->TrunAngle(),
-                                         GameCarSellSystemPopup::nowRate, state >= 0 && state < 3 ? states[state] : "-"));
+        s.AddShown(engine::Format(
+                       "bid: {0} bids, price {1}, profit {2}, success {3}, dial {4:F1} deg, rate {5}, {6}",
+                       TextOf(screen->CarBidCountText), TextOf(screen->CarBidPriceText),
+                       TextOf(screen->CarProfitText), TextOf(screen->CarSROText), screen->TrunAngle(),
+                       GameCarSellSystemPopup::nowRate, state >= 0 && state < 3 ? states[state] : "-"),
+                   GameObjectOf(screen->CarBidPriceText));
     }
 }
 
@@ -285,17 +299,20 @@ void DescribeSale(Screen& s) {
     if (!sale) return;
     if (!sale->Selling()) {
         const auto* buyer = sale->NowUser();
-        s.lines.push_back(engine::Format("buyers: {0}, offer {1}", TextOf(sale->TitleTxt), buyer ? buyer->money : 0));
+        s.AddShown(engine::Format("buyers: {0}, offer {1}", TextOf(sale->TitleTxt), buyer ? buyer->money : 0),
+                   GameObjectOf(sale->TitleTxt));
         return;
     }
     std::string reductions;
     if (sale->tPriceParent)
         for (auto* line : sale->tPriceParent->gameObject()->GetComponentsInChildren<GameSellOperationPriceItem>(true))
             reductions += (reductions.empty() ? "" : ", ") + TextOf(line->NameText) + " " + TextOf(line->PriceText);
-    s.lines.push_back(engine::Format("sale: offer {0}, reductions {1}; net {2}, popularity +{3}, gems +{4}, {5}",
-                                     TextOf(sale->CarPriceTxt1), reductions.empty() ? "none" : reductions,
-                                     TextOf(sale->CarPriceTxt2), TextOf(sale->CarPopularityTxt), TextOf(sale->CarGemTxt),
-                                     sale->Paid() ? "paid" : "countdown " + TextOf(sale->CountDownTxt)));
+    s.AddShown(
+        engine::Format("sale: offer {0}, reductions {1}; net {2}, popularity +{3}, gems +{4}, {5}",
+                       TextOf(sale->CarPriceTxt1), reductions.empty() ? "none" : reductions,
+                       TextOf(sale->CarPriceTxt2), TextOf(sale->CarPopularityTxt), TextOf(sale->CarGemTxt),
+                       sale->Paid() ? "paid" : "countdown " + TextOf(sale->CountDownTxt)),
+        GameObjectOf(sale->CarPriceTxt2));
 }
 
 bool Orders(Session& s, const std::vector<std::string>& a, std::string& error) {

@@ -54,34 +54,44 @@ std::string PartName(const PartData& part) {
 }
 
 void DescribeBoxes(Screen& s, GameLotteryPopup& popup) {
-    s.lines.push_back("lottery: " + Plain(TextOf(popup.TextStar)) + ", level " + TextOf(popup.PoplarityTxt));
+    s.AddShown("lottery: " + Plain(TextOf(popup.TextStar)) + ", level " + TextOf(popup.PoplarityTxt),
+               GameObjectOf(popup.TextStar));
     for (GameLotteryBoxItem* box : popup.BoxItems()) {
         if (!box->SelfType) continue;
         const bool gem = box->SelfType->type == GameLotteryBoxItem::TypeGem;
-        s.lines.push_back(engine::Format("lottery box {0} {1}: {2} parts, {3}", box->SelfType->Id, TextOf(box->TitileTxt),
-                                         box->SelfType->RewardCount,
-                                         gem ? TextOf(box->SpendNum) + " Gem (LotteryBtn)" : std::string("video (BtnRv)")));
+        s.AddShown(
+            engine::Format("lottery box {0} {1}: {2} parts, {3}", box->SelfType->Id, TextOf(box->TitileTxt),
+                           box->SelfType->RewardCount,
+                           gem ? TextOf(box->SpendNum) + " Gem (LotteryBtn)" : std::string("video (BtnRv)")),
+            box->gameObject());
     }
 }
 
 void DescribeList(Screen& s, GameLotteryPopup& popup) {
     std::string cates;
+    LineMarks cateMarks;
     for (const auto& cate : popup.gameRefitUis) {
         if (!cate) continue;
         const std::string name = cate->SelfGroup == GameLotteryRefitUiCategory::AllGroup ? "ALL" : PartTypeName(cate->SelfType);
+        cateMarks.Add(s, name, cate->gameObject());
         cates += (cates.empty() ? "" : " | ") + (cate->IsSelect ? "[" + name + "]" : name);
     }
     const bool selecting = popup.BtnsState.size() > 1 && popup.BtnsState[1] && popup.BtnsState[1]->activeSelf();
-    s.lines.push_back(engine::Format("lottery tab {0}{1}, categories: {2}", popup.CurTab == 1 ? "performance" : "appearance",
-                                     selecting ? ", selection mode" : "", cates));
+    s.AddLine(engine::Format("lottery tab {0}{1}, categories: {2}{3}",
+                             popup.CurTab == 1 ? "performance" : "appearance",
+                             selecting ? ", selection mode" : "", cates, cateMarks.Suffix()),
+              cateMarks.seen());
     std::string parts;
+    LineMarks partMarks;
     for (const auto& item : popup.GameLotteryUiItems) {
         if (!item || !item->SelfData) continue;
         std::string entry = PartName(*item->SelfData) + " " + TextOf(item->TextAmount);
         if (item->SelectState) entry += item->IsSelect ? " [picked]" : " [ ]";
+        partMarks.Add(s, item->SelfData->Id, item->gameObject());
         parts += (parts.empty() ? "" : " | ") + entry;
     }
-    s.lines.push_back("lottery parts: " + (parts.empty() ? std::string("none") : parts));
+    s.AddLine("lottery parts: " + (parts.empty() ? std::string("none") : parts) + partMarks.Suffix(),
+              partMarks.seen());
 }
 
 void DescribeLottery(Screen& s) {
@@ -96,32 +106,38 @@ void DescribeReward(Screen& s) {
     std::string drawn;
     for (const auto& part : GameLotteryRewardPopup::Instance->RewardDatas)
         if (part) drawn += (drawn.empty() ? "" : " | ") + PartName(*part);
-    s.lines.push_back("lottery drawn: " + (drawn.empty() ? std::string("nothing") : drawn));
+    s.AddShown("lottery drawn: " + (drawn.empty() ? std::string("nothing") : drawn),
+               GameLotteryRewardPopup::Instance->gameObject());
 }
 
 void DescribeSlider(Screen& s, const engine::Slider& slider) {
     const auto rect = engine::UiQuery::ScreenRect(slider.gameObject());
     if (!rect) return;
     const int y = static_cast<int>(std::lround(rect->y + rect->height * 0.5f));
-    s.lines.push_back(engine::Format("dissolve slider {0}, track {1} {2} to {3} {4}", engine::Format("{0:F2}", slider.value()),
-                                     static_cast<int>(std::lround(rect->x)), y,
-                                     static_cast<int>(std::lround(rect->x + rect->width)), y));
+    s.AddShown(
+        engine::Format("dissolve slider {0}, track {1} {2} to {3} {4}",
+                       engine::Format("{0:F2}", slider.value()), static_cast<int>(std::lround(rect->x)), y,
+                       static_cast<int>(std::lround(rect->x + rect->width)), y),
+        slider.gameObject());
 }
 
 void DescribeDissolve(Screen& s) {
     if (Open(GameDissolveTipsPopup::Instance)) {
         GameDissolveTipsPopup& popup = *GameDissolveTipsPopup::Instance;
         if (popup.SelfData)
-            s.lines.push_back(engine::Format("dissolve {0} {1}: count {2}, gems {3}", PartName(*popup.SelfData),
-                                             TextOf(popup.TextAmount), TextOf(popup.DissolveCountTxt), TextOf(popup.GetNumTxt)));
+            s.AddShown(engine::Format("dissolve {0} {1}: count {2}, gems {3}", PartName(*popup.SelfData),
+                                      TextOf(popup.TextAmount), TextOf(popup.DissolveCountTxt),
+                                      TextOf(popup.GetNumTxt)),
+                       GameObjectOf(popup.GetNumTxt));
         if (popup.CountSlider) DescribeSlider(s, *popup.CountSlider);
     }
     if (Open(GameDissolveAllTipsPopup::Instance)) {
         GameDissolveAllTipsPopup& popup = *GameDissolveAllTipsPopup::Instance;
         const bool keep = popup.UseToggle ? popup.UseToggle->isOn() : popup.State;
-        s.lines.push_back(engine::Format("dissolve all: {0} parts, keep one {1} (UseToggle), {2} pieces, gems {3}",
-                                         popup.PartDatas.size(), keep ? "on" : "off", popup.allDissolveCount,
-                                         TextOf(popup.GetNumTxt)));
+        s.AddShown(engine::Format("dissolve all: {0} parts, keep one {1} (UseToggle), {2} pieces, gems {3}",
+                                  popup.PartDatas.size(), keep ? "on" : "off", popup.allDissolveCount,
+                                  TextOf(popup.GetNumTxt)),
+                   GameObjectOf(popup.GetNumTxt));
     }
 }
 

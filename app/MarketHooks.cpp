@@ -137,7 +137,8 @@ void DescribeBuyScene(Screen& s) {
         const glm::vec2 p = CarScreenPoint(*scene, i);
         std::string line = engine::Format("car{0} @ {1} {2}: price {3}", i + 1, static_cast<int>(p.x), static_cast<int>(p.y),
                                           JubKeys::GetStringStr(car->BuyPrice));
-        if (!OnScreen(p)) line += " (off screen)";
+        const std::string why = s.UnseenAt(p);
+        if (!why.empty()) line += " (" + why + ")";
         if (car->IsECD) {
             line += ", inspected, " + Stars(car->CarStar ? car->CarStar->Star : 0);
             line += car->IsBroken ? ", broken: " + GameLocalization::Get(car->BrokenName)
@@ -146,7 +147,7 @@ void DescribeBuyScene(Screen& s) {
         }
         if (static_cast<int>(i) == GameBuySceneManager::SelectIndex && !overviewNow(scene))
             line += "  [selected]";
-        s.lines.push_back(line);
+        s.AddLine(line, why.empty());
         const auto& device = engine::Runtime::Current().device();
         if (panelOn && p.x >= 0.0f && p.x <= static_cast<float>(device.screenWidth) && p.y >= 0.0f &&
             p.y <= static_cast<float>(device.screenHeight))
@@ -155,16 +156,18 @@ void DescribeBuyScene(Screen& s) {
     const bool overview = scene->HandTip && scene->HandTip->activeSelf();
     if (auto* widget = scene->CarSpaceFullMsg.Get();
         !overview && widget && widget->gameObject()->activeInHierarchy() && widget->SelfCarMsg)
-        s.lines.push_back("car info: " + Stars(widget->LitStars()));
+        s.AddShown("car info: " + Stars(widget->LitStars()), widget->gameObject());
     const bool brokenNotice = scene->ECDState[1] && scene->ECDState[1]->activeInHierarchy();
     if (scene->ECDUI && scene->ECDUI->activeInHierarchy() && !brokenNotice) {
         int lit = 0;
         for (const auto& star : scene->StarImage)
             if (star && star->color() == scene->StarColors[0]) ++lit;
-        s.lines.push_back("inspection report: " + Stars(lit) +
-                          (scene->PriceState.empty() || !scene->PriceState[0] || !scene->PriceState[0]->activeInHierarchy()
-                               ? std::string()
-                               : ", good price mark"));
+        s.AddShown("inspection report: " + Stars(lit) +
+                       (scene->PriceState.empty() || !scene->PriceState[0] ||
+                                !scene->PriceState[0]->activeInHierarchy()
+                            ? std::string()
+                            : ", good price mark"),
+                   scene->ECDUI.Get());
     }
     DescribeHandOnCar(*scene, s);
     if (scene->ECDIng) s.lines.push_back("inspection running");
@@ -177,7 +180,7 @@ void DescribeCarousel(Screen& s) {
     GameCurViewItem* card = popup->CurrentCard();
     if (!card) return;
     if (!card->SelfCur) {
-        s.lines.push_back("stage card: coming soon");
+        s.AddShown("stage card: coming soon", card->gameObject());
         return;
     }
     const auto& row = *card->SelfCur;
@@ -188,7 +191,7 @@ void DescribeCarousel(Screen& s) {
     if (card->SaleText && card->SaleText->gameObject()->activeInHierarchy())
         line += ", sale " + card->SaleText->text() + " " + GameLocalization::Get("txt_market_discount_unit");
     if (row.LockType == 1 && !GameCurViewItem::IsUnLock(row.index)) line += ", unlock by video";
-    s.lines.push_back(line);
+    s.AddShown(line, card->gameObject());
 }
 
 void DescribeSale(Screen& s) {
@@ -241,11 +244,15 @@ void DescribeMarketLevel(Screen& s) {
     std::string line = engine::Format("market level {0}{1}: space #{2} of {3}", level + 1,
                                       market ? " " + market->MarketName : std::string(), seat + 1, count);
     const CarSpaceState state = GameSelectCarManager::SpaceState(seat);
+    // A locked or sold space's texts are marked when unseen; a car's price and wear come from its record.
+    const engine::GameObject* shownBy = nullptr;
     if (GameSelectCarManager::IsLockedSpace(seat)) {
         line += engine::Format(", locked: gold {0}, popularity {1}", scene->LockPriceText ? scene->LockPriceText->text() : "",
                                scene->PopularityText ? scene->PopularityText->text() : "");
+        shownBy = GameObjectOf(scene->LockPriceText);
     } else if (state == CarSpaceState::Empty) {
         line += ", sold: " + (scene->LockTxt ? scene->LockTxt->text() : std::string());
+        shownBy = GameObjectOf(scene->LockTxt);
     } else if (seat >= 0 && static_cast<size_t>(seat) < count && scene->GameUsedCarItems[static_cast<size_t>(seat)] &&
                scene->GameUsedCarItems[static_cast<size_t>(seat)]->m_SelfCarData) {
         const CarData& car = *scene->GameUsedCarItems[static_cast<size_t>(seat)]->m_SelfCarData;
@@ -255,7 +262,11 @@ void DescribeMarketLevel(Screen& s) {
     }
     if (!GameSelectCarManager::tCanSwitch) line += " (space animating)";
     if (scene->m_InMoveCamAnim) line += " (camera moving)";
-    s.lines.push_back(line + ", " + Vit());
+    line += ", " + Vit();
+    if (shownBy)
+        s.AddShown(line, shownBy);
+    else
+        s.lines.push_back(line);
     // Rows as the list shows them (locked needs, countdowns, car names).
     for (const auto& row : scene->GameCarSpaceLists) {
         if (!row) continue;
@@ -264,7 +275,7 @@ void DescribeMarketLevel(Screen& s) {
         else if (row->SelfCarSpaceState == CarSpaceState::Empty) r += " " + (row->Timertxt ? row->Timertxt->text() : std::string());
         else r += " " + (row->nameText ? row->nameText->text() : std::string());
         if (row->SelfCarSpace.index == seat) r += "  [selected]";
-        s.lines.push_back(r);
+        s.AddShown(r, row->gameObject());
     }
     if (scene->OpePanel && Shown(scene->OpePanel.Get()))
         if (auto rect = engine::UiQuery::ScreenRect(scene->OpePanel->gameObject()))
@@ -298,7 +309,7 @@ void DescribeMarketMap(Screen& s) {
                     }
             line += it == offers.end() ? " open" : engine::Format(" {0} cars:{1}", cars, names);
         }
-        s.lines.push_back(line);
+        s.AddShown(line, item->gameObject());
     }
 }
 

@@ -71,7 +71,9 @@ std::string EntryLine(const Screen& s, const ComDialogMessageItem& item) {
 void DescribeMainButton(Screen& s) {
     if (!GameManager::Instance || !GameManager::Instance->RedPoint_Message) return;
     if (!GameManager::Instance->RedPoint_Message->activeInHierarchy()) return;
-    s.lines.push_back(std::string("MessageBtn: red point") + (ComDialogPopup::HaveNewMessage() ? ", new message" : ""));
+    s.AddShown(
+        std::string("MessageBtn: red point") + (ComDialogPopup::HaveNewMessage() ? ", new message" : ""),
+        GameManager::Instance->RedPoint_Message.Get());
 }
 
 void DescribePhone(Screen& s) {
@@ -79,31 +81,31 @@ void DescribePhone(Screen& s) {
     if (!phone || !phone->gameObject()->activeInHierarchy()) return;
     if (phone->m_DisableBackEvent == 1) return;  // hidden while the order's work runs
     if (phone->DialogOpen()) {
-        s.lines.push_back("chat with " + TextOf(phone->NameText));
+        s.AddShown("chat with " + TextOf(phone->NameText), GameObjectOf(phone->NameText));
         const std::string rewards = RewardRows(phone->TopRewardParent.Get());
-        if (!rewards.empty()) s.lines.push_back("  rewards: " + rewards);
+        if (!rewards.empty()) s.AddShown("  rewards: " + rewards, GameObjectOf(phone->TopRewardParent));
         return;
     }
-    s.lines.push_back("pinned " + TextOf(phone->AmountText_Story));
+    s.AddShown("pinned " + TextOf(phone->AmountText_Story), GameObjectOf(phone->AmountText_Story));
     std::string orders = "orders " + TextOf(phone->AmountText_Normal);
     if (phone->RefreshText_Normal && phone->RefreshText_Normal->gameObject()->activeInHierarchy())
         orders += ", next refill " + TextOf(phone->RefreshText_Normal);
-    std::string pinned, normal;
+    std::vector<const ComDialogMessageItem*> pinned, normal;
     for (const auto& item : phone->MessageItemList) {
         if (!item || !item->SelfMessage) continue;
         const bool inStory = phone->LayoutGroup_Story && item->transform()->parent() == phone->LayoutGroup_Story->transform();
-        (inStory ? pinned : normal) += EntryLine(s, *item) + "\n";
+        (inStory ? pinned : normal).push_back(item.Get());
     }
-    auto push = [&s](const std::string& block) {
-        for (size_t start = 0, end; (end = block.find('\n', start)) != std::string::npos; start = end + 1)
-            s.lines.push_back(block.substr(start, end - start));
+    // An entry scrolled out of its list is marked as the player misses it.
+    auto push = [&s](const std::vector<const ComDialogMessageItem*>& entries) {
+        for (const auto* item : entries) s.AddShown(EntryLine(s, *item), item->gameObject());
     };
     auto more = [&s](size_t n) {
         if (n) s.lines.push_back("  ... and " + std::to_string(n) + " more");
     };
     push(pinned);
     more(phone->PendingEntries(true));
-    s.lines.push_back(orders);
+    s.AddShown(orders, GameObjectOf(phone->AmountText_Normal));
     push(normal);
     more(phone->PendingEntries(false));
 }
@@ -144,13 +146,13 @@ void MarkVideo(Screen& s, engine::GameObject* go) {
 }
 
 // Whether the newest line shows: inside the chat's clipped view and on the screen, with nothing over it.
-bool NewestLineInView(ComDialogPopup& phone) {
+bool NewestLineInView(Screen& s, ComDialogPopup& phone) {
     ComDialogLineItem* newest = nullptr;
     for (int i = 0; i < phone.DialogRoot->childCount(); ++i)
         if (auto* item = phone.DialogRoot->GetChild(i)->gameObject()->GetComponent<ComDialogLineItem>(); item && !item->Describe().empty())
             newest = item;
     if (!newest) return true;
-    const auto shown = engine::UiQuery::VisibleTexts();
+    const auto shown = s.Sight().Texts();
     for (const auto& t : shown)
         if (t.gameObject && t.gameObject->transform()->IsChildOf(newest->transform())) return true;
     // A picture has no text of its own: its button must take a tap at its centre.
@@ -162,7 +164,7 @@ bool NewestLineInView(ComDialogPopup& phone) {
 void DescribeChatLines(Screen& s, ComDialogPopup& phone) {
     if (!phone.DialogRoot) return;
     if (phone.DialogRoot->childCount() > 0)
-        s.lines.push_back(NewestLineInView(phone) ? "  newest line in view" : "  newest line out of view");
+        s.lines.push_back(NewestLineInView(s, phone) ? "  newest line in view" : "  newest line out of view");
     for (int i = 0; i < phone.DialogRoot->childCount(); ++i) {
         auto* item = phone.DialogRoot->GetChild(i)->gameObject()->GetComponent<ComDialogLineItem>();
         if (!item || item->Describe().empty()) continue;
@@ -173,8 +175,7 @@ void DescribeChatLines(Screen& s, ComDialogPopup& phone) {
         engine::GameObject* said = item->DialogText && item->DialogText->gameObject()->activeInHierarchy()
                                        ? item->DialogText->gameObject()
                                        : item->NameText ? item->NameText->gameObject() : nullptr;
-        const std::string unseen = said ? engine::UiQuery::Unseen(said) : std::string();
-        s.lines.push_back("  " + speaker + ": " + shown.substr(0, cut) + (unseen.empty() ? "" : " (" + unseen + ")"));
+        s.AddShown("  " + speaker + ": " + shown.substr(0, cut), said);
         for (size_t start = cut; start != std::string::npos;) {
             const size_t end = shown.find('\n', start + 1);
             s.lines.push_back("  " + shown.substr(start + 1, end == std::string::npos ? std::string::npos : end - start - 1));
@@ -187,14 +188,14 @@ void DescribeChatLines(Screen& s, ComDialogPopup& phone) {
         if (auto* option = child->GetComponent<ConDialogSelectItem>(); option && option->RvBtn) MarkVideo(s, option->RvBtn->gameObject());
         if (auto* end = child->GetComponent<ComBtnHandler>(); end && end->NormalText && end->ScaleRoot &&
                                                               end->ScaleRoot->transform()->localScale().x > 0)
-            s.lines.push_back("  end button: " + TextOf(end->NormalText));
+            s.AddShown("  end button: " + TextOf(end->NormalText), end->gameObject());
     }
 }
 
 void DescribeRewardPopup(Screen& s) {
     for (auto* reward : engine::FindObjectsOfType<ComDialogMessageReward>()) {
         if (!reward->ShouldWait || !reward->gameObject()->activeInHierarchy()) continue;
-        s.lines.push_back("order reward: " + RewardRows(reward->RewardRoot.Get()));
+        s.AddShown("order reward: " + RewardRows(reward->RewardRoot.Get()), GameObjectOf(reward->RewardRoot));
         if (reward->RvBtn) MarkVideo(s, reward->RvBtn->gameObject());
     }
 }
@@ -202,14 +203,16 @@ void DescribeRewardPopup(Screen& s) {
 void DescribeQuizAndTopUp(Screen& s) {
     for (auto* quiz : engine::FindObjectsOfType<ComDialogQuestionPopup>()) {
         if (!quiz->gameObject()->activeInHierarchy()) continue;
-        s.lines.push_back("quiz: " + TextOf(quiz->TitleText) + " " + TextOf(quiz->DesText) + " [" + TextOf(quiz->RvText) + "]");
+        s.AddShown("quiz: " + TextOf(quiz->TitleText) + " " + TextOf(quiz->DesText) + " [" +
+                       TextOf(quiz->RvText) + "]",
+                   GameObjectOf(quiz->DesText));
         if (quiz->RvBtn) MarkVideo(s, quiz->RvBtn->gameObject());
     }
     for (auto* offer : engine::FindObjectsOfType<GameCurrencyNotEnoughPopup>()) {
         if (!offer->gameObject()->activeInHierarchy()) continue;
         std::string line = "gold top-up: " + TextOf(offer->NumText) + " " + offer->CurrencyKey;
         if (offer->ShownVariant() == 1) line += " | " + WithoutTags(TextOf(offer->DesText));
-        s.lines.push_back(line);
+        s.AddShown(line, GameObjectOf(offer->NumText));
         if (offer->RvBtn) MarkVideo(s, offer->RvBtn->gameObject());
     }
 }

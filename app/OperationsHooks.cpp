@@ -17,6 +17,7 @@
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiQuery.h"
+#include "game/frame/GameProgressBar.h"
 #include "game/operations/ComOpeBaseAddElectricity.h"
 #include "game/operations/ComOpeBaseAddOil.h"
 #include "game/operations/ComOpeBaseChangeAirChip.h"
@@ -53,9 +54,10 @@ void DescribePour(Screen& s) {
         s.lines.push_back(engine::Format("cap {0}/3 turns {1}", Fixed(oil->TurnsDone()), oil->TurningCcw() ? "ccw" : "cw"));
     const bool pouring = pour->MiniGameCanvas && pour->MiniGameCanvas->alpha() > 0.0f;
     if (pouring)
-        s.lines.push_back(engine::Format("level {0}/{1}, green {2}-{3}", Fixed(pour->LevelUnits(), 0),
-                                         Fixed(pour->LineLength, 0), Fixed(pour->GreenVec.x, 0),
-                                         Fixed(pour->GreenVec.y, 0)));
+        s.AddShown(engine::Format("level {0}/{1}, green {2}-{3}", Fixed(pour->LevelUnits(), 0),
+                                  Fixed(pour->LineLength, 0), Fixed(pour->GreenVec.x, 0),
+                                  Fixed(pour->GreenVec.y, 0)),
+                   GameObjectOf(pour->MiniGameCanvas));
 }
 
 // ---- Battery charging ----
@@ -107,17 +109,20 @@ void DescribeFilters(Screen& s) {
 
 void DescribeEngineStart(Screen& s) {
     for (MiniGameEngineStartPopup* pop : engine::FindObjectsOfType<MiniGameEngineStartPopup>()) {
-        s.lines.push_back(engine::Format("needle {0}, rest {1}, starts between {2} and {3}, fails below {3}",
-                                         Fixed(pop->CurEulrZ), Fixed(pop->PointEulrZ.x, 0), Fixed(pop->PointSuccessZ.x, 0),
-                                         Fixed(pop->PointSuccessZ.y, 0)));
+        s.AddShown(engine::Format("needle {0}, rest {1}, starts between {2} and {3}, fails below {3}",
+                                  Fixed(pop->CurEulrZ), Fixed(pop->PointEulrZ.x, 0),
+                                  Fixed(pop->PointSuccessZ.x, 0), Fixed(pop->PointSuccessZ.y, 0)),
+                   pop->gameObject());
         std::string items;
         for (OpeType type : MiniGameEngineStartPopup::AllCheckTypes()) {
             const int state = pop->IconState(type);
             items += (items.empty() ? "" : " | ") + std::string(OpeTypeName(type)) + " " +
                      (state < 0 ? "warning" : state == 0 ? "normal" : "good");
         }
-        s.lines.push_back(engine::Format("strength {0:F0}%{1}", pop->CurStrength * 100.0f, pop->Success ? ", started" : ""));
-        s.lines.push_back("check: " + items);
+        s.AddShown(
+            engine::Format("strength {0:F0}%{1}", pop->CurStrength * 100.0f, pop->Success ? ", started" : ""),
+            pop->gameObject());
+        s.AddShown("check: " + items, pop->gameObject());
     }
 }
 
@@ -127,9 +132,10 @@ void DescribeWheel(Screen& s) {
     auto* tool = dynamic_cast<ComOpeBaseChangeWheel*>(CurrentTool());
     if (!tool || (tool->CurStep != 0 && tool->CurStep != 2)) return;
     const bool out = tool->CurStep == 0;
-    s.lines.push_back(engine::Format("nut {0}/{1} {2} {3:F0}%, hold anywhere to drill", tool->CurNailIndex + 1,
-                                     tool->NailModels.size(), out ? "out" : "in",
-                                     (out ? tool->CurPercent : 1.0f - tool->CurPercent) * 100.0f));
+    s.AddShown(engine::Format("nut {0}/{1} {2} {3:F0}%, hold anywhere to drill", tool->CurNailIndex + 1,
+                              tool->NailModels.size(), out ? "out" : "in",
+                              (out ? tool->CurPercent : 1.0f - tool->CurPercent) * 100.0f),
+               GameObjectOf(tool->CurProgressBar));
 }
 
 // ---- Bumper change ----
@@ -141,7 +147,9 @@ void DescribeBumper(Screen& s) {
         s.lines.push_back(engine::Format("hammer hits {0}, bumper @ {1}, drag the finger to {2} and hold", tool->HitCount(),
                                          At(tool->BumperScreenPoint()), At(tool->HammerFingerTarget())));
     if (tool->CurStep == 0 && !tool->UseNewLogic)
-        s.lines.push_back(engine::Format("marker {0:F0}% of the bar, tap HammerBtn inside a zone", tool->MarkerPercent() * 100.0f));
+        s.AddShown(engine::Format("marker {0:F0}% of the bar, tap HammerBtn inside a zone",
+                                  tool->MarkerPercent() * 100.0f),
+                   GameObjectOf(tool->MiniGameCanvas));
     if (tool->CurStep == 2)
         s.lines.push_back("new bumper @ " + At(tool->BumperScreenPoint()) + " -> seat @ " + At(tool->SeatScreenPoint()));
 }

@@ -56,21 +56,28 @@ void DescribeTasks(Screen& screen) {
     if (popup->CurTab() == 0) {
         for (auto* item : popup->ShownTaskItems()) {
             const int state = std::clamp(item->State(), 0, 3);
-            screen.lines.push_back(engine::Format("task {0}: {1}, +{2} gold +{3} popularity, {4}", item->SelfTaskGld->Des,
-                                                  TextOf(item->ProgressTxt), item->SelfTaskGld->RewardGemNum,
-                                                  item->SelfTaskGld->RewardPopNum, kTaskStates[state]));
+            screen.AddShown(
+                engine::Format("task {0}: {1}, +{2} gold +{3} popularity, {4}", item->SelfTaskGld->Des,
+                               TextOf(item->ProgressTxt), item->SelfTaskGld->RewardGemNum,
+                               item->SelfTaskGld->RewardPopNum, kTaskStates[state]),
+                item->gameObject());
         }
         if (auto* group = popup->groupItem.Get())
-            screen.lines.push_back(engine::Format("all tasks bonus: {0}, {1}, {2}", TextOf(group->ProgrossTxt),
-                                                  TextOf(group->RewardNumTxt),
-                                                  kTaskStates[std::clamp(GameTaskControl::DailyTaskGroupState.Get(), 0, 3)]));
+            screen.AddShown(
+                engine::Format("all tasks bonus: {0}, {1}, {2}", TextOf(group->ProgrossTxt),
+                               TextOf(group->RewardNumTxt),
+                               kTaskStates[std::clamp(GameTaskControl::DailyTaskGroupState.Get(), 0, 3)]),
+                group->gameObject());
         return;
     }
-    screen.lines.push_back("achievements: " + TextOf(popup->AchievementPreagressText));
+    screen.AddShown("achievements: " + TextOf(popup->AchievementPreagressText),
+                    GameObjectOf(popup->AchievementPreagressText));
     for (auto* item : popup->ShownAchievementItems()) {
         const int state = std::clamp(item->State(), 0, 2);
-        screen.lines.push_back(engine::Format("achievement {0}: {1}, +{2} {3}, {4}", item->SelfGld->Name, TextOf(item->ProgressTxt),
-                                              item->SelfGld->RewardNum, item->SelfGld->RewardType, kTaskStates[state]));
+        screen.AddShown(engine::Format("achievement {0}: {1}, +{2} {3}, {4}", item->SelfGld->Name,
+                                       TextOf(item->ProgressTxt), item->SelfGld->RewardNum,
+                                       item->SelfGld->RewardType, kTaskStates[state]),
+                        item->gameObject());
     }
 }
 
@@ -89,8 +96,12 @@ void DescribeDaily(Screen& screen) {
         }
         if (!rewards.empty()) rewards.pop_back();
         const bool claimed = item->RewardMask && item->RewardMask->activeSelf();
-        screen.lines.push_back(engine::Format("daily day {0}{1}:{2}", item->SelfGld->Id,
-                                              claimed ? " (claimed)" : item->IsSelect ? " (today)" : "", rewards));
+        screen.AddShown(engine::Format("daily day {0}{1}:{2}", item->SelfGld->Id,
+                                       claimed          ? " (claimed)"
+                                       : item->IsSelect ? " (today)"
+                                                        : "",
+                                       rewards),
+                        item->gameObject());
     }
     if (GameDailyReWardPopup::ClaimedToday()) screen.lines.push_back("daily: claimed today");
 }
@@ -98,14 +109,14 @@ void DescribeDaily(Screen& screen) {
 void DescribeLevelUp(Screen& screen) {
     auto* popup = GameCurLevelUpgradePopup::Instance.Get();
     if (!popup || !popup->gameObject()->activeInHierarchy()) return;
-    screen.lines.push_back("level-up: level " + TextOf(popup->LevelTxt));
+    screen.AddShown("level-up: level " + TextOf(popup->LevelTxt), GameObjectOf(popup->LevelTxt));
     std::string rewards;
     for (const auto& item : popup->RewardItems()) {
         if (!item) continue;
         const std::string& icon = item->IconPath();
         rewards += (rewards.empty() ? "" : ", ") + item->Caption() + " [" + icon.substr(icon.find_last_of('/') + 1) + "]";
     }
-    if (!rewards.empty()) screen.lines.push_back("level-up rewards: " + rewards);
+    if (!rewards.empty()) screen.AddShown("level-up rewards: " + rewards, popup->gameObject());
     screen.lines.push_back(popup->Claimed()     ? "level-up: claimed"
                            : popup->IntroDone() ? engine::Format("level-up: {0} gold paid, GetBtn claims, BtnRv doubles by video",
                                                                  JubKeys::GetStringStr(popup->GoldReward()))
@@ -119,9 +130,11 @@ void DescribeRating(Screen& screen) {
     std::string stars;
     for (int k = 1; k <= GameRateUsPopup::MaxStars; ++k) stars += k <= lit ? "★" : "☆";
     const bool answered = popup->UiPanels.size() > 1 && popup->UiPanels[1] && popup->UiPanels[1]->activeSelf();
-    screen.lines.push_back(answered ? engine::Format("rating: {0} stars given, thank you", GameRateUsPopup::StoredStars())
-                                    : engine::Format("rating: {0} {1} of {2} (tap Star1..Star5, then SubmitBtn)", stars, lit,
-                                                     GameRateUsPopup::MaxStars));
+    screen.AddShown(answered
+                        ? engine::Format("rating: {0} stars given, thank you", GameRateUsPopup::StoredStars())
+                        : engine::Format("rating: {0} {1} of {2} (tap Star1..Star5, then SubmitBtn)", stars,
+                                         lit, GameRateUsPopup::MaxStars),
+                    popup->gameObject());
 }
 
 // "+SECONDS", "-SECONDS" or a date ("yyyy-MM-dd[THH:mm:ss]", "MM/dd/yyyy HH:mm:ss").

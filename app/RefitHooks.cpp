@@ -98,18 +98,22 @@ std::string Price(const PartData& part) {
     return JubKeys::GetStringStr(part.CostValue) + " " + key;
 }
 
+// A tile scrolled out of the grid is named at the line's end; the others stay seen.
 void DescribeCategories(Screen& s, const GameRefitUiControl& screen) {
     std::string line;
+    LineMarks marks;
     for (const auto& cate : screen.AllCateUis) {
         if (!cate) continue;
         const std::string entry = engine::Format("{0} {1}", cate->SelfGroup, PartTypeName(cate->SelfType));
+        marks.Add(s, entry, cate->gameObject());
         line += (line.empty() ? "" : " | ") + (cate->IsSelect ? "[" + entry + "]" : entry);
     }
-    s.lines.push_back("refit categories: " + line);
+    s.AddLine("refit categories: " + line + marks.Suffix(), marks.seen());
 }
 
 void DescribeTiles(Screen& s, const GameRefitUiControl& screen) {
     std::string line;
+    LineMarks marks;
     for (const auto& item : screen.AllItemUis) {
         if (!item || !item->SelfData) continue;
         const PartData& part = *item->SelfData;
@@ -120,9 +124,10 @@ void DescribeTiles(Screen& s, const GameRefitUiControl& screen) {
             const int owned = GameData::GetPartAmount(part.Id);
             entry = part.Id + " " + (owned > 0 ? engine::Format("x{0}", owned) : Price(part));
         }
+        marks.Add(s, part.IsClean ? entry : part.Id, item->gameObject());
         line += (line.empty() ? "" : " | ") + (item->IsSelect ? "[" + entry + "]" : entry);
     }
-    s.lines.push_back("refit tiles: " + line);
+    s.AddLine("refit tiles: " + line + marks.Suffix(), marks.seen());
 }
 
 std::string TextOf(const engine::Ref<engine::Text>& t) {
@@ -131,17 +136,17 @@ std::string TextOf(const engine::Ref<engine::Text>& t) {
 
 void DescribePending(Screen& s, const GameRefitUiControl& screen) {
     std::string line;
-    std::string unseen;
+    LineMarks marks;
     for (const auto& [key, row] : screen.PreviewUiDic_Outlook) {
         if (!row || !row->SelfPart) continue;
         line += (line.empty() ? "" : " | ") + row->SelfPart->Id + " " + TextOf(row->PriceText);
-        // Rows a player cannot see are named after the line, which stays as the screen lists it.
-        const std::string why = row->PriceText ? engine::UiQuery::Unseen(row->PriceText->gameObject()) : "hidden";
-        if (!why.empty()) unseen += (unseen.empty() ? "" : ", ") + row->SelfPart->Id + " " + why;
+        marks.Add(s, row->SelfPart->Id, GameObjectOf(row->PriceText));
     }
-    s.lines.push_back(engine::Format("refit pending: {0} | total {1} | {2}{3}", line.empty() ? "none" : line,
-                                     TextOf(screen.PreviewGold_Outlook), TextOf(screen.PreviewBuy_Outlook),
-                                     unseen.empty() ? "" : " (" + unseen + ")"));
+    marks.Add(s, "total", GameObjectOf(screen.PreviewGold_Outlook));
+    s.AddLine(
+        engine::Format("refit pending: {0} | total {1} | {2}{3}", line.empty() ? "none" : line,
+                       TextOf(screen.PreviewGold_Outlook), TextOf(screen.PreviewBuy_Outlook), marks.Suffix()),
+        marks.seen());
 }
 
 void DescribeSliders(Screen& s, const GameRefitUiControl& screen) {
@@ -151,11 +156,12 @@ void DescribeSliders(Screen& s, const GameRefitUiControl& screen) {
         const auto rect = engine::UiQuery::ScreenRect(slider->gameObject());
         if (!rect) continue;
         const int y = static_cast<int>(std::lround(rect->y + rect->height * 0.5f));
-        s.lines.push_back(engine::Format("refit slider {0} {1} (range {2}-{3}), track {4} {5} to {6} {7}",
-                                         slider->gameObject()->name(), static_cast<int>(slider->value()),
-                                         static_cast<int>(slider->minValue()), static_cast<int>(slider->maxValue()),
-                                         static_cast<int>(std::lround(rect->x)), y,
-                                         static_cast<int>(std::lround(rect->x + rect->width)), y));
+        s.AddShown(engine::Format("refit slider {0} {1} (range {2}-{3}), track {4} {5} to {6} {7}",
+                                  slider->gameObject()->name(), static_cast<int>(slider->value()),
+                                  static_cast<int>(slider->minValue()), static_cast<int>(slider->maxValue()),
+                                  static_cast<int>(std::lround(rect->x)), y,
+                                  static_cast<int>(std::lround(rect->x + rect->width)), y),
+                   slider->gameObject());
     }
 }
 

@@ -76,11 +76,12 @@ std::string RowLine(const GameCarRentOutItem& row) {
 void DescribeRentScreen(Screen& s) {
     GameCarRentOutPopup* screen = GameCarRentOutPopup::Instance.Get();
     if (!screen) return;
-    s.lines.push_back(engine::Format("rent-out: {0} cars, {1} / minute",
-                                     screen->TextCarNum ? screen->TextCarNum->text() : "",
-                                     screen->TextBenifit ? screen->TextBenifit->text() : ""));
+    s.AddShown(engine::Format("rent-out: {0} cars, {1} / minute",
+                              screen->TextCarNum ? screen->TextCarNum->text() : "",
+                              screen->TextBenifit ? screen->TextBenifit->text() : ""),
+               GameObjectOf(screen->TextCarNum));
     for (const auto& row : screen->AllCarRentItem)
-        if (row && row->SelfData) s.lines.push_back(RowLine(*row));
+        if (row && row->SelfData) s.AddShown(RowLine(*row), row->gameObject());
     for (const auto& row : screen->AllCarRentItem) {
         if (!row || !row->SelfCar || !row->SelfItem || !row->SelfItem->gameObject()->activeInHierarchy())
             continue;
@@ -92,22 +93,22 @@ void DescribeRentScreen(Screen& s) {
                            : state == 2 ? "driving, bonus waiting (tap BtnMapIcon)"
                                         : "driving");
         if (const std::string paid = row->AddRewardText(); !paid.empty()) line += ", last paid " + paid;
-        s.lines.push_back(line);
+        s.AddShown(line, row->SelfItem->gameObject());
     }
     if (!screen->FtueStage.empty()) s.lines.push_back("rent tutorial: " + screen->FtueStage);
 }
 
 void DescribeRentPopups(Screen& s) {
     if (auto* choice = GameCarRentSelectPopup::Instance.Get()) {
-        s.lines.push_back("rent choice: best rent first");
+        s.AddShown("rent choice: best rent first", choice->gameObject());
         for (auto* item : choice->gameObject()->GetComponentsInChildren<GameCarRentSelectItem>()) {
             if (!item->SelfCar) continue;
             const CarData& car = *item->SelfCar;
-            s.lines.push_back(engine::Format("  {0}: {1}{2}", CarName(car),
-                                             car.IsClear()
-                                                 ? engine::Format("rent {0} / minute", car.GetRentPrice())
-                                                 : std::string("needs repair"),
-                                             item->IsSelect ? " (selected)" : ""));
+            s.AddShown(engine::Format("  {0}: {1}{2}", CarName(car),
+                                      car.IsClear() ? engine::Format("rent {0} / minute", car.GetRentPrice())
+                                                    : std::string("needs repair"),
+                                      item->IsSelect ? " (selected)" : ""),
+                       item->gameObject());
         }
     }
     for (auto* event : engine::FindObjectsOfType<GameCarRentEventPopup>()) {
@@ -119,28 +120,30 @@ void DescribeRentPopups(Screen& s) {
                     (event->SelfEvent->RewardKey == GameCarRentEventPopup::RefitKey
                          ? "part " + event->SelfEvent->RewardName
                          : event->SelfEvent->RewardKey);
-        s.lines.push_back(line);
-        s.lines.push_back(engine::Format("  BtnNo: {0}; {1}: {2}",
-                                         GameLocalization::Get(event->SelfEvent->GetBtnTxtKey(1)),
-                                         event->SelfEvent->IsRv ? "RvBtn (video)" : "BtnYes",
-                                         GameLocalization::Get(event->SelfEvent->GetBtnTxtKey(2))));
+        s.AddShown(line, event->gameObject());
+        s.AddShown(
+            engine::Format("  BtnNo: {0}; {1}: {2}", GameLocalization::Get(event->SelfEvent->GetBtnTxtKey(1)),
+                           event->SelfEvent->IsRv ? "RvBtn (video)" : "BtnYes",
+                           GameLocalization::Get(event->SelfEvent->GetBtnTxtKey(2))),
+            event->gameObject());
     }
     for (auto* recall : engine::FindObjectsOfType<GameCarRentRecallPopup>())
-        s.lines.push_back(
-            engine::Format("rent recall: {0} gems (BtnOk) or a video (RvBtn)", recall->RecallCost));
+        s.AddShown(engine::Format("rent recall: {0} gems (BtnOk) or a video (RvBtn)", recall->RecallCost),
+                   recall->gameObject());
     for (auto* upkeep : engine::FindObjectsOfType<GameCarRentUpkeepPopup>())
-        s.lines.push_back(
-            "rent upkeep: " + (upkeep->TextUpkeep ? upkeep->TextUpkeep->text() : std::string()) +
-            " (BtnOk yes, BtnNo no)");
+        s.AddShown("rent upkeep: " + (upkeep->TextUpkeep ? upkeep->TextUpkeep->text() : std::string()) +
+                       " (BtnOk yes, BtnNo no)",
+                   GameObjectOf(upkeep->TextUpkeep));
     for (auto* offline : engine::FindObjectsOfType<GameCarRentOfflinePopup>()) {
-        s.lines.push_back(
-            engine::Format("rent offline: away {0}, counted {1}, total {2} (x2 with RvBtn)",
-                           offline->TextOfflineTimeCur ? offline->TextOfflineTimeCur->text() : "",
-                           offline->TextOfflineTimeMax ? offline->TextOfflineTimeMax->text() : "",
-                           offline->TextTotalEarn ? offline->TextTotalEarn->text() : ""));
+        s.AddShown(engine::Format("rent offline: away {0}, counted {1}, total {2} (x2 with RvBtn)",
+                                  offline->TextOfflineTimeCur ? offline->TextOfflineTimeCur->text() : "",
+                                  offline->TextOfflineTimeMax ? offline->TextOfflineTimeMax->text() : "",
+                                  offline->TextTotalEarn ? offline->TextTotalEarn->text() : ""),
+                   GameObjectOf(offline->TextTotalEarn));
         for (auto* row : offline->gameObject()->GetComponentsInChildren<GameCarRentOfflineItem>())
-            s.lines.push_back("  " + (row->TextName ? row->TextName->text() : std::string()) + ": " +
-                              (row->TextEarn ? row->TextEarn->text() : std::string()));
+            s.AddShown("  " + (row->TextName ? row->TextName->text() : std::string()) + ": " +
+                           (row->TextEarn ? row->TextEarn->text() : std::string()),
+                       row->gameObject());
     }
 }
 

@@ -124,13 +124,15 @@ void DescribeList(Screen& s) {
     GameRepairListPanel* panel = GameRepairListPanel::Instance.Get();
     if (!panel || !GameData::CurCar || panel->AllRepairItemDic.empty()) return;
     std::string line;
+    LineMarks marks;
     for (const auto& ope : GameData::CurCar->AllOpeList) {
         GameRepairListItem* item = panel->Item(ope->Type);
         if (!item) continue;
-        const char* mark = item->Finished ? "done " : item->IsFocused() ? "> " : "";
-        line += (line.empty() ? "" : " | ") + std::string(mark) + OpeTypeName(ope->Type);
+        const char* state = item->Finished ? "done " : item->IsFocused() ? "> " : "";
+        marks.Add(s, OpeTypeName(ope->Type), item->gameObject());
+        line += (line.empty() ? "" : " | ") + std::string(state) + OpeTypeName(ope->Type);
     }
-    s.lines.push_back("list: " + line);
+    s.AddLine("list: " + line + marks.Suffix(), marks.seen());
 }
 
 std::string TextOf(const engine::Ref<engine::Text>& t) {
@@ -142,10 +144,11 @@ void DescribeEvaluation(Screen& s) {
         std::string digits = popup->ShownDigits();
         const size_t first = digits.find_first_not_of('0');
         digits = first == std::string::npos ? "0" : digits.substr(first);
-        s.lines.push_back(engine::Format(
-            "evaluation: paid {0} | evaluated {1} | {2} {3} {4} | stars {5}/{6}", TextOf(popup->PriceText),
-            digits, GameLocalization::Get(popup->Word()), TextOf(popup->BenifitText),
-            TextOf(popup->PercentText), popup->StarsLit(), popup->StarImages.size()));
+        s.AddShown(engine::Format("evaluation: paid {0} | evaluated {1} | {2} {3} {4} | stars {5}/{6}",
+                                  TextOf(popup->PriceText), digits, GameLocalization::Get(popup->Word()),
+                                  TextOf(popup->BenifitText), TextOf(popup->PercentText), popup->StarsLit(),
+                                  popup->StarImages.size()),
+                   GameObjectOf(popup->PriceText));
     }
 }
 
@@ -282,19 +285,22 @@ std::string RvLine(const JubAdsBtnRv* rv) {
 
 void DescribeSidePopups(Screen& s) {
     for (GameCarCheckPopup* p : engine::FindObjectsOfType<GameCarCheckPopup>())
-        s.lines.push_back(engine::Format("car check: {0} | markers {1}/{2}", TextOf(p->TextTitle), p->RevealedCount(),
-                                         p->MarkerCount()));
+        s.AddShown(engine::Format("car check: {0} | markers {1}/{2}", TextOf(p->TextTitle),
+                                  p->RevealedCount(), p->MarkerCount()),
+                   GameObjectOf(p->TextTitle));
     for (GameEmptyRepairPopup* p : engine::FindObjectsOfType<GameEmptyRepairPopup>())
         s.lines.push_back(std::string("nothing to repair: ") +
                           (p->InAnim() ? "the character slides in (back waits)" : "GoBtn and back raise EmptyToMarketBtn"));
     for (GameOpeNotEnoughPopup* p : engine::FindObjectsOfType<GameOpeNotEnoughPopup>())
-        s.lines.push_back(engine::Format("consumable missing: {0} | BuyOldBtn {1} {2}{3} {4}", TextOf(p->ContentText),
-                                         TextOf(p->BuyOldBtnText), TextOf(p->PriceDownText), RvLine(p->RvBtn.Get()),
-                                         TextOf(p->BuyNewBtnText)));
+        s.AddShown(engine::Format("consumable missing: {0} | BuyOldBtn {1} {2}{3} {4}",
+                                  TextOf(p->ContentText), TextOf(p->BuyOldBtnText), TextOf(p->PriceDownText),
+                                  RvLine(p->RvBtn.Get()), TextOf(p->BuyNewBtnText)),
+                   GameObjectOf(p->ContentText));
     for (GameOpeRvSkipPopup* p : engine::FindObjectsOfType<GameOpeRvSkipPopup>())
-        s.lines.push_back(engine::Format("skip {0} for a video: worth {1}{2}",
-                                         p->SelfOpe ? OpeTypeName(p->SelfOpe->Type) : std::string("?"),
-                                         TextOf(p->PriceText), RvLine(p->RvBtn.Get())));
+        s.AddShown(engine::Format("skip {0} for a video: worth {1}{2}",
+                                  p->SelfOpe ? OpeTypeName(p->SelfOpe->Type) : std::string("?"),
+                                  TextOf(p->PriceText), RvLine(p->RvBtn.Get())),
+                   GameObjectOf(p->PriceText));
     if (!g_side.result.empty()) s.lines.push_back(g_side.result);
 }
 

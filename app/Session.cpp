@@ -65,11 +65,11 @@ constexpr Builtin kHelp[] = {
     {"log [N]", "the last N lines of the game's log (20 by default; --verbose prints them as they come)"},
     {"look", "print the screen again"},
     {"expect scene|popup|text|button WHAT",
-     "check the screen: a scene or popup by name, a text containing WHAT, a button by name or label (scripts "
-     "stop at the first failure)"},
+     "check the screen: a scene or popup by name, a text or line containing WHAT (marked \"(off screen)\", "
+     "\"(hidden)\" or \"(covered)\" or not), a button by name or label (scripts stop at the first failure)"},
     {"expect visible text|button WHAT",
-     "the same, but only what a player sees drawn: texts on screen and uncovered, buttons a tap reaches (not "
-     "the game's own lines)"},
+     "the same, but only what a player sees: texts on screen and uncovered, the game's lines of an element "
+     "seen (no mark), buttons a tap reaches"},
     {"help", "this list"},
     {"quit", "end the session"},
 };
@@ -489,9 +489,11 @@ bool Session::Expect(const std::vector<std::string>& w, std::string& error) {
         ok = has(s.popups, false);
         seen = "popups " + list(s.popups);
     } else if (kind == "text") {
-        // The game's own lines (bars, showroom, barn) read as text too, unless only what is drawn counts.
-        ok = has(s.texts, true) || (!visible && has(s.lines, true));
-        seen = "texts " + list(s.texts) + (visible ? "" : "; lines " + list(s.lines));
+        // The game's own lines (bars, showroom, barn) read as text too; when only what is seen counts, the
+        // lines of an element a player sees, never a marked one nor one no element shows.
+        ok = has(s.texts, true) || has(visible ? s.seenLines : s.lines, true);
+        seen = "texts " + list(s.texts) +
+               (visible ? "; seen lines " + list(s.seenLines) : "; lines " + list(s.lines));
     } else if (kind == "button") {
         std::vector<std::string> names;
         for (const auto& b : s.buttons) names.push_back(b.name);

@@ -13,12 +13,14 @@
 #include "engine/gestures/PitchYawOrbit.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
 #include "game/frame/GameLocalization.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/framework/JubDialogManager.h"
 #include "game/frame/framework/JubKeys.h"
+#include "game/market/GameCarMsgItem.h"
 #include "game/market/GameSelectCarManager.h"
 #include "game/repair/GameEvaluateListItem.h"
 #include "game/showroom/GameAllCarsGroup.h"
@@ -62,24 +64,27 @@ void DescribeShowroom(Screen& s) {
     const int state = port->State();
     s.lines.push_back(engine::Format("showroom: port {0} of {1}, {2}", port->Index + 1, ports.size(),
                                      state < 0 ? "locked" : state == 0 ? "empty" : "a car on display"));
+    // The port's figures from its record, marked by the panel texts and bars that show them.
+    const auto& m = *GameCarsPortManager::Instance;
     if (state < 0) {
-        s.lines.push_back(engine::Format("unlock: {0} gold, popularity level {1}",
-                                         JubKeys::GetStringStr(port->spaceGld->Money), port->spaceGld->Popularity));
+        s.AddShown(engine::Format("unlock: {0} gold, popularity level {1}",
+                                  JubKeys::GetStringStr(port->spaceGld->Money), port->spaceGld->Popularity),
+                   GameObjectOf(m.CarlockPriceTxt));
         return;
     }
     auto car = port->Car();
     if (state == 1 && car) {
-        s.lines.push_back("car: " + CarLine(*car));
+        s.AddShown("car: " + CarLine(*car), GameObjectOf(m.CarSpaceFullMsg));
         if (car->IsRefit)
-            s.lines.push_back(engine::Format("earnings: {0} / minute{1}, minute {2:F0}%",
-                                             static_cast<int>(CarRefitPort::CarEarnings(*car)),
-                                             car->IsEarnRV ? " (video bonus)" : "",
-                                             port->EarningTimer() / CarRefitPort::EarningPeriod * 100.0f));
+            s.AddShown(engine::Format("earnings: {0} / minute{1}, minute {2:F0}%",
+                                      static_cast<int>(CarRefitPort::CarEarnings(*car)),
+                                      car->IsEarnRV ? " (video bonus)" : "",
+                                      port->EarningTimer() / CarRefitPort::EarningPeriod * 100.0f),
+                       GameObjectOf(m.EProgress));
         else
-            s.lines.push_back("earnings: none until the car is refitted");
+            s.AddShown("earnings: none until the car is refitted", m.NoneEarningBg.Get());
     }
-    s.lines.push_back("to collect: " + JubKeys::GetStringStr(port->EarningsPrice()));
-    const auto& m = *GameCarsPortManager::Instance;
+    s.AddShown("to collect: " + JubKeys::GetStringStr(port->EarningsPrice()), GameObjectOf(m.AllEarningsTxt));
     if (m.CarItem && m.leanPitchYaw && !engine::FindObjectOfType<GameShowCarMsgPopup>())
         s.lines.push_back(engine::Format("view: turned {0:F0}°, tipped {1:F0}° (spin DX DY drags the car)",
                                          m.leanPitchYaw->yaw, m.leanPitchYaw->pitch));
@@ -109,12 +114,13 @@ bool SpinCar(Session& s, const std::vector<std::string>& args, std::string& erro
 void DescribeBarn(Screen& s) {
     auto lists = engine::FindObjectsOfType<GameCarBarnListPopup>();
     if (lists.empty()) return;
-    s.lines.push_back(engine::Format("barn: {0} cars / {1} places", GameCarBarnListPopup::CarBarnCarNum(),
-                                     GameCarBarnListPopup::OpenPlaceNum()));
+    s.AddShown(engine::Format("barn: {0} cars / {1} places", GameCarBarnListPopup::CarBarnCarNum(),
+                              GameCarBarnListPopup::OpenPlaceNum()),
+               GameObjectOf(lists.front()->CarBarnTxt));
     for (auto* item : engine::FindObjectsOfType<GameCarBarnListSpecialItem>())
         if (item->Car())
-            s.lines.push_back("  " + GameLocalization::Get("txt_barn_place_temporary") + ": " +
-                              CarLine(*item->Car()));
+            s.AddShown("  " + GameLocalization::Get("txt_barn_place_temporary") + ": " + CarLine(*item->Car()),
+                       item->gameObject());
     for (auto* item : engine::FindObjectsOfType<GameCarBarnListItem>()) {
         if (!item->SelfCarBarnPort) continue;
         const auto& place = *item->SelfCarBarnPort;
@@ -129,7 +135,7 @@ void DescribeBarn(Screen& s) {
         } else {
             line += GameLocalization::Get(GameCarBarnListItemBase::NoCarText) + " (GotoCurListBtn)";
         }
-        s.lines.push_back(line);
+        s.AddShown(line, item->gameObject());
     }
 }
 
@@ -188,10 +194,11 @@ void DescribeAllCarsItem(Screen& s, const GameAllCarsItem& item) {
         if (label.empty()) continue;
         marks += marks.empty() ? label : ", " + label;
     }
-    s.lines.push_back(engine::Format("  {0}: {1}, grade {2} ({3}), score {4}{5}", item.gameObject()->name(),
-                                     ShowroomCommon::CarName(*item.SelfCar), ShowroomCommon::CarGrade(*item.SelfCar),
-                                     item.LevelType(), GameAllCarsItem::CarScore(*item.SelfCar),
-                                     marks.empty() ? "" : ", " + marks));
+    s.AddShown(engine::Format("  {0}: {1}, grade {2} ({3}), score {4}{5}", item.gameObject()->name(),
+                              ShowroomCommon::CarName(*item.SelfCar), ShowroomCommon::CarGrade(*item.SelfCar),
+                              item.LevelType(), GameAllCarsItem::CarScore(*item.SelfCar),
+                              marks.empty() ? "" : ", " + marks),
+               item.gameObject());
 }
 
 void DescribeAllCars(Screen& s) {
@@ -202,11 +209,12 @@ void DescribeAllCars(Screen& s) {
                              : state == 1
                                  ? "tab " + GameAllCarsPopup::TagText(GameAllCarsPopup::NeedRepairTag)
                                  : "tab " + GameAllCarsPopup::TagText(GameAllCarsPopup::NeedRefitTag);
-    s.lines.push_back(engine::Format("all cars: {0}, {1}, count {2}, filter {3}", view,
-                                     p->OnTop ? "up" : "down", p->CarBarnTxt ? p->CarBarnTxt->text() : "",
-                                     p->CurGrade()));
+    s.AddShown(engine::Format("all cars: {0}, {1}, count {2}, filter {3}", view, p->OnTop ? "up" : "down",
+                              p->CarBarnTxt ? p->CarBarnTxt->text() : "", p->CurGrade()),
+               GameObjectOf(p->CarBarnTxt));
     if (p->TopEmptyTipBtn && p->TopEmptyTipBtn->alpha() > 0.0f && p->TopEmptyTipText)
-        s.lines.push_back("all cars notice: " + p->TopEmptyTipText->text() + " (BtnGoCarMarket)");
+        s.AddShown("all cars notice: " + p->TopEmptyTipText->text() + " (BtnGoCarMarket)",
+                   GameObjectOf(p->TopEmptyTipText));
     if (p->EmptyTipType != 0) {
         static const char* kTargets[] = {"", "60 right of the car-market button", "the repair tab's mark",
                                          "the refit tab's mark"};
@@ -216,7 +224,7 @@ void DescribeAllCars(Screen& s) {
                                          hand ? ScreenPoint(p->HandTip.Get()) : std::string()));
     }
     if (p->DialogUiRoot && p->DialogUiRoot->localScale().x > 0.0f && p->DialogText)
-        s.lines.push_back("all cars narrator: " + p->DialogText->text());
+        s.AddShown("all cars narrator: " + p->DialogText->text(), GameObjectOf(p->DialogText));
     if (state != 0 && p->GroupRoot) {
         // A drag from a car of the tab pulls the list up.
         const GameAllCarsGroup* tab = p->Group(state == 1 ? GameAllCarsPopup::NeedRepairTag : GameAllCarsPopup::NeedRefitTag);
@@ -245,11 +253,14 @@ void DescribeCarDetails(Screen& s) {
     s.lines.push_back(engine::Format("car details: #{0} {1}, grade {2}", car.BuyCarNum, ShowroomCommon::CarName(car),
                                      ShowroomCommon::CarGrade(car)));
     auto text = [](const engine::Ref<engine::Text>& t) { return t ? t->text() : std::string(); };
-    s.lines.push_back(engine::Format("  {0}; age {1}, mileage {2}, condition {3}, total {4}", text(p->destxt),
-                                     text(p->yearstxt), text(p->kmtxt), text(p->TotalFunctionText),
-                                     text(p->TotalPropertyText)));
+    s.AddShown(engine::Format("  {0}; age {1}, mileage {2}, condition {3}, total {4}", text(p->destxt),
+                              text(p->yearstxt), text(p->kmtxt), text(p->TotalFunctionText),
+                              text(p->TotalPropertyText)),
+               GameObjectOf(p->destxt));
     for (const auto& bar : p->gameEvaluateLists)
-        if (bar) s.lines.push_back(engine::Format("  {0}: {1}", text(bar->NameTxt), text(bar->ScoreTxt)));
+        if (bar)
+            s.AddShown(engine::Format("  {0}: {1}", text(bar->NameTxt), text(bar->ScoreTxt)),
+                       bar->gameObject());
     std::string badges;
     for (const auto& badge : p->CarStates) {
         const std::string label = ShownText(badge);

@@ -50,18 +50,22 @@ void DescribeStore(Screen& screen) {
     auto* popup = GameStorePopup::Instance.Get();
     if (!popup || !popup->gameObject()->activeInHierarchy()) return;
     const int tab = GameStorePopup::CurTabIndex;
-    screen.lines.push_back(engine::Format("store tab: {0} (BtnTabGift, BtnTabGem, BtnTabGold)",
-                                          tab >= 0 && tab < GameStorePopup::TabCount ? kTabNames[tab] : "none"));
+    screen.AddShown(engine::Format("store tab: {0} (BtnTabGift, BtnTabGem, BtnTabGold)",
+                                   tab >= 0 && tab < GameStorePopup::TabCount ? kTabNames[tab] : "none"),
+                    popup->gameObject());
     if (tab == 1)
-        for (auto* item : popup->gameObject()->GetComponentsInChildren<GameStoreGemItem>()) screen.lines.push_back(GemLine(*item));
+        for (auto* item : popup->gameObject()->GetComponentsInChildren<GameStoreGemItem>())
+            screen.AddShown(GemLine(*item), item->gameObject());
     if (tab == 2)
-        for (auto* item : popup->gameObject()->GetComponentsInChildren<GameStoreCashItem>()) screen.lines.push_back(CashLine(*item));
+        for (auto* item : popup->gameObject()->GetComponentsInChildren<GameStoreCashItem>())
+            screen.AddShown(CashLine(*item), item->gameObject());
 }
 
 void DescribeBook(Screen& screen) {
     auto* popup = GamePictorialPopup::Instance.Get();
     if (!popup || !popup->gameObject()->activeInHierarchy()) return;
-    screen.lines.push_back("book filter: " + popup->CurFamily() + " (BtnAll, BtnD, BtnC, BtnB, BtnA, BtnS)");
+    screen.AddShown("book filter: " + popup->CurFamily() + " (BtnAll, BtnD, BtnC, BtnB, BtnA, BtnS)",
+                    popup->gameObject());
     for (auto& item : popup->GamePictorialItemList) {
         if (!item || !item->gameObject()->activeSelf()) continue;
         std::string state = "nothing to show";
@@ -69,8 +73,10 @@ void DescribeBook(Screen& screen) {
             state = TextOf(item->RewardTxt) + " gems to claim (" + item->gameObject()->name() + "/GetBtn)";
         else if (!item->BtnState.empty() && Shown(item->BtnState[0]))
             state = TextOf(item->stateTxt);
-        screen.lines.push_back(engine::Format("book car {0} {1} ({2}): {3}", item->SelfCarType, TextOf(item->NameText),
-                                              item->LevelType(), state));
+        // A car scrolled out of the book's page is marked as the player misses it.
+        screen.AddShown(engine::Format("book car {0} {1} ({2}): {3}", item->SelfCarType,
+                                       TextOf(item->NameText), item->LevelType(), state),
+                        item->gameObject());
     }
 }
 
@@ -79,13 +85,18 @@ const char* OnOff(bool on) { return on ? "on" : "off"; }
 void DescribeSettings(Screen& screen) {
     auto* popup = GameSettingPopup::Instance.Get();
     if (!popup || !popup->gameObject()->activeInHierarchy()) return;
-    screen.lines.push_back(engine::Format("settings: {0} {1}, channel {2}", TextOf(popup->NameText),
-                                          TextOf(popup->VersionText), TextOf(popup->ChanelText)));
-    screen.lines.push_back(engine::Format("switches: music {0} (MusicBtn), sound {1} (SoundBtn), vibration {2} (ShakeBtn)",
-                                          OnOff(GameData::EnableBgMusic.Get()), OnOff(GameData::EnableEffectMusic.Get()),
-                                          OnOff(GameData::EnableShake.Get())));
-    screen.lines.push_back(engine::Format("player: {0} (type NameInput NAME), avatar {1} (AvatarBtn)",
-                                          GameInputTextTool::ShownName(), GameData::PlayerAvatar.Get()));
+    screen.AddShown(engine::Format("settings: {0} {1}, channel {2}", TextOf(popup->NameText),
+                                   TextOf(popup->VersionText), TextOf(popup->ChanelText)),
+                    GameObjectOf(popup->VersionText));
+    // The switches and the profile as stored, marked by the popup that shows them.
+    screen.AddShown(
+        engine::Format("switches: music {0} (MusicBtn), sound {1} (SoundBtn), vibration {2} (ShakeBtn)",
+                       OnOff(GameData::EnableBgMusic.Get()), OnOff(GameData::EnableEffectMusic.Get()),
+                       OnOff(GameData::EnableShake.Get())),
+        popup->gameObject());
+    screen.AddShown(engine::Format("player: {0} (type NameInput NAME), avatar {1} (AvatarBtn)",
+                                   GameInputTextTool::ShownName(), GameData::PlayerAvatar.Get()),
+                    popup->gameObject());
     for (auto* tool : popup->gameObject()->GetComponentsInChildren<GameEditAvatarTool>()) {
         if (!Shown(tool->AvatarPanel)) continue;
         std::string choices;

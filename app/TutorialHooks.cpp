@@ -29,16 +29,20 @@ namespace brevalto::app {
 namespace {
 
 void DescribePlatformPopups(Screen& s) {
-    if (engine::FindObjectOfType<AntiAddiInfoPopup>())
-        s.lines.push_back(std::string("play-time limit: ") +
-                          GameLocalization::Get(AntiAddiInfoPopup::FixedTextKey) +
-                          "  (game paused; CloseBtn quits on Android, back does nothing)");
-    if (engine::FindObjectOfType<GameCADPAPopup>())
-        s.lines.push_back("age-rating notice open  (CloseBtn closes it; the load waits until then)");
-    if (engine::FindObjectOfType<GamePolicyPopup>())
-        s.lines.push_back("consent popup  (AgreeBtn agrees; CancelBtn and back go on to the game's back key)");
-    if (engine::FindObjectOfType<GameAdSetToggle>())
-        s.lines.push_back(std::string("personalised ads: ") + (GameAdSetToggle::EnablePersonalizedAds() ? "on" : "off"));
+    if (auto* limit = engine::FindObjectOfType<AntiAddiInfoPopup>())
+        s.AddShown(std::string("play-time limit: ") + GameLocalization::Get(AntiAddiInfoPopup::FixedTextKey) +
+                       "  (game paused; CloseBtn quits on Android, back does nothing)",
+                   limit->gameObject());
+    if (auto* rating = engine::FindObjectOfType<GameCADPAPopup>())
+        s.AddShown("age-rating notice open  (CloseBtn closes it; the load waits until then)",
+                   rating->gameObject());
+    if (auto* policy = engine::FindObjectOfType<GamePolicyPopup>())
+        s.AddShown("consent popup  (AgreeBtn agrees; CancelBtn and back go on to the game's back key)",
+                   policy->gameObject());
+    if (auto* toggle = engine::FindObjectOfType<GameAdSetToggle>())
+        s.AddShown(
+            std::string("personalised ads: ") + (GameAdSetToggle::EnablePersonalizedAds() ? "on" : "off"),
+            toggle->gameObject());
     const auto& urls = engine::Runtime::Current().platformCalls().openedUrls;
     if (!urls.empty()) s.lines.push_back("last opened page: " + urls.back());
 }

@@ -63,15 +63,27 @@ RaycastResult HitIn(const std::vector<DrawItem>& items, glm::vec2 screen) {
     return {};
 }
 
-// Drawn over by something nearly opaque (a popup's backdrop), so a person would not read it.
-bool CoveredAt(const std::vector<DrawItem>& items, size_t index, glm::vec2 canvasPoint) {
+bool InSubtree(const GameObject* hit, const GameObject* root) {
+    return hit && root && hit->transform()->IsChildOf(root->transform());
+}
+
+// Drawn over by something nearly opaque (a popup's backdrop), so a person would not read it. What is drawn
+// inside `owner` (a button's icon over its frame) is part of it, not a cover.
+bool CoveredAt(const std::vector<DrawItem>& items, size_t index, glm::vec2 canvasPoint,
+               const GameObject* owner) {
     for (size_t i = index + 1; i < items.size(); ++i) {
         const DrawItem& it = items[i];
         if (!it.drawn || dynamic_cast<const Text*>(it.graphic)) continue;
         if (it.alpha * it.graphic->color().a < kOpaque) continue;
+        if (InSubtree(it.graphic->gameObject(), owner)) continue;
         if (UiRaycaster::Hits(it, canvasPoint)) return true;
     }
     return false;
+}
+
+bool Clipped(const DrawItem& it, glm::vec2 c) {
+    return it.hasClip && (c.x < it.clip.x || c.x > it.clip.x + it.clip.width || c.y < it.clip.y ||
+                          c.y > it.clip.y + it.clip.height);
 }
 
 // The nearest mask above `go` whose rectangle leaves out the screen point (a list scrolled away).
@@ -86,14 +98,22 @@ const GameObject* ClippedBy(const GameObject* go, glm::vec2 screen) {
     return nullptr;
 }
 
-bool InSubtree(const GameObject* hit, const GameObject* root) {
-    return hit && root && hit->transform()->IsChildOf(root->transform());
-}
-
 bool OnScreen(glm::vec2 p) {
     const auto& d = Runtime::Current().device();
     return p.x >= 0 && p.y >= 0 && p.x <= static_cast<float>(d.screenWidth) &&
            p.y <= static_cast<float>(d.screenHeight);
+}
+
+bool RectOffScreen(const Rect& r) {
+    const auto& d = Runtime::Current().device();
+    return r.x > static_cast<float>(d.screenWidth) || r.y > static_cast<float>(d.screenHeight) ||
+           r.x + r.width < 0 || r.y + r.height < 0;
+}
+
+// When no part of an element is seen, the reason a player would give: something lies over it, else it
+// is beyond the edge, else it is simply not drawn.
+int Rank(const std::string& why) {
+    return why == "covered" ? 3 : why == "off screen" ? 2 : 1;
 }
 
 std::string Trim(const std::string& s) {
@@ -275,74 +295,96 @@ TapCheck UiQuery::CheckTap(const GameObject* go) {
 }
 
 std::string UiQuery::Unseen(const GameObject* go) {
-    if (!go || !go->activeInHierarchy()) return "hidden";
-    const auto rect = ScreenRect(go);
-    const auto center = ScreenCenter(go);
-    if (!rect || !center) return "hidden";
-    const auto& d = Runtime::Current().device();
-    if (rect->x > static_cast<float>(d.screenWidth) || rect->y > static_cast<float>(d.screenHeight) ||
-        rect->x + rect->width < 0 || rect->y + rect->height < 0 || !OnScreen(*center))
-        return "off screen";
-    UiModule::Get().RefreshLayout();
-    std::vector<DrawItem> items;
-    UiRaycaster::BuildDrawList(items);
-    for (size_t index = 0; index < items.size(); ++index) {
-        const DrawItem& it = items[index];
-        if (!it.graphic || it.graphic->gameObject() != go) continue;
-        if (!it.drawn || it.alpha * it.graphic->color().a < 0.02f) return "hidden";
-        const glm::vec2 c = Canvas::ScreenToCanvas(*center);
-        if (it.hasClip &&
-            (c.x < it.clip.x || c.x > it.clip.x + it.clip.width || c.y < it.clip.y || c.y > it.clip.y + it.clip.height))
-            return "hidden";
-        return CoveredAt(items, index, c) ? "covered" : "";
-    }
-    return "hidden";
+    return UiSight().Unseen(go);
 }
 
 std::vector<ScreenText> UiQuery::VisibleTexts() {
+    return UiSight().Texts();
+}
+
+std::vector<ScreenButton> UiQuery::Tappables() {
+    return UiSight().Buttons();
+}
+
+UiSight::UiSight() {
     UiModule::Get().RefreshLayout();
-    std::vector<DrawItem> items;
-    UiRaycaster::BuildDrawList(items);
+    UiRaycaster::BuildDrawList(items_);
+    first_.reserve(items_.size());
+    for (size_t i = 0; i < items_.size(); ++i)
+        if (items_[i].graphic) first_.emplace(items_[i].graphic->gameObject(), i);
+}
+
+std::string UiSight::ItemUnseen(size_t index, const GameObject* owner) const {
+    const DrawItem& it = items_[index];
+    if (!it.drawn || it.alpha * it.graphic->color().a < 0.02f) return "hidden";
+    const GameObject* go = it.graphic->gameObject();
+    const auto rect = UiQuery::ScreenRect(go);
+    const auto center = UiQuery::ScreenCenter(go);
+    if (!rect || !center) return "hidden";
+    // A list's row beyond the screen's edge is first of all scrolled out of its list.
+    const glm::vec2 c = Canvas::ScreenToCanvas(*center);
+    if (Clipped(it, c)) return "hidden";
+    if (RectOffScreen(*rect) || !OnScreen(*center)) return "off screen";
+    return CoveredAt(items_, index, c, owner) ? "covered" : "";
+}
+
+std::string UiSight::Unseen(const GameObject* go) const {
+    if (!go || !go->activeInHierarchy()) return "hidden";
+    std::string worst;
+    if (const auto own = first_.find(go); own != first_.end()) {
+        worst = ItemUnseen(own->second, go);
+        if (worst.empty()) return worst;
+    }
+    // Seen when anything drawn inside it is: a row's texts over its clear raycast frame, a card's parts.
+    for (size_t i = 0; i < items_.size(); ++i) {
+        const GameObject* g = items_[i].graphic ? items_[i].graphic->gameObject() : nullptr;
+        if (!g || g == go || !InSubtree(g, go)) continue;
+        std::string why = ItemUnseen(i, go);
+        if (why.empty()) return why;
+        if (worst.empty() || Rank(why) > Rank(worst)) worst = std::move(why);
+    }
+    return worst.empty() ? "hidden" : worst;
+}
+
+std::string UiSight::UnseenAt(glm::vec2 screen) const {
+    if (!OnScreen(screen)) return "off screen";
+    const glm::vec2 c = Canvas::ScreenToCanvas(screen);
+    for (const DrawItem& it : items_)
+        if (it.drawn && !dynamic_cast<const Text*>(it.graphic) &&
+            it.alpha * it.graphic->color().a >= kOpaque && UiRaycaster::Hits(it, c))
+            return "covered";
+    return "";
+}
+
+std::vector<ScreenText> UiSight::Texts() const {
     std::vector<ScreenText> out;
-    for (size_t index = 0; index < items.size(); ++index) {
-        const DrawItem& it = items[index];
+    for (size_t index = 0; index < items_.size(); ++index) {
+        const DrawItem& it = items_[index];
         auto* t = dynamic_cast<Text*>(it.graphic);
         if (!t || !it.drawn || it.alpha * t->color().a < 0.02f) continue;
         const std::string s = Trim(t->displayedText());
         if (s.empty()) continue;
-        const auto rect = ScreenRect(t->gameObject());
-        const auto center = ScreenCenter(t->gameObject());
-        if (!rect || !center || rect->width <= 0.0f) continue;
-        const auto& d = Runtime::Current().device();
-        if (rect->x > static_cast<float>(d.screenWidth) || rect->y > static_cast<float>(d.screenHeight) ||
-            rect->x + rect->width < 0 || rect->y + rect->height < 0)
-            continue;
-        if (it.hasClip) {
-            const glm::vec2 c = Canvas::ScreenToCanvas(*center);
-            if (c.x < it.clip.x || c.x > it.clip.x + it.clip.width || c.y < it.clip.y ||
-                c.y > it.clip.y + it.clip.height)
-                continue;
-        }
-        if (CoveredAt(items, index, Canvas::ScreenToCanvas(*center))) continue;
-        out.push_back(ScreenText{s, PathOf(t->gameObject()), t->gameObject(), *center});
+        const auto rect = UiQuery::ScreenRect(t->gameObject());
+        const auto center = UiQuery::ScreenCenter(t->gameObject());
+        if (!rect || !center || rect->width <= 0.0f || RectOffScreen(*rect)) continue;
+        const glm::vec2 c = Canvas::ScreenToCanvas(*center);
+        if (Clipped(it, c) || CoveredAt(items_, index, c, t->gameObject())) continue;
+        out.push_back(ScreenText{s, UiQuery::PathOf(t->gameObject()), t->gameObject(), *center});
     }
     ReadingOrder(out);
     return out;
 }
 
-std::vector<ScreenButton> UiQuery::Tappables() {
-    UiModule::Get().RefreshLayout();
-    std::vector<DrawItem> items;
-    UiRaycaster::BuildDrawList(items);
+std::vector<ScreenButton> UiSight::Buttons() const {
     std::vector<ScreenButton> out;
     WalkUi(false, [&](GameObject* g) {
         if (g->PendingDestroy() || ExecuteEvents::GetEventHandler<IPointerClickHandler>(g) != g) return;
-        const auto c = ScreenCenter(g);
+        const auto c = UiQuery::ScreenCenter(g);
         if (!c || !OnScreen(*c)) return;
-        const RaycastResult hit = HitIn(items, *c);
+        const RaycastResult hit = HitIn(items_, *c);
         if (!hit.isValid() || ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit.gameObject) != g)
             return;
-        out.push_back(ScreenButton{g->name(), PathOf(g), LabelOf(g), g, *c});
+        out.push_back(ScreenButton{g->name(), UiQuery::PathOf(g), UiQuery::LabelOf(g), g, *c});
     });
     ReadingOrder(out);
     return out;

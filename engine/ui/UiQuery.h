@@ -6,11 +6,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/core/Device.h"
+#include "engine/ui/UiRaycaster.h"
 
 namespace engine {
 
@@ -58,9 +60,31 @@ struct UiQuery {
     static TapCheck CheckTap(const GameObject* go);
     // How much of a drawn element a player sees: "" when it is seen, else the reason as the screen marks
     // it: "off screen", "hidden" (inactive, transparent or clipped away by its mask) or "covered".
+    // An element is seen when it or anything drawn inside it is (a row's texts over its clear frame).
     static std::string Unseen(const GameObject* go);
     // The first text shown inside an object (tags removed), empty when none.
     static std::string LabelOf(const GameObject* go);
+};
+
+// One reading of the screen for many questions: the layout refreshed and the draw list built once, then
+// texts, buttons and `Unseen` answered from it. Asking about every line of a screen stays one build.
+//     UiSight sight;
+//     const std::string why = sight.Unseen(priceText);
+// Holds the frame's graphics by pointer: make it, ask, drop it before the UI changes or a frame runs.
+class UiSight {
+public:
+    UiSight();
+    std::vector<ScreenText> Texts() const;
+    std::vector<ScreenButton> Buttons() const;
+    std::string Unseen(const GameObject* go) const;
+    // The same for a point of the 3D view: "off screen", "covered" by the UI drawn over it, or "".
+    std::string UnseenAt(glm::vec2 screen) const;
+
+private:
+    std::string ItemUnseen(size_t index, const GameObject* owner) const;
+
+    std::vector<DrawItem> items_;
+    std::unordered_map<const GameObject*, size_t> first_;  // each object's first graphic in the list
 };
 
 }  // namespace engine
