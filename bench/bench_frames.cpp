@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,22 @@
 #include "game/devtools/DevAdsAdapter.h"
 #include "game/frame/framework/JubDialogManager.h"
 #include "game/platform/PlatformTemplates.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiQuery.h"
+#include "game/operations/ComOpeBaseAddElectricity.h"
+#include "game/operations/ComOpeBaseAddOil.h"
+#include "game/operations/ComOpeBaseChangeAirChip.h"
+#include "game/operations/ComOpeBaseChangeBumper.h"
+#include "game/operations/ComOpeBaseChangeOilChip.h"
+#include "game/operations/ComOpeBaseChangeWheel.h"
+#include "game/operations/ComOpeBaseIgnition.h"
+#include "game/operations/ComOpeBasePour.h"
+#include "game/operations/ComOpeBaseSheetMatel.h"
+#include "game/operations/ComOpePaintBase.h"
+#include "game/operations/MiniGameEngineStartPopup.h"
+#include "game/operations/OpePaintSweep.h"
 #include "game/repair/GameCarCheckPopup.h"
+#include "game/repair/GameEvaluatePopup.h"
 #include "game/repair/GameCarHandler.h"
 #include "game/repair/RepairSidePopups.h"
 #include "game/repair/GameCarViewer.h"
@@ -703,6 +719,191 @@ void PlayMarketLevel(FrameRun& run) {
     run.Frames(300);
 }
 
+// ---- The repair room played through ----
+
+ComOpeBase* RepairTool() {
+    GameRepairRoomManager* room = GameRepairRoomManager::Instance.Get();
+    ComOpeBase* tool = room ? room->CurOpeBase.Get() : nullptr;
+    return tool && !tool->PendingDestroy() ? tool : nullptr;
+}
+
+glm::vec2 Flat(const glm::vec3& p) {
+    return {p.x, p.y};
+}
+
+// The finger circles the tool's ring on screen, 5 degrees a move, with one move to spare.
+bool TurnRing(FrameRun& run, float sense) {
+    engine::GameObject* ring = engine::UiQuery::Find("CoverProgressBar");
+    const auto centre =
+        ring && ring->activeInHierarchy() ? engine::UiQuery::ScreenCenter(ring) : std::nullopt;
+    if (!centre) return false;
+    std::vector<glm::vec2> path;
+    const int steps = 3 * 72 + 1;
+    for (int i = 0; i <= steps; ++i) {
+        const float a = glm::radians(sense * 5.0f * static_cast<float>(i));
+        path.push_back(*centre + 150.0f * glm::vec2(std::cos(a), std::sin(a)));
+    }
+    run.ui().Drag(path, static_cast<float>(steps) / 60.0f);
+    return true;
+}
+
+// The gesture the running tool's step asks for, as the player makes it; false while the tool is moving on
+// by itself (the camera flying, a part sliding) and there is nothing to do but watch.
+bool PlayToolStep(FrameRun& run, ComOpeBase& tool) {
+    const glm::vec2 anywhere{400, 400};
+    if (auto* paint = dynamic_cast<ComOpePaintBase*>(&tool)) {
+        if (OpePaintSweep::Running() != paint) return false;
+        OpePaintSweep::Run(*paint, 1.0f, [&run](int frames) { run.Frames(frames); });
+        return true;
+    }
+    if (auto* pour = dynamic_cast<ComOpeBasePour*>(&tool)) {
+        if (auto* cap = dynamic_cast<ComOpeBaseAddOil*>(pour); cap && cap->Turning())
+            return TurnRing(run, cap->TurningCcw() ? 1.0f : -1.0f);
+        if (!pour->MiniGameCanvas || pour->MiniGameCanvas->alpha() < 1.0f) return false;
+        // Held 1.3 s, the level comes to rest inside the green band; it rises on for a while after.
+        run.ui().Hold(anywhere, 1.3f);
+        run.Frames(180);
+        return true;
+    }
+    if (auto* battery = dynamic_cast<ComOpeBaseAddElectricity*>(&tool)) {
+        if (battery->CurStep == 0) {
+            const glm::vec2 lift(0.0f, battery->OffsetScreenY);
+            for (int i = 1; i <= 2; ++i) {
+                if (battery->ClipOn(i)) continue;
+                const auto& clip = i == 1 ? battery->ClipTrans_1 : battery->ClipTrans_2;
+                const auto& terminal = i == 1 ? battery->ToClip_1 : battery->ToClip_2;
+                run.ui().Drag(Flat(battery->ScreenPoint(clip.Get())),
+                              Flat(battery->ScreenPoint(terminal.Get())) - lift, 0.5f);
+                return true;
+            }
+            return false;
+        }
+        if (battery->CurStep < 2) return false;
+        return run.ui()
+            .HoldOn(battery->CurPercent < 0.5f ? ComOpeBaseAddElectricity::LeftBtn
+                                               : ComOpeBaseAddElectricity::RightBtn,
+                    1.2f)
+            .ok;
+    }
+    if (auto* air = dynamic_cast<ComOpeBaseChangeAirChip*>(&tool)) {
+        if (air->CurStep == 0) {
+            run.ui().TapAt(Flat(air->LidScreenPoint()));
+            return true;
+        }
+        if (air->MovableFilter() < 0) return false;
+        run.ui().Drag(Flat(air->FilterScreenPoint()), Flat(air->MarkScreenPoint()), 1.0f);
+        return true;
+    }
+    if (auto* filter = dynamic_cast<ComOpeBaseChangeOilChip*>(&tool)) {
+        if (filter->CurStep != 0 && filter->CurStep != 2) return false;
+        return TurnRing(run, filter->CurStep == 0 ? 1.0f : -1.0f);
+    }
+    if (auto* bumper = dynamic_cast<ComOpeBaseChangeBumper*>(&tool)) {
+        if (bumper->CurStep == 0 && bumper->UseNewLogic) {
+            // The hammer brought over the bumper and held there swings on its own.
+            const glm::vec2 target = Flat(bumper->HammerFingerTarget());
+            run.ui().Drag(target - glm::vec2(8, 0), target + glm::vec2(8, 0), 4.0f);
+            return true;
+        }
+        if (bumper->CurStep != 2) return false;
+        run.ui().Drag(Flat(bumper->BumperScreenPoint()), Flat(bumper->SeatScreenPoint()), 1.0f);
+        return true;
+    }
+    if (auto* wheel = dynamic_cast<ComOpeBaseChangeWheel*>(&tool)) {
+        if (wheel->CurStep != 0 && wheel->CurStep != 2) return false;
+        run.ui().Hold(anywhere, 0.6f);
+        return true;
+    }
+    if (auto* dent = dynamic_cast<ComOpeBaseSheetMatel*>(&tool)) {
+        if (dent->CurStep != 0) return false;
+        const glm::vec2 from = dent->PullerScreenPoint();
+        run.ui().Drag(from, from + glm::vec2(0, -300), 1.2f);
+        return true;
+    }
+    if (dynamic_cast<ComOpeBaseIgnition*>(&tool)) {
+        // The key turns on a hold of the start button released inside the band; a hold past it waits for
+        // the needle's fall, when input is back.
+        MiniGameEngineStartPopup* start = engine::FindObjectOfType<MiniGameEngineStartPopup>();
+        if (!start || !start->handleBackEvent || start->Success ||
+            !run.ui().IsTappable(MiniGameEngineStartPopup::StartBtnName))
+            return false;
+        return run.ui().HoldOn(MiniGameEngineStartPopup::StartBtnName, 3.5f).ok;
+    }
+    return false;
+}
+
+// A fuel car with all fourteen operations, bought and taken into the repair room from the lot: the room's
+// load and the drive-in, each tool from its start to the next one's (the tool's start, its steps and the
+// camera's moves), the celebration, the fly-by and the evaluation, and the way back to the lot.
+void PlayRepairRoom(FrameRun& run) {
+    EnterScene(run, SceneId::CarsSell);
+    Settle(run, 60);
+    ClosePopups(run);
+    const std::vector<OpeType> opes = {
+        OpeType::AddOil,        OpeType::GlassWater,    OpeType::AntiFreeze,   OpeType::AddElectricity,
+        OpeType::ChangeAirChip, OpeType::ChangeOilChip, OpeType::ChangeBumper, OpeType::ChangeWheel,
+        OpeType::Ignition,      OpeType::Bubble,        OpeType::Water,        OpeType::SheetMetal,
+        OpeType::Rust,          OpeType::Scratch};
+    auto car = bench::BoughtCar("1009000", opes);
+    run.Begin("repair: entering");
+    engine::Runtime::Current().PostToMainThread([car] {
+        GameData::CurCar = car;
+        GameRepairRoomManager::CurSceneType = 0;
+        GameManager::EnterScene(SceneId::Repair);
+    });
+    run.Frames(1);
+    auto inTools = [] {
+        return Loaded() && GameRepairRoomManager::Instance &&
+               std::string(GameRepairRoomManager::Instance->Phase()) == "tools";
+    };
+    if (!run.FramesUntil(inTools, 1800)) {
+        Fail("the repair never reached its tools");
+        return;
+    }
+
+    // Each operation's stretch runs from the frame its index comes up to the next one's.
+    const size_t count = opes.size();
+    for (size_t i = 0; i < count; ++i) {
+        run.Begin(std::string("repair: ") + OpeTypeName(opes[i]));
+        auto room = [] { return GameRepairRoomManager::Instance.Get(); };
+        int frames = 0;
+        while (room() && room()->CurOpeIndex == static_cast<int>(i) &&
+               std::string(room()->Phase()) == "tools") {
+            if (++frames > 60 * 120) {
+                Fail("%s was never finished", OpeTypeName(opes[i]).c_str());
+                return;
+            }
+            ComOpeBase* tool = RepairTool();
+            if (tool && tool->SelfOpe && tool->SelfOpe->Type == opes[i] && PlayToolStep(run, *tool))
+                run.Frames(10);
+            else
+                run.Frames(1);
+        }
+        if (!room()) {
+            Fail("the room closed during %s", OpeTypeName(opes[i]).c_str());
+            return;
+        }
+    }
+
+    for (const auto& ope : car->AllOpeList)
+        if (!ope->IsFinished) Fail("%s was left unfinished", OpeTypeName(ope->Type).c_str());
+
+    run.Begin("repair: finish, fly-by and evaluation");
+    if (!run.FramesUntil([&] { return run.ui().IsTappable(GameEvaluatePopup::EndRepairBtn); }, 60 * 40)) {
+        Fail("the evaluation never offered its end button");
+        return;
+    }
+    run.Frames(60 * 3);
+    run.Begin("repair: back to the lot");
+    Tap(run, GameEvaluatePopup::EndRepairBtn);
+    run.Frames(1);
+    if (!run.FramesUntil(
+            [] { return Loaded() && GameManager::CurSceneIndex == static_cast<int>(SceneId::CarsSell); },
+            1800))
+        Fail("the lot never came back");
+    run.Frames(60);
+}
+
 // A second game, set up as a player past the tutorial with money to spend (the developer aids' setters,
 // before the start button as a script does).
 std::vector<Stretch> PlayAfterTutorial() {
@@ -726,6 +927,7 @@ std::vector<Stretch> PlayAfterTutorial() {
     Settle(run, 60);
     PlaySidePopups(run);
     PlayRefit(run);
+    PlayRepairRoom(run);
     PlayMarketLevel(run);
     PlayGallery(run);
     PlayPhone(run);

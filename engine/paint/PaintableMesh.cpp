@@ -16,15 +16,36 @@ PaintableMesh::~PaintableMesh() {
     if (auto* s = PaintSystem::Find()) s->RemovePaintable(this);
 }
 
+bool PaintableMesh::PartsChanged() const {
+    const auto& components = gameObject()->Components();
+    bool same = components.size() == seen_.size();
+    for (size_t i = 0; same && i < components.size(); ++i)
+        same =
+            components[i] && seen_[i] == Seen{components[i]->InstanceId(), components[i]->PendingDestroy()};
+    if (same) return false;
+    seen_.clear();
+    for (const auto& c : components)
+        if (c) seen_.push_back({c->InstanceId(), c->PendingDestroy()});
+    if (seen_.size() != components.size()) seen_.clear();  // looked up again next time
+    skinned_ = gameObject()->GetComponent<SkinnedMeshRenderer>();
+    filter_ = gameObject()->GetComponent<MeshFilter>();
+    textures_ = gameObject()->GetComponents<PaintableTexture>();
+    return true;
+}
+
+SkinnedMeshRenderer* PaintableMesh::skinned() const {
+    PartsChanged();
+    return skinned_;
+}
+
 std::shared_ptr<Mesh> PaintableMesh::PaintMesh() const {
-    if (auto* smr = gameObject()->GetComponent<SkinnedMeshRenderer>(); smr && smr->sharedMesh)
-        return smr->sharedMesh;
-    if (auto* f = gameObject()->GetComponent<MeshFilter>()) return f->sharedMesh;
+    if (auto* smr = skinned(); smr && smr->sharedMesh) return smr->sharedMesh;
+    if (filter_) return filter_->sharedMesh;
     return nullptr;
 }
 
 std::vector<float> PaintableMesh::Weights() const {
-    auto* smr = gameObject()->GetComponent<SkinnedMeshRenderer>();
+    auto* smr = skinned();
     return smr ? smr->blendShapeWeights() : std::vector<float>{};
 }
 
@@ -33,21 +54,28 @@ Renderer* PaintableMesh::renderer() const {
 }
 
 std::vector<PaintableTexture*> PaintableMesh::textures() const {
-    return gameObject()->GetComponents<PaintableTexture>();
+    PartsChanged();
+    return textures_;
 }
 
 Bounds PaintableMesh::worldBounds() const {
     auto mesh = PaintMesh();
     if (!mesh) return Bounds(transform()->position(), glm::vec3(0.0f));
-    // Blend shapes move vertices, so take the posed surface when there are weights.
-    Bounds local = mesh->bounds();
-    const auto w = Weights();
-    if (!w.empty()) {
-        std::vector<glm::vec3> pos;
-        mesh->Bake(w, pos);
-        for (const auto& p : pos) local.Encapsulate(p);
+    auto w = Weights();
+    if (boundsMesh_.lock() != mesh || boundsVersion_ != mesh->version() || boundsWeights_ != w) {
+        // Blend shapes move vertices, so take the posed surface when there are weights.
+        Bounds local = mesh->bounds();
+        if (!w.empty()) {
+            std::vector<glm::vec3> pos;
+            mesh->Bake(w, pos);
+            for (const auto& p : pos) local.Encapsulate(p);
+        }
+        boundsMesh_ = mesh;
+        boundsVersion_ = mesh->version();
+        boundsWeights_ = std::move(w);
+        localBounds_ = local;
     }
-    return local.Transformed(transform()->localToWorldMatrix());
+    return localBounds_.Transformed(transform()->localToWorldMatrix());
 }
 
 std::shared_ptr<TexelMap> PaintableMesh::Map(int width, int height) const {

@@ -12,8 +12,10 @@
 
 namespace engine {
 
+class MeshFilter;
 class PaintableTexture;
 class Renderer;
+class SkinnedMeshRenderer;
 
 class PaintableMesh : public Component {
 public:
@@ -32,6 +34,28 @@ public:
     Bounds worldBounds() const;
     // The texel map for a texture size and the surface at the current weights; null without a mesh.
     std::shared_ptr<TexelMap> Map(int width, int height) const;
+
+private:
+    SkinnedMeshRenderer* skinned() const;
+    // The object's components as last looked through (identity and pending destruction): the painters ask
+    // for the mesh, weights and textures on every stamp, and a lookup casts every component.
+    bool PartsChanged() const;
+    struct Seen {
+        uint64_t id;
+        bool pending;
+        bool operator==(const Seen&) const = default;
+    };
+    mutable std::vector<Seen> seen_;
+    mutable SkinnedMeshRenderer* skinned_ = nullptr;
+    mutable MeshFilter* filter_ = nullptr;
+    mutable std::vector<PaintableTexture*> textures_;
+
+    // The posed surface's local box, kept while the mesh and its weights stay the same: painters ask
+    // for it on every stamp.
+    mutable std::weak_ptr<Mesh> boundsMesh_;
+    mutable uint64_t boundsVersion_ = 0;
+    mutable std::vector<float> boundsWeights_;
+    mutable Bounds localBounds_;
 };
 
 }  // namespace engine

@@ -119,6 +119,7 @@ const TexelMap::Pose& TexelMap::PoseFor(const Mesh& mesh, std::span<const float>
         std::equal(w.begin(), w.end(), poseWeights_.begin(), poseWeights_.end()))
         return pose_;
     havePose_ = true;
+    ++poseVersion_;
     poseMeshVersion_ = mesh.version();
     poseWeights_.assign(w.begin(), w.end());
 

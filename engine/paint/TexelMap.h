@@ -64,6 +64,8 @@ public:
 
     // The surface at these weights (the last pose asked for is kept).
     const Pose& PoseFor(const Mesh& mesh, std::span<const float> weights);
+    // Counts the poses computed: the kept pose is unchanged while it stays the same.
+    uint64_t poseVersion() const { return poseVersion_; }
 
 private:
     int width_, height_;
@@ -81,6 +83,7 @@ private:
     std::vector<float> poseWeights_;
     uint64_t poseMeshVersion_ = 0;
     bool havePose_ = false;
+    uint64_t poseVersion_ = 0;
 };
 
 }  // namespace engine

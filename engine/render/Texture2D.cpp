@@ -35,33 +35,6 @@ int Texture2D::Wrap(int v, int size) const {
     return m < 0 ? m + size : m;
 }
 
-Color32 Texture2D::GetPixel32(int x, int y) const {
-    if (width_ == 0 || height_ == 0) return {0, 0, 0, 0};
-    x = Wrap(x, width_);
-    y = Wrap(y, height_);
-    const size_t i = static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x);
-    if (format_ == TextureFormat::R8) {
-        const uint8_t v = data_[i];
-        return {v, v, v, 255};
-    }
-    const uint8_t* p = &data_[i * 4];
-    return {p[0], p[1], p[2], p[3]};
-}
-
-void Texture2D::SetPixel32(int x, int y, const Color32& c) {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    const size_t i = static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x);
-    if (format_ == TextureFormat::R8) {
-        data_[i] = c.r;
-        return;
-    }
-    uint8_t* p = &data_[i * 4];
-    p[0] = c.r;
-    p[1] = c.g;
-    p[2] = c.b;
-    p[3] = c.a;
-}
-
 std::vector<Color32> Texture2D::GetPixels32() const {
     std::vector<Color32> out(texelCount());
     if (format_ == TextureFormat::R8) {

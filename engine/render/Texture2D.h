@@ -33,10 +33,34 @@ public:
     // Coordinates outside the picture follow the wrap mode. A one-channel texel v reads as (v, v, v, 1);
     // writing one keeps the red channel.
     Color GetPixel(int x, int y) const { return Color(GetPixel32(x, y)); }
-    Color32 GetPixel32(int x, int y) const;
+    // Inline: whole pictures are read and written a texel at a time.
+    Color32 GetPixel32(int x, int y) const {
+        if (width_ == 0 || height_ == 0) return {0, 0, 0, 0};
+        if (static_cast<unsigned>(x) >= static_cast<unsigned>(width_)) x = Wrap(x, width_);
+        if (static_cast<unsigned>(y) >= static_cast<unsigned>(height_)) y = Wrap(y, height_);
+        const size_t i = static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x);
+        if (format_ == TextureFormat::R8) {
+            const uint8_t v = data_[i];
+            return {v, v, v, 255};
+        }
+        const uint8_t* p = &data_[i * 4];
+        return {p[0], p[1], p[2], p[3]};
+    }
     // Writes outside the picture are ignored.
     void SetPixel(int x, int y, const Color& c) { SetPixel32(x, y, c.ToColor32()); }
-    void SetPixel32(int x, int y, const Color32& c);
+    void SetPixel32(int x, int y, const Color32& c) {
+        if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+        const size_t i = static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x);
+        if (format_ == TextureFormat::R8) {
+            data_[i] = c.r;
+            return;
+        }
+        uint8_t* p = &data_[i * 4];
+        p[0] = c.r;
+        p[1] = c.g;
+        p[2] = c.b;
+        p[3] = c.a;
+    }
     std::vector<Color32> GetPixels32() const;
     std::vector<Color> GetPixels() const;
     // A buffer of another size than width x height is refused with a log line.

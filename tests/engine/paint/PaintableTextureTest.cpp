@@ -4,6 +4,7 @@
 #include "engine/paint/MaterialCloner.h"
 #include "engine/paint/ReplacePainter.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/testing/Harness.h"
 #include "tests/engine/paint/PaintFixture.h"
 
@@ -94,4 +95,24 @@ TEST_F(PaintableTextureTest, WholeReplaceReadableCopiesAndReplacePainters) {
     EXPECT_EQ(part.pixels().raw(), pattern->raw());
     replace->group = 0;
     EXPECT_EQ(replace->Paint(*part.paintable), 0);
+}
+
+TEST_F(PaintableTextureTest, ThePaintedMeshAndTexturesFollowComponentsAddedAndDestroyedLater) {
+    Part part = MakePart("Part", Primitives::Quad(), {}, Solid(16, {255, 255, 255, 255}));
+    EXPECT_EQ(part.paintable->PaintMesh(), part.mesh);
+    EXPECT_EQ(part.paintable->textures(), std::vector<PaintableTexture*>{part.texture});
+
+    auto skin = Primitives::Quad(2, 2);
+    auto* smr = part.go->AddComponent<SkinnedMeshRenderer>();
+    smr->sharedMesh = skin;
+    EXPECT_EQ(part.paintable->PaintMesh(), skin);
+    auto* second = part.go->AddComponent<PaintableTexture>();
+    EXPECT_EQ(part.paintable->textures().size(), 2u);
+
+    Destroy(smr);
+    Destroy(second);
+    EXPECT_EQ(part.paintable->PaintMesh(), part.mesh);  // pending destruction already counts as gone
+    EXPECT_EQ(part.paintable->textures(), std::vector<PaintableTexture*>{part.texture});
+    h.Step();
+    EXPECT_EQ(part.paintable->PaintMesh(), part.mesh);
 }

@@ -183,3 +183,55 @@ TEST_F(StampTest, SeamFixingFillsUncoveredNeighboursOnly) {
     EXPECT_EQ(part.pixels().GetPixel32(2, 8), kWhite);  // one further out
     EXPECT_EQ(part.pixels().GetPixel32(3, 3), kWhite);  // diagonal neighbours are not filled
 }
+
+TEST_F(StampTest, ARepeatedStampPaintsWhatAFreshOneWouldAfterThePartMovesOrChangesPose) {
+    // The same stamp into a part twice paints the same texels; once the part has moved, or its blend
+    // shapes have changed, the stamp lands where the surface now is.
+    Part part = MakePart("Plate", Primitives::Box({1, 1, 0.1f}), {0, 1, 0}, Solid(128, kWhite));
+    const glm::vec3 at{0.1f, 1.2f, -0.05f};
+    auto painted = [&](Color32 c) {
+        std::vector<int> out;
+        part.ForEachTexel([&](int texel, const glm::vec3&, const glm::vec3&) {
+            if (part.pixels().GetPixel32(texel % 128, texel / 128) == c) out.push_back(texel);
+        });
+        return out;
+    };
+    const int first = Decal(0.2f)->HandleHitPoint(false, 0, 1, 0, at, Facing({0, 0, 1}));
+    const auto red = painted(kRed);
+    ASSERT_GT(first, 100);
+    EXPECT_EQ(Decal(0.2f, PaintBlend::ReplaceColor, Color::green())
+                  ->HandleHitPoint(false, 0, 1, 0, at, Facing({0, 0, 1})),
+              first);
+    EXPECT_EQ(painted(Color32(0, 255, 0, 255)), red);
+
+    part.go->transform()->SetPosition({0.3f, 1, 0});
+    const int moved = Decal(0.2f, PaintBlend::ReplaceColor, Color::blue())
+                          ->HandleHitPoint(false, 0, 1, 0, at, Facing({0, 0, 1}));
+    EXPECT_GT(moved, 100);
+    part.ForEachTexel([&](int texel, const glm::vec3& p, const glm::vec3& n) {
+        const glm::vec3 d = p - at;
+        const float r2 = d.x * d.x + d.y * d.y;
+        if (std::abs(r2 - 0.04f) < 1e-3f) return;  // on the rim
+        const bool inside = n.z < -0.5f && r2 <= 0.04f && std::abs(d.z) <= 0.2f;
+        EXPECT_EQ(part.pixels().GetPixel32(texel % 128, texel / 128) == Color32(0, 0, 255, 255), inside);
+    });
+
+    auto quad = Primitives::Quad(2, 2);
+    // Pushed out less than the stamp's reach, so the part stays a target either way.
+    quad->AddBlendShapeFrame("Push", std::vector<glm::vec3>(4, glm::vec3(0, 0, 0.3f)));
+    auto* go = GameObject::Create("Skin");
+    auto* smr = go->AddComponent<SkinnedMeshRenderer>();
+    smr->sharedMesh = quad;
+    auto mat = std::make_shared<Material>();
+    mat->SetMainTexture(Solid(32, kWhite));
+    smr->SetSharedMaterial(mat);
+    go->AddComponent<PaintableMesh>();
+    go->AddComponent<PaintableTexture>();
+    smr->SetBlendShapeWeight(0, 100);
+    DecalPainter* decal = Decal(0.2f);
+    EXPECT_GT(decal->HandleHitPoint(false, 0, 1, 0, {0, 0, 0.3f}, Facing({0, 0, 1})), 0);
+    smr->SetBlendShapeWeight(0, 0);
+    EXPECT_EQ(decal->HandleHitPoint(false, 0, 1, 0, {0, 0, 0.3f}, Facing({0, 0, 1})), 0);  // pushed back
+    smr->SetBlendShapeWeight(0, 100);
+    EXPECT_GT(decal->HandleHitPoint(false, 0, 1, 0, {0, 0, 0.3f}, Facing({0, 0, 1})), 0);
+}
