@@ -603,7 +603,19 @@ void PlayPhone(FrameRun& run) {
 // over the turning car. Played from the phone's list.
 void PlayTurningChat(FrameRun& run) {
     constexpr const char* kGroup = "S_Fix_Jesko";
-    engine::Runtime::Current().PostToMainThread([kGroup] { ComDialogPopup::AddMessage(kGroup); });
+    // The story list holds two; the repair visit's chats may fill it, so they are ended first.
+    engine::Runtime::Current().PostToMainThread([kGroup] {
+        if (ComDialogPopup* phone = ComDialogPopup::Instance.Get()) {
+            std::vector<ComDialogMessageItem*> stories;
+            for (const auto& entry : phone->MessageItemList)
+                if (entry && entry->SelfMessage && entry->SelfMessage->IsStoryGroup()) stories.push_back(entry.Get());
+            for (ComDialogMessageItem* entry : stories) phone->DeleteMessageItem(entry);
+        } else {
+            std::erase_if(GameData::Instance().MessageItemList, [](const auto& m) { return m && m->IsStoryGroup(); });
+            GameData::Instance().SaveMessages();
+        }
+        ComDialogPopup::AddMessage(kGroup);
+    });
     run.Frames(2);
     if (!ComDialogPopup::Instance) {
         Tap(run, "MessageBtn");

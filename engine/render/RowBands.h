@@ -1,13 +1,14 @@
 #pragma once
-// Shares the rows of a picture out among threads: `draw(from, to)` runs once per band of rows, the first band
-// on the calling thread. Each band must write only its own rows; the caller reads the scene before, never
-// inside `draw`.
+// Shares the rows of a picture out among threads: `draw(from, to)` runs once per band of rows. A picture of
+// several bands is drawn wholly by the band threads while the caller waits, as a game hands its frame to a
+// GPU: the game's thread does no pixel work. Each band must write only its own rows; the caller reads the
+// scene before, never inside `draw`.
 //
 //   ForEachRowBand(0, height, [&](int from, int to) { PaintRows(from, to); });
 
 #include <algorithm>
+#include <functional>
 #include <thread>
-#include <vector>
 
 namespace engine {
 
@@ -19,15 +20,20 @@ inline int RowBandThreads() {
     return threads;
 }
 
+// Runs `band(0)` .. `band(count - 1)` on the band threads (started once, kept for the process) and returns
+// when all are done. One picture at a time: callers from several threads take turns.
+void RunRowBands(int count, const std::function<void(int)>& band);
+
 template <class Draw>
 void ForEachRowBand(int first, int end, Draw&& draw) {
     const int rows = end - first;
     const int bands = rows < kMinBandRows * 2 ? 1 : std::clamp(rows / kMinBandRows, 1, RowBandThreads());
     auto band = [&](int i) { draw(first + rows * i / bands, first + rows * (i + 1) / bands); };
-    std::vector<std::thread> helpers;
-    for (int i = 1; i < bands; ++i) helpers.emplace_back(band, i);
-    band(0);
-    for (std::thread& h : helpers) h.join();
+    if (bands == 1) {
+        band(0);
+        return;
+    }
+    RunRowBands(bands, band);
 }
 
 }  // namespace engine
