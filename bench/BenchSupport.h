@@ -6,6 +6,7 @@
 // set up through the game's own records.
 
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,10 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/testing/Harness.h"
+#include "engine/testing/UiDriver.h"
+#include "game/frame/GameLoadingPopup.h"
+#include "game/frame/GameManager.h"
+#include "game/frame/GameScenes.h"
 #include "game/lot/CarSellPort.h"
 #include "game/lot/GameCarsSellManager.h"
 #include "game/market/GameSelectCarManager.h"
@@ -25,6 +30,25 @@ namespace bench {
 struct Quiet {
     Quiet() { engine::logging::SetEcho(false); }
     ~Quiet() { engine::logging::SetEcho(true); }
+};
+
+// The game booted onto the lot after the tutorial, today's login reward taken; `beforeStart` runs just
+// before the start button is pressed.
+struct OnTheLot {
+    Quiet quiet;
+    engine::testing::Harness h{{}, [](engine::Runtime& rt) {
+                                   GameData::CurFtueStep.Set(99999);
+                                   GameScenes::Boot(rt);
+                               }};
+    engine::testing::UiDriver ui{h};
+
+    explicit OnTheLot(const std::function<void()>& beforeStart = {}) {
+        h.StepUntil([this] { return ui.IsTappable(GameLoadingPopup::StartBtn); }, 20.0);
+        if (beforeStart) beforeStart();
+        GameData::Instance().SetDailyLoginTime(engine::Clock::Today());
+        ui.Tap(GameLoadingPopup::StartBtn);
+        h.StepUntil([] { return !GameManager::InLoading; }, 10.0);
+    }
 };
 
 inline double CpuMs() {

@@ -62,22 +62,8 @@ void BM_EmojiText200With20(benchmark::State& state) {
 BENCHMARK(BM_EmojiText200With20)->Unit(benchmark::kMicrosecond);
 
 // The game on the lot after the tutorial, the phone closed.
-struct OnTheLot {
-    bench::Quiet quiet;
-    engine::testing::Harness h{{}, [](engine::Runtime& rt) {
-                                   GameData::CurFtueStep.Set(99999);
-                                   GameScenes::Boot(rt);
-                               }};
-    engine::testing::UiDriver ui{h};
-
-    OnTheLot() {
-        h.StepUntil([this] { return ui.IsTappable(GameLoadingPopup::StartBtn); }, 20.0);
-        ComDialogPopup::SetRefreshTime(engine::Clock::Now().AddDays(1));
-        GameData::Instance().SetDailyLoginTime(engine::Clock::Today());
-        ui.Tap(GameLoadingPopup::StartBtn);
-        h.StepUntil([] { return !GameManager::InLoading; }, 10.0);
-        h.Step(2);
-    }
+struct OnTheLot : bench::OnTheLot {
+    OnTheLot() : bench::OnTheLot([] { ComDialogPopup::SetRefreshTime(engine::Clock::Now().AddDays(1)); }) { h.Step(2); }
     // `count` saved messages, every fifth a story message, all with their cars as the intake makes them.
     void SaveMessages(int count) {
         ComDialogPopup::CleanMessages();

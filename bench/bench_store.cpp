@@ -19,22 +19,9 @@
 
 namespace {
 
-// The game booted onto the lot after the tutorial, today's login reward taken.
-struct OnTheLot {
-    bench::Quiet quiet;
-    engine::testing::Harness h{{}, [](engine::Runtime& rt) {
-                                   GameData::CurFtueStep.Set(99999);
-                                   GameScenes::Boot(rt);
-                               }};
-    engine::testing::UiDriver ui{h};
-
-    OnTheLot() {
-        h.StepUntil([this] { return ui.IsTappable(GameLoadingPopup::StartBtn); }, 20.0);
-        GameData::Instance().SetDailyLoginTime(engine::Clock::Today());
-        ui.Tap(GameLoadingPopup::StartBtn);
-        h.StepUntil([] { return !GameManager::InLoading; }, 10.0);
-        h.Advance(1.0);
-    }
+// On the lot with the frames after the load settled.
+struct OnTheLot : bench::OnTheLot {
+    OnTheLot() { h.Advance(1.0); }
 };
 
 void BM_StoreOpenFrame(benchmark::State& state) {
