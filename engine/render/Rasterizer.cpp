@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -99,7 +100,7 @@ uint8_t ToByte(float v) {
     return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
-void Shade(const std::vector<Layer>& layers, glm::vec2 uv, float light, uint8_t* out) {
+void Shade(std::span<const Layer> layers, glm::vec2 uv, float light, uint8_t* out) {
     float c[4];
     layers[0].Sample(uv, c);
     for (size_t i = 1; i < layers.size(); ++i) {
@@ -115,7 +116,7 @@ void Shade(const std::vector<Layer>& layers, glm::vec2 uv, float light, uint8_t*
     out[3] = 255;
 }
 
-void RasterTriangle(Target& t, const Vert& a, const Vert& b, const Vert& c, const std::vector<Layer>& layers,
+void RasterTriangle(Target& t, const Vert& a, const Vert& b, const Vert& c, std::span<const Layer> layers,
                     float light) {
     // Without textures every pixel of the triangle has the same colour: shaded once.
     const bool plain = std::none_of(layers.begin(), layers.end(), [](const Layer& l) { return l.texels != nullptr; });
@@ -189,64 +190,101 @@ int ClipNear(const std::array<Vert, 3>& in, const std::array<float, 3>& camZ, fl
 struct PreparedTriangle {
     Vert a, b, c;
     float light;
-    size_t layers;  // index into the frame's layer sets
+    uint32_t layerBegin, layerCount;  // in the frame's layer list
 };
+
+// What of a renderer's triangles no camera changes: world positions and each triangle's light, kept while
+// its mesh, weights and place stay, so a still car seen by a moving camera is not worked out again.
+struct WorldGeometry : MeshDerived {
+    bool valid = false;
+    uint64_t meshId = 0, meshVersion = 0;
+    std::vector<float> weights;
+    glm::mat4 model{0.0f};
+    bool mirrored = false;
+    std::vector<glm::vec3> world;
+    std::vector<float> light;  // per triangle, in the mesh's order
+};
+
+const WorldGeometry& WorldOf(const Renderer& r, const Mesh& mesh) {
+    auto& slot = r.drawCache();
+    auto* g = dynamic_cast<WorldGeometry*>(slot.get());
+    if (!g) {
+        slot = std::make_shared<WorldGeometry>();
+        g = static_cast<WorldGeometry*>(slot.get());
+    }
+    std::vector<float> weights = r.DrawWeights();
+    const glm::mat4 model = r.transform()->localToWorldMatrix();
+    if (g->valid && g->meshId == mesh.id() && g->meshVersion == mesh.version() && g->model == model &&
+        g->weights == weights)
+        return *g;
+    g->valid = true;
+    g->meshId = mesh.id();
+    g->meshVersion = mesh.version();
+    g->model = model;
+    g->mirrored = glm::determinant(glm::mat3(model)) < 0;
+    if (weights.empty())
+        g->world = mesh.vertices();
+    else
+        mesh.Bake(weights, g->world);
+    g->weights = std::move(weights);
+    for (glm::vec3& p : g->world) p = glm::vec3(model * glm::vec4(p, 1.0f));
+    const auto& tris = mesh.triangles();
+    g->light.resize(tris.size() / 3);
+    for (size_t k = 0; k + 2 < tris.size(); k += 3) {
+        size_t i0 = static_cast<size_t>(tris[k]), i1 = static_cast<size_t>(tris[k + 1]),
+               i2 = static_cast<size_t>(tris[k + 2]);
+        if (g->mirrored) std::swap(i1, i2);
+        const glm::vec3 n = glm::cross(g->world[i1] - g->world[i0], g->world[i2] - g->world[i0]);
+        const float len = glm::length(n);
+        g->light[k / 3] = len > 0 ? kAmbient + (1 - kAmbient) * std::max(0.0f, glm::dot(n / len, kLightDir)) : 1.0f;
+    }
+    return *g;
+}
 
 // Everything of one renderer that reads the scene (meshes, materials, transforms), done on the calling
 // thread; only the rasterising that follows may be shared among threads.
-void PrepareRenderer(const Camera& cam, Renderer& r, const glm::mat4& view, const glm::mat4& proj,
-                     std::vector<PreparedTriangle>& out, std::vector<std::vector<Layer>>& layerSets) {
+void PrepareRenderer(const Camera& cam, Renderer& r, const glm::mat4& view, const glm::mat4& viewProj,
+                     std::vector<PreparedTriangle>& out, std::vector<Layer>& layers) {
     auto mesh = r.DrawnMesh();
     if (!mesh || mesh->triangleCount() == 0) return;
-    std::vector<Layer> layers;
+    const auto layerBegin = static_cast<uint32_t>(layers.size());
     for (const auto& m : r.sharedMaterials())
         if (m) layers.emplace_back(*m);
-    if (layers.empty()) layers.emplace_back(Material());
-    const size_t set = layerSets.size();
-    layerSets.push_back(std::move(layers));
+    if (layers.size() == layerBegin) layers.emplace_back(Material());
+    const auto layerCount = static_cast<uint32_t>(layers.size() - layerBegin);
 
-    const auto weights = r.DrawWeights();
-    std::vector<glm::vec3> baked;
-    const std::vector<glm::vec3>* pos = &mesh->vertices();
-    if (!weights.empty()) {
-        mesh->Bake(weights, baked);
-        pos = &baked;
-    }
+    const WorldGeometry& g = WorldOf(r, *mesh);
     const auto& uvs = mesh->uv();
-    const bool hasUv = uvs.size() == pos->size();
-    const glm::mat4 model = r.transform()->localToWorldMatrix();
-    const glm::mat4 mv = view * model;
-    const glm::mat4 mvp = proj * mv;
-    const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
+    const bool hasUv = uvs.size() == g.world.size();
     const float nearZ = cam.nearClipPlane, farZ = cam.farClipPlane;
+    // The camera's depth axis as one row of the view matrix.
+    const glm::vec4 depthRow(view[0][2], view[1][2], view[2][2], view[3][2]);
 
-    std::vector<glm::vec4> clip(pos->size());
-    std::vector<float> camZ(pos->size());
-    std::vector<glm::vec3> world(pos->size());
-    for (size_t i = 0; i < pos->size(); ++i) {
-        const glm::vec4 p((*pos)[i], 1.0f);
-        clip[i] = mvp * p;
-        camZ[i] = (mv * p).z;
-        world[i] = glm::vec3(model * p);
+    static thread_local std::vector<glm::vec4> clip;
+    static thread_local std::vector<float> camZ;
+    clip.resize(g.world.size());
+    camZ.resize(g.world.size());
+    for (size_t i = 0; i < g.world.size(); ++i) {
+        const glm::vec4 p(g.world[i], 1.0f);
+        clip[i] = viewProj * p;
+        camZ[i] = glm::dot(depthRow, p);
     }
     const auto& tris = mesh->triangles();
     for (size_t k = 0; k + 2 < tris.size(); k += 3) {
         std::array<size_t, 3> id = {static_cast<size_t>(tris[k]), static_cast<size_t>(tris[k + 1]),
                                     static_cast<size_t>(tris[k + 2])};
-        if (mirrored) std::swap(id[1], id[2]);
+        if (g.mirrored) std::swap(id[1], id[2]);
         const std::array<float, 3> z = {camZ[id[0]], camZ[id[1]], camZ[id[2]]};
         if (z[0] < nearZ && z[1] < nearZ && z[2] < nearZ) continue;
         if (z[0] > farZ && z[1] > farZ && z[2] > farZ) continue;
-        glm::vec3 n = glm::cross(world[id[1]] - world[id[0]], world[id[2]] - world[id[0]]);
-        const float len = glm::length(n);
-        const float light =
-            len > 0 ? kAmbient + (1 - kAmbient) * std::max(0.0f, glm::dot(n / len, kLightDir)) : 1.0f;
         std::array<Vert, 3> v;
         for (int i = 0; i < 3; ++i)
             v[i] = {clip[id[i]], hasUv ? uvs[id[i]] : glm::vec2(0.0f), z[static_cast<size_t>(i)]};
         std::array<Vert, 4> poly;
         const int count = ClipNear(v, z, nearZ, poly);
-        for (int i = 1; i + 1 < count; ++i) out.push_back({poly[0], poly[i], poly[i + 1], light, set});
+        const float light = g.light[k / 3];
+        for (int i = 1; i + 1 < count; ++i)
+            out.push_back({poly[0], poly[i], poly[i + 1], light, layerBegin, layerCount});
     }
 }
 
@@ -314,10 +352,16 @@ void Rasterizer::DrawCamera(const Camera& camera, RenderTexture& target, int row
     std::stable_sort(list.begin(), list.end(),
                      [](const Renderer* a, const Renderer* b) { return a->sortingOrder < b->sortingOrder; });
     const glm::mat4 view = camera.worldToCameraMatrix();
-    const glm::mat4 proj = camera.projectionMatrix();
-    std::vector<PreparedTriangle> triangles;
-    std::vector<std::vector<Layer>> layerSets;
-    for (Renderer* r : list) PrepareRenderer(camera, *r, view, proj, triangles, layerSets);
+    const glm::mat4 viewProj = camera.projectionMatrix() * view;
+    // Kept between pictures for their room. The band threads see them through these references: a
+    // thread-local named inside the bands' lambda would be each band thread's own.
+    static thread_local std::vector<PreparedTriangle> keptTriangles;
+    static thread_local std::vector<Layer> keptLayers;
+    std::vector<PreparedTriangle>& triangles = keptTriangles;
+    std::vector<Layer>& layers = keptLayers;
+    triangles.clear();
+    layers.clear();
+    for (Renderer* r : list) PrepareRenderer(camera, *r, view, viewProj, triangles, layers);
 
     // Bands of rows share out the pixels: each band clears and draws every triangle in order over its own
     // rows, and a triangle's rows do not depend on the band, so the picture is the same as in one pass.
@@ -326,7 +370,9 @@ void Rasterizer::DrawCamera(const Camera& camera, RenderTexture& target, int row
         b.y0 = from;
         b.y1 = to;
         clearRows(b.y0, b.y1);
-        for (const PreparedTriangle& tri : triangles) RasterTriangle(b, tri.a, tri.b, tri.c, layerSets[tri.layers], tri.light);
+        for (const PreparedTriangle& tri : triangles)
+            RasterTriangle(b, tri.a, tri.b, tri.c, std::span<const Layer>(layers).subspan(tri.layerBegin, tri.layerCount),
+                           tri.light);
     });
 }
 

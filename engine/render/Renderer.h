@@ -37,12 +37,15 @@ public:
     // Blend-shape weights applied when drawing (empty when none).
     virtual std::vector<float> DrawWeights() const { return {}; }
     Bounds bounds() const;
+    // What the drawing keeps of this renderer between pictures (it checks itself whether it still holds).
+    std::shared_ptr<MeshDerived>& drawCache() const { return drawCache_; }
 
 private:
     std::shared_ptr<Material> InstanceAt(size_t slot);
 
     std::vector<std::shared_ptr<Material>> materials_;
     std::vector<bool> owned_;
+    mutable std::shared_ptr<MeshDerived> drawCache_;
 };
 
 }  // namespace engine

@@ -5,34 +5,25 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/LayoutRoles.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
 
-template <class Fn>
-void Calculate(GameObject* go, Fn&& fn) {
+// One walk of a layout root: its controllers parents first (a size fitter before the groups on its
+// object) and its elements children first, as the passes run them.
+void Collect(GameObject* go, std::vector<ILayoutController*>& controllers, std::vector<ILayoutElement*>& elements) {
     if (!go->activeSelf()) return;
-    for (Transform* t : go->transform()->children()) Calculate(t->gameObject(), fn);
-    std::vector<ILayoutElement*> elements;
+    for (const bool self : {true, false})
+        for (auto& c : go->Components()) {
+            auto* ctl = AsLayoutController(c.get());
+            if (ctl && c->enabled() && !c->PendingDestroy() && IsLayoutSelfController(c.get()) == self)
+                controllers.push_back(ctl);
+        }
+    for (Transform* t : go->transform()->children()) Collect(t->gameObject(), controllers, elements);
     for (auto& c : go->Components())
-        if (auto* e = dynamic_cast<ILayoutElement*>(c.get()); e && c->enabled() && !c->PendingDestroy())
-            elements.push_back(e);
-    for (auto* e : elements) fn(*e);
-}
-
-template <class Fn>
-void Control(GameObject* go, Fn&& fn) {
-    if (!go->activeSelf()) return;
-    std::vector<ILayoutController*> self, others;
-    for (auto& c : go->Components()) {
-        auto* ctl = dynamic_cast<ILayoutController*>(c.get());
-        if (!ctl || !c->enabled() || c->PendingDestroy()) continue;
-        (dynamic_cast<ILayoutSelfController*>(ctl) ? self : others).push_back(ctl);
-    }
-    for (auto* c : self) fn(*c);
-    for (auto* c : others) fn(*c);
-    for (Transform* t : go->transform()->children()) Control(t->gameObject(), fn);
+        if (auto* e = AsLayoutElement(c.get()); e && c->enabled() && !c->PendingDestroy()) elements.push_back(e);
 }
 
 bool HasGroup(const GameObject* go) {
@@ -45,10 +36,13 @@ bool HasGroup(const GameObject* go) {
 
 void LayoutRebuilder::Rebuild(GameObject* root) {
     if (!root || !root->activeInHierarchy() || !dynamic_cast<RectTransform*>(root->transform())) return;
-    Calculate(root, [](ILayoutElement& e) { e.CalculateLayoutInputHorizontal(); });
-    Control(root, [](ILayoutController& c) { c.SetLayoutHorizontal(); });
-    Calculate(root, [](ILayoutElement& e) { e.CalculateLayoutInputVertical(); });
-    Control(root, [](ILayoutController& c) { c.SetLayoutVertical(); });
+    std::vector<ILayoutController*> controllers;
+    std::vector<ILayoutElement*> elements;
+    Collect(root, controllers, elements);
+    for (auto* e : elements) e->CalculateLayoutInputHorizontal();
+    for (auto* c : controllers) c->SetLayoutHorizontal();
+    for (auto* e : elements) e->CalculateLayoutInputVertical();
+    for (auto* c : controllers) c->SetLayoutVertical();
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {
