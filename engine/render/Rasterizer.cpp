@@ -188,6 +188,12 @@ int ClipNear(const std::array<Vert, 3>& in, const std::array<float, 3>& camZ, fl
 
 // A triangle ready for the screen: clipped, lit, with its renderer's material layers.
 struct PreparedTriangle {
+    // Filled field by field: zeroing a triangle first cost more than preparing it.
+    PreparedTriangle() {}
+    PreparedTriangle(const Vert& a, const Vert& b, const Vert& c, float light, uint32_t layerBegin,
+                     uint32_t layerCount)
+        : a(a), b(b), c(c), light(light), layerBegin(layerBegin), layerCount(layerCount) {}
+
     Vert a, b, c;
     float light;
     uint32_t layerBegin, layerCount;  // in the frame's layer list
@@ -277,14 +283,26 @@ void PrepareRenderer(const Camera& cam, Renderer& r, const glm::mat4& view, cons
         const std::array<float, 3> z = {camZ[id[0]], camZ[id[1]], camZ[id[2]]};
         if (z[0] < nearZ && z[1] < nearZ && z[2] < nearZ) continue;
         if (z[0] > farZ && z[1] > farZ && z[2] > farZ) continue;
+        const float light = g.light[k / 3];
+        auto uv = [&](size_t i) { return hasUv ? uvs[i] : glm::vec2(0.0f); };
+        if (z[0] >= nearZ && z[1] >= nearZ && z[2] >= nearZ) {
+            // Wholly in front of the near plane, as nearly every triangle is: written in place.
+            PreparedTriangle& tri = out.emplace_back();
+            tri.a = {clip[id[0]], uv(id[0]), z[0]};
+            tri.b = {clip[id[1]], uv(id[1]), z[1]};
+            tri.c = {clip[id[2]], uv(id[2]), z[2]};
+            tri.light = light;
+            tri.layerBegin = layerBegin;
+            tri.layerCount = layerCount;
+            continue;
+        }
         std::array<Vert, 3> v;
         for (int i = 0; i < 3; ++i)
-            v[i] = {clip[id[i]], hasUv ? uvs[id[i]] : glm::vec2(0.0f), z[static_cast<size_t>(i)]};
+            v[i] = {clip[id[i]], uv(id[i]), z[static_cast<size_t>(i)]};
         std::array<Vert, 4> poly;
         const int count = ClipNear(v, z, nearZ, poly);
-        const float light = g.light[k / 3];
         for (int i = 1; i + 1 < count; ++i)
-            out.push_back({poly[0], poly[i], poly[i + 1], light, layerBegin, layerCount});
+            out.emplace_back(poly[0], poly[i], poly[i + 1], light, layerBegin, layerCount);
     }
 }
 
