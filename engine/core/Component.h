@@ -8,6 +8,9 @@
 namespace engine {
 
 class GameObject;
+class ILayoutController;
+class ILayoutElement;
+class ILayoutIgnorer;
 class Transform;
 struct Collision;
 
@@ -23,6 +26,14 @@ public:
     void SetEnabled(bool value);
     // Enabled and on an object active in the hierarchy.
     bool isActiveAndEnabled() const;
+
+    // The layout's interfaces on this component, none by default. The layout asks every component of its
+    // trees every frame: a virtual answers at once where a failing cross-cast walks the class tree.
+    virtual ILayoutElement* AsLayoutElement() { return nullptr; }
+    virtual ILayoutController* AsLayoutController() { return nullptr; }
+    // A controller of its own rectangle (a size fitter), run before the groups on its object.
+    virtual bool IsLayoutSelfController() const { return false; }
+    virtual ILayoutIgnorer* AsLayoutIgnorer() { return nullptr; }
 
     template <class T>
     T* GetComponent() const;

@@ -12,6 +12,8 @@ class Sprite;
 
 class Image : public Graphic, public ILayoutElement {
 public:
+    ILayoutElement* AsLayoutElement() override { return this; }
+
     enum class Type { Simple, Sliced, Tiled, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
     // Fill origins by method: Horizontal Left 0 Right 1; Vertical Bottom 0 Top 1; Radial90 BottomLeft 0,

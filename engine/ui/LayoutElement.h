@@ -9,6 +9,9 @@ namespace engine {
 
 class LayoutElement : public Component, public ILayoutElement, public ILayoutIgnorer {
 public:
+    ILayoutElement* AsLayoutElement() override { return this; }
+    ILayoutIgnorer* AsLayoutIgnorer() override { return this; }
+
     bool ignoreLayout() const override { return ignore_; }
     void SetIgnoreLayout(bool on) { ignore_ = on; }
     float minWidth() const override { return min_[0]; }

@@ -1,7 +1,6 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/LayoutRoles.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiModule.h"
 
@@ -30,7 +29,7 @@ void LayoutGroup::CollectChildren() {
         if (!rt || !go->activeInHierarchy() || go->PendingDestroy()) continue;
         bool ignore = false;
         for (auto& c : go->Components())
-            if (auto* ig = AsLayoutIgnorer(c.get()); ig && c->enabled() && ig->ignoreLayout())
+            if (auto* ig = c->AsLayoutIgnorer(); ig && c->enabled() && ig->ignoreLayout())
                 ignore = true;
         if (!ignore) children_.push_back(rt);
     }

@@ -22,6 +22,9 @@ struct RectOffset {
 
 class LayoutGroup : public Component, public ILayoutElement, public ILayoutController {
 public:
+    ILayoutElement* AsLayoutElement() override { return this; }
+    ILayoutController* AsLayoutController() override { return this; }
+
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 

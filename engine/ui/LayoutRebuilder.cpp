@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutInterfaces.h"
-#include "engine/ui/LayoutRoles.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -17,13 +16,13 @@ void Collect(GameObject* go, std::vector<ILayoutController*>& controllers, std::
     if (!go->activeSelf()) return;
     for (const bool self : {true, false})
         for (auto& c : go->Components()) {
-            auto* ctl = AsLayoutController(c.get());
-            if (ctl && c->enabled() && !c->PendingDestroy() && IsLayoutSelfController(c.get()) == self)
+            auto* ctl = c->AsLayoutController();
+            if (ctl && c->enabled() && !c->PendingDestroy() && c->IsLayoutSelfController() == self)
                 controllers.push_back(ctl);
         }
     for (Transform* t : go->transform()->children()) Collect(t->gameObject(), controllers, elements);
     for (auto& c : go->Components())
-        if (auto* e = AsLayoutElement(c.get()); e && c->enabled() && !c->PendingDestroy()) elements.push_back(e);
+        if (auto* e = c->AsLayoutElement(); e && c->enabled() && !c->PendingDestroy()) elements.push_back(e);
 }
 
 bool HasGroup(const GameObject* go) {

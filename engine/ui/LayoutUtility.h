@@ -24,7 +24,6 @@ struct LayoutUtility {
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutInterfaces.h"
-#include "engine/ui/LayoutRoles.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -35,7 +34,7 @@ float LayoutUtility::GetLayoutProperty(const RectTransform* rect, Fn&& property,
     float value = defaultValue;
     int best = -1 << 30;
     for (auto& c : rect->gameObject()->Components()) {
-        auto* e = AsLayoutElement(c.get());
+        auto* e = c->AsLayoutElement();
         if (!e || !c->enabled() || c->PendingDestroy()) continue;
         const int priority = e->layoutPriority();
         if (priority < best) continue;

@@ -61,6 +61,8 @@ struct VertexGradient {
 
 class Text : public Graphic, public ILayoutElement {
 public:
+    ILayoutElement* AsLayoutElement() override { return this; }
+
     Text();
 
     const std::string& text() const { return text_; }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <typeinfo>
+
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
@@ -101,6 +103,32 @@ TEST_F(LayoutTest, InactiveAndIgnoringChildrenAreLeftOut) {
     h.Step();
     EXPECT_FLOAT_EQ(TopLeft(col.Child("Shown").rect()).y, 0.0f);
     EXPECT_FLOAT_EQ(free.rect()->anchoredPosition().x, 77.0f);
+}
+
+// The layout finds its elements and controllers through the components' own answers, not casts: every
+// layout component must give the interfaces it has.
+TEST_F(LayoutTest, EveryLayoutComponentAnswersForTheInterfacesItHas) {
+    GameObject* label = Put(ui::Text("Label", "ab", 20)).go();
+    label->AddComponent<LayoutElement>();
+    label->AddComponent<ContentSizeFitter>();
+    GameObject* row = Put(ui::Image("Row")).go();
+    row->AddComponent<HorizontalLayoutGroup>();
+    GameObject* column = Put(ui::Image("Column")).go();
+    column->AddComponent<VerticalLayoutGroup>();
+    GameObject* grid = Put(ui::Image("Grid")).go();
+    grid->AddComponent<GridLayoutGroup>();
+    int checked = 0;
+    for (GameObject* go : {label, row, column, grid})
+        for (const auto& c : go->Components()) {
+            SCOPED_TRACE(typeid(*c).name());
+            EXPECT_EQ(c->AsLayoutElement(), dynamic_cast<ILayoutElement*>(c.get()));
+            EXPECT_EQ(c->AsLayoutController(), dynamic_cast<ILayoutController*>(c.get()));
+            EXPECT_EQ(c->IsLayoutSelfController(), dynamic_cast<ILayoutSelfController*>(c.get()) != nullptr);
+            EXPECT_EQ(c->AsLayoutIgnorer(), dynamic_cast<ILayoutIgnorer*>(c.get()));
+            if (dynamic_cast<ILayoutElement*>(c.get()) || dynamic_cast<ILayoutController*>(c.get())) ++checked;
+        }
+    // Text, layout element, fitter, three groups and the three images.
+    EXPECT_EQ(checked, 9);
 }
 
 }  // namespace
