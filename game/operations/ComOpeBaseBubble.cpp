@@ -164,6 +164,12 @@ void ComOpeBaseBubble::ProcessDrag(int /*pState*/, const engine::PointerEventDat
 }
 
 void ComOpeBaseBubble::Update() {
+    // The finish copies every target's layers and saves the car: on a frame of its own, not on the frame of
+    // the stroke's stamps as well.
+    if (finishDue_) {
+        finishDue_ = false;
+        ClickFinishBtn();
+    }
     if (!EnablePress || !EnableDrag || CurStep != 0) return;
     EdgeOrbit();
     SprayStep();
@@ -202,7 +208,7 @@ void ComOpeBaseBubble::PaintBubble() {
     const float progress = MeanProgress();
     SetBar(progress);
     UpdateFinishButton(progress);
-    if (progress >= 1.0f) ClickFinishBtn();
+    if (progress >= 1.0f) finishDue_ = true;
 }
 
 float ComOpeBaseBubble::MeanProgress() const {

@@ -63,4 +63,8 @@ protected:
     // The sprayer, its body and wheel painters, bar and button; `pAdd` puts the tool component on the root.
     static engine::GameObject* BuildTemplate(const char* pName, engine::Color32 pBody,
                                              const std::function<ComOpeBaseBubble*(engine::GameObject*)>& pAdd);
+
+private:
+    // Set by the stroke that brings the bar to 1; the finish runs at the next frame's step.
+    bool finishDue_ = false;
 };
