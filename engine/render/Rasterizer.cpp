@@ -186,19 +186,6 @@ int ClipNear(const std::array<Vert, 3>& in, const std::array<float, 3>& camZ, fl
     return n;
 }
 
-// A triangle ready for the screen: clipped, lit, with its renderer's material layers.
-struct PreparedTriangle {
-    // Filled field by field: zeroing a triangle first cost more than preparing it.
-    PreparedTriangle() {}
-    PreparedTriangle(const Vert& a, const Vert& b, const Vert& c, float light, uint32_t layerBegin,
-                     uint32_t layerCount)
-        : a(a), b(b), c(c), light(light), layerBegin(layerBegin), layerCount(layerCount) {}
-
-    Vert a, b, c;
-    float light;
-    uint32_t layerBegin, layerCount;  // in the frame's layer list
-};
-
 // What of a renderer's triangles no camera changes: world positions and each triangle's light, kept while
 // its mesh, weights and place stay, so a still car seen by a moving camera is not worked out again.
 struct WorldGeometry : MeshDerived {
@@ -211,18 +198,18 @@ struct WorldGeometry : MeshDerived {
     std::vector<float> light;  // per triangle, in the mesh's order
 };
 
-const WorldGeometry& WorldOf(const Renderer& r, const Mesh& mesh) {
+std::shared_ptr<const WorldGeometry> WorldOf(const Renderer& r, const Mesh& mesh) {
     auto& slot = r.drawCache();
-    auto* g = dynamic_cast<WorldGeometry*>(slot.get());
+    auto g = std::dynamic_pointer_cast<WorldGeometry>(slot);
     if (!g) {
-        slot = std::make_shared<WorldGeometry>();
-        g = static_cast<WorldGeometry*>(slot.get());
+        g = std::make_shared<WorldGeometry>();
+        slot = g;
     }
     std::vector<float> weights = r.DrawWeights();
     const glm::mat4 model = r.transform()->localToWorldMatrix();
     if (g->valid && g->meshId == mesh.id() && g->meshVersion == mesh.version() && g->model == model &&
         g->weights == weights)
-        return *g;
+        return g;
     g->valid = true;
     g->meshId = mesh.id();
     g->meshVersion = mesh.version();
@@ -244,13 +231,18 @@ const WorldGeometry& WorldOf(const Renderer& r, const Mesh& mesh) {
         const float len = glm::length(n);
         g->light[k / 3] = len > 0 ? kAmbient + (1 - kAmbient) * std::max(0.0f, glm::dot(n / len, kLightDir)) : 1.0f;
     }
-    return *g;
+    return g;
 }
 
-// Everything of one renderer that reads the scene (meshes, materials, transforms), done on the calling
-// thread; only the rasterising that follows may be shared among threads.
-void PrepareRenderer(const Camera& cam, Renderer& r, const glm::mat4& view, const glm::mat4& viewProj,
-                     std::vector<PreparedTriangle>& out, std::vector<Layer>& layers) {
+// One renderer's share of a picture, read from the scene on the calling thread. The bands project and
+// draw it from here alone, so while they work the scene is not touched.
+struct DrawItem {
+    std::shared_ptr<const Mesh> mesh;
+    std::shared_ptr<const WorldGeometry> geometry;
+    uint32_t layerBegin, layerCount;  // in the picture's layer list
+};
+
+void PrepareRenderer(Renderer& r, std::vector<DrawItem>& items, std::vector<Layer>& layers) {
     auto mesh = r.DrawnMesh();
     if (!mesh || mesh->triangleCount() == 0) return;
     const auto layerBegin = static_cast<uint32_t>(layers.size());
@@ -258,51 +250,52 @@ void PrepareRenderer(const Camera& cam, Renderer& r, const glm::mat4& view, cons
         if (m) layers.emplace_back(*m);
     if (layers.size() == layerBegin) layers.emplace_back(Material());
     const auto layerCount = static_cast<uint32_t>(layers.size() - layerBegin);
+    auto geometry = WorldOf(r, *mesh);
+    items.push_back({std::move(mesh), std::move(geometry), layerBegin, layerCount});
+}
 
-    const WorldGeometry& g = WorldOf(r, *mesh);
-    const auto& uvs = mesh->uv();
+// The camera as the bands need it.
+struct View {
+    glm::mat4 viewProj;
+    glm::vec4 depthRow;  // the camera's depth axis: one row of the view matrix
+    float nearZ, farZ;
+};
+
+// Projects a renderer's triangles and draws those in front of the near plane into the band's rows.
+void DrawItemRows(Target& t, const View& view, const DrawItem& item, std::span<const Layer> layers) {
+    const WorldGeometry& g = *item.geometry;
+    const Mesh& mesh = *item.mesh;
+    const auto& uvs = mesh.uv();
     const bool hasUv = uvs.size() == g.world.size();
-    const float nearZ = cam.nearClipPlane, farZ = cam.farClipPlane;
-    // The camera's depth axis as one row of the view matrix.
-    const glm::vec4 depthRow(view[0][2], view[1][2], view[2][2], view[3][2]);
-
-    static thread_local std::vector<glm::vec4> clip;
-    static thread_local std::vector<float> camZ;
+    thread_local std::vector<glm::vec4> clip;
+    thread_local std::vector<float> camZ;
     clip.resize(g.world.size());
     camZ.resize(g.world.size());
+    const glm::vec4 c0 = view.viewProj[0], c1 = view.viewProj[1], c2 = view.viewProj[2], c3 = view.viewProj[3];
     for (size_t i = 0; i < g.world.size(); ++i) {
-        const glm::vec4 p(g.world[i], 1.0f);
-        clip[i] = viewProj * p;
-        camZ[i] = glm::dot(depthRow, p);
+        const glm::vec3& p = g.world[i];
+        clip[i] = c0 * p.x + c1 * p.y + c2 * p.z + c3;
+        camZ[i] = view.depthRow.x * p.x + view.depthRow.y * p.y + view.depthRow.z * p.z + view.depthRow.w;
     }
-    const auto& tris = mesh->triangles();
+    const auto& tris = mesh.triangles();
     for (size_t k = 0; k + 2 < tris.size(); k += 3) {
         std::array<size_t, 3> id = {static_cast<size_t>(tris[k]), static_cast<size_t>(tris[k + 1]),
                                     static_cast<size_t>(tris[k + 2])};
         if (g.mirrored) std::swap(id[1], id[2]);
         const std::array<float, 3> z = {camZ[id[0]], camZ[id[1]], camZ[id[2]]};
-        if (z[0] < nearZ && z[1] < nearZ && z[2] < nearZ) continue;
-        if (z[0] > farZ && z[1] > farZ && z[2] > farZ) continue;
+        if (z[0] < view.nearZ && z[1] < view.nearZ && z[2] < view.nearZ) continue;
+        if (z[0] > view.farZ && z[1] > view.farZ && z[2] > view.farZ) continue;
         const float light = g.light[k / 3];
-        auto uv = [&](size_t i) { return hasUv ? uvs[i] : glm::vec2(0.0f); };
-        if (z[0] >= nearZ && z[1] >= nearZ && z[2] >= nearZ) {
-            // Wholly in front of the near plane, as nearly every triangle is: written in place.
-            PreparedTriangle& tri = out.emplace_back();
-            tri.a = {clip[id[0]], uv(id[0]), z[0]};
-            tri.b = {clip[id[1]], uv(id[1]), z[1]};
-            tri.c = {clip[id[2]], uv(id[2]), z[2]};
-            tri.light = light;
-            tri.layerBegin = layerBegin;
-            tri.layerCount = layerCount;
-            continue;
-        }
         std::array<Vert, 3> v;
         for (int i = 0; i < 3; ++i)
-            v[i] = {clip[id[i]], uv(id[i]), z[static_cast<size_t>(i)]};
+            v[i] = {clip[id[i]], hasUv ? uvs[id[i]] : glm::vec2(0.0f), z[static_cast<size_t>(i)]};
+        if (z[0] >= view.nearZ && z[1] >= view.nearZ && z[2] >= view.nearZ) {
+            RasterTriangle(t, v[0], v[1], v[2], layers, light);
+            continue;
+        }
         std::array<Vert, 4> poly;
-        const int count = ClipNear(v, z, nearZ, poly);
-        for (int i = 1; i + 1 < count; ++i)
-            out.emplace_back(poly[0], poly[i], poly[i + 1], light, layerBegin, layerCount);
+        const int count = ClipNear(v, z, view.nearZ, poly);
+        for (int i = 1; i + 1 < count; ++i) RasterTriangle(t, poly[0], poly[i], poly[i + 1], layers, light);
     }
 }
 
@@ -370,16 +363,12 @@ void Rasterizer::DrawCamera(const Camera& camera, RenderTexture& target, int row
     std::stable_sort(list.begin(), list.end(),
                      [](const Renderer* a, const Renderer* b) { return a->sortingOrder < b->sortingOrder; });
     const glm::mat4 view = camera.worldToCameraMatrix();
-    const glm::mat4 viewProj = camera.projectionMatrix() * view;
-    // Kept between pictures for their room. The band threads see them through these references: a
-    // thread-local named inside the bands' lambda would be each band thread's own.
-    static thread_local std::vector<PreparedTriangle> keptTriangles;
-    static thread_local std::vector<Layer> keptLayers;
-    std::vector<PreparedTriangle>& triangles = keptTriangles;
-    std::vector<Layer>& layers = keptLayers;
-    triangles.clear();
-    layers.clear();
-    for (Renderer* r : list) PrepareRenderer(camera, *r, view, viewProj, triangles, layers);
+    const View v{camera.projectionMatrix() * view, glm::vec4(view[0][2], view[1][2], view[2][2], view[3][2]),
+                 camera.nearClipPlane, camera.farClipPlane};
+    std::vector<DrawItem> items;
+    items.reserve(list.size());
+    std::vector<Layer> layers;
+    for (Renderer* r : list) PrepareRenderer(*r, items, layers);
 
     // Bands of rows share out the pixels: each band clears and draws every triangle in order over its own
     // rows, and a triangle's rows do not depend on the band, so the picture is the same as in one pass.
@@ -388,9 +377,8 @@ void Rasterizer::DrawCamera(const Camera& camera, RenderTexture& target, int row
         b.y0 = from;
         b.y1 = to;
         clearRows(b.y0, b.y1);
-        for (const PreparedTriangle& tri : triangles)
-            RasterTriangle(b, tri.a, tri.b, tri.c, std::span<const Layer>(layers).subspan(tri.layerBegin, tri.layerCount),
-                           tri.light);
+        for (const DrawItem& item : items)
+            DrawItemRows(b, v, item, std::span<const Layer>(layers).subspan(item.layerBegin, item.layerCount));
     });
 }
 
