@@ -1,6 +1,7 @@
 #pragma once
 // A behaviour attached to a GameObject, with the engine's lifecycle hooks.
 
+#include <cstddef>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -67,6 +68,7 @@ private:
     friend class GameObject;
     friend class Runtime;
     GameObject* gameObject_ = nullptr;
+    size_t runtimeSlot_ = 0;  // where the runtime lists it, so it is unlisted without a search
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

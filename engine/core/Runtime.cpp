@@ -197,21 +197,25 @@ void Runtime::RunUpdates(void (Component::*hook)()) {
     }
     if (deadComponents_ > 256 && deadComponents_ * 2 > components_.size()) {
         components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+        for (size_t i = 0; i < components_.size(); ++i) components_[i]->runtimeSlot_ = i;
         deadComponents_ = 0;
     }
 }
 
 void Runtime::RegisterComponent(Component* c) {
+    c->runtimeSlot_ = components_.size();
     components_.push_back(c);
     pendingStart_.emplace_back(c);
 }
 
+void Runtime::Unlist(Component* c) {
+    if (c->runtimeSlot_ >= components_.size() || components_[c->runtimeSlot_] != c) return;
+    components_[c->runtimeSlot_] = nullptr;
+    ++deadComponents_;
+}
+
 void Runtime::ForgetComponent(Component* c) {
-    auto it = std::find(components_.rbegin(), components_.rend(), c);
-    if (it != components_.rend()) {
-        *it = nullptr;
-        ++deadComponents_;
-    }
+    Unlist(c);
 }
 
 GameObject* Runtime::NewObject(std::string name, Transform* parent) {
@@ -337,11 +341,7 @@ void Runtime::DestroyComponentNow(Component* c) {
     }
     if (c->awoken_) c->OnDestroy();
     c->MarkDead();
-    auto it = std::find(components_.begin(), components_.end(), c);
-    if (it != components_.end()) {
-        *it = nullptr;
-        ++deadComponents_;
-    }
+    Unlist(c);
     c->gameObject_->RemoveComponentNow(c);
 }
 
@@ -352,25 +352,8 @@ void Runtime::DestroyNow(GameObject* go) {
 }
 
 void Runtime::Unlist(Killed& killed) {
-    // Before the objects are freed. A search per component made a model of thousands of parts cost
-    // milliseconds; many take one pass over the list instead.
-    constexpr size_t kSearchEach = 16;
-    auto& dead = killed.components;
-    if (dead.size() <= kSearchEach) {
-        for (Component* c : dead) {
-            auto it = std::find(components_.begin(), components_.end(), c);
-            if (it == components_.end()) continue;
-            *it = nullptr;
-            ++deadComponents_;
-        }
-    } else {
-        std::sort(dead.begin(), dead.end());
-        for (Component*& c : components_)
-            if (c && std::binary_search(dead.begin(), dead.end(), c)) {
-                c = nullptr;
-                ++deadComponents_;
-            }
-    }
+    // Before the objects are freed.
+    for (Component* c : killed.components) Unlist(c);
     for (GameObject* g : killed.objects) objects_.erase(g);
     killed = {};
 }

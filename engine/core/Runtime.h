@@ -154,6 +154,7 @@ private:
     };
     void DestroyTree(GameObject* go, Killed& killed);
     void Unlist(Killed& killed);
+    void Unlist(Component* c);
     void MarkPending(Object* o);
     void DestroyComponentNow(Component* c);
     void DeliverPause(bool paused);
