@@ -10,6 +10,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Rendering.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/storage/Files.h"
 #include "engine/testing/Harness.h"
 
@@ -99,6 +100,44 @@ TEST_F(RasterizerTest, NearerSurfacesWinAndTheCullingMaskHidesLayers) {
     cam->cullingMask = -1;
     cam->Render();
     EXPECT_EQ(At(*cam, middle), kRed);
+}
+
+// A renderer's world geometry is kept between pictures; whatever moves it, edits its mesh or bends it by
+// a blend shape is drawn at once.
+TEST_F(RasterizerTest, APictureFollowsAMovedEditedOrBentMeshAtOnce) {
+    Camera* cam = AddCamera(64);
+    MeshRenderer* box = AddBox("Box", {0, 1, 0}, {0.5f, 0.5f, 0.5f}, Color(kRed));
+    const glm::vec3 here = cam->WorldToScreenPoint({0, 1, 0}), there = cam->WorldToScreenPoint({1.2f, 1, 0});
+    cam->Render();
+    ASSERT_EQ(At(*cam, here), kRed);
+    ASSERT_EQ(At(*cam, there), kGreen);
+
+    box->transform()->SetPosition({1.2f, 1, 0});
+    cam->Render();
+    EXPECT_EQ(At(*cam, here), kGreen);
+    EXPECT_EQ(At(*cam, there), kRed);
+
+    // The same mesh object, its vertices shifted back.
+    auto mesh = box->GetComponent<MeshFilter>()->sharedMesh;
+    std::vector<glm::vec3> v = mesh->vertices();
+    for (glm::vec3& p : v) p.x -= 1.2f;
+    mesh->SetVertices(v);
+    cam->Render();
+    EXPECT_EQ(At(*cam, here), kRed);
+    EXPECT_EQ(At(*cam, there), kGreen);
+
+    // A blend shape carrying the box across, on a skinned renderer of the same mesh.
+    box->SetEnabled(false);
+    auto* skinned = box->gameObject()->AddComponent<SkinnedMeshRenderer>();
+    skinned->sharedMesh = mesh;
+    skinned->SetSharedMaterial(box->sharedMaterial());
+    mesh->AddBlendShapeFrame("Across", std::vector<glm::vec3>(v.size(), glm::vec3(1.2f, 0, 0)));
+    cam->Render();
+    EXPECT_EQ(At(*cam, here), kRed);
+    skinned->SetBlendShapeWeight(0, 100);
+    cam->Render();
+    EXPECT_EQ(At(*cam, here), kGreen);
+    EXPECT_EQ(At(*cam, there), kRed);
 }
 
 TEST_F(RasterizerTest, TexturesMapWithUvOriginAtTheBottomLeft) {
