@@ -2,6 +2,8 @@
 // A behaviour attached to a GameObject, with the engine's lifecycle hooks.
 
 #include <cstddef>
+#include <cstdint>
+#include <type_traits>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -14,6 +16,9 @@ class ILayoutElement;
 class ILayoutIgnorer;
 class Transform;
 struct Collision;
+
+// The per-frame hooks a component type overrides: the frame's passes call only those.
+enum FrameHook : uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4, kOnGuiHook = 8 };
 
 class Component : public Object {
 public:
@@ -69,11 +74,36 @@ private:
     friend class Runtime;
     GameObject* gameObject_ = nullptr;
     size_t runtimeSlot_ = 0;  // where the runtime lists it, so it is unlisted without a search
+    uint8_t frameHooks_ = kFixedUpdateHook | kUpdateHook | kLateUpdateHook | kOnGuiHook;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enableDelivered_ = false;  // OnEnable ran and OnDisable did not follow yet
 };
+
+// The frame hooks `T` overrides. `&T::Update` names Component's own function exactly when no class from
+// Component down to T overrides it; an override out of reach (private) or overloaded counts as overriding.
+template <class T>
+constexpr uint8_t FrameHooksOf() {
+    uint8_t hooks = 0;
+    if constexpr (!requires { &T::FixedUpdate; })
+        hooks |= kFixedUpdateHook;
+    else if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
+        hooks |= kFixedUpdateHook;
+    if constexpr (!requires { &T::Update; })
+        hooks |= kUpdateHook;
+    else if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>)
+        hooks |= kUpdateHook;
+    if constexpr (!requires { &T::LateUpdate; })
+        hooks |= kLateUpdateHook;
+    else if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
+        hooks |= kLateUpdateHook;
+    if constexpr (!requires { &T::OnGUI; })
+        hooks |= kOnGuiHook;
+    else if constexpr (!std::is_same_v<decltype(&T::OnGUI), void (Component::*)()>)
+        hooks |= kOnGuiHook;
+    return hooks;
+}
 
 }  // namespace engine
 

@@ -47,6 +47,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
+        static_cast<Component*>(raw)->frameHooks_ = FrameHooksOf<T>();
         if constexpr (std::is_base_of_v<Transform, T>) {
             ReplaceTransform(std::move(c));
         } else {

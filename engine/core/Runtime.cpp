@@ -124,13 +124,13 @@ void Runtime::Step(float dt) {
     int guard = 0;
     while (t.fixedAccumulator >= t.fixedDeltaTime && guard++ < 10) {
         t.fixedAccumulator -= t.fixedDeltaTime;
-        RunUpdates(&Component::FixedUpdate);
+        RunUpdates(&Component::FixedUpdate, kFixedUpdateHook);
         for (auto* m : std::vector<RuntimeModule*>(moduleOrder_)) m->OnFixedStep(t.fixedDeltaTime);
     }
     if (guard >= 10) t.fixedAccumulator = 0;
 
     phase_ = 5;
-    RunUpdates(&Component::Update);
+    RunUpdates(&Component::Update, kUpdateHook);
 
     phase_ = 6;
     scenes_->Advance();
@@ -140,14 +140,14 @@ void Runtime::Step(float dt) {
     for (auto* m : std::vector<RuntimeModule*>(moduleOrder_)) m->OnAnimate(t.deltaTime, t.unscaledDeltaTime);
 
     phase_ = 8;
-    RunUpdates(&Component::LateUpdate);
+    RunUpdates(&Component::LateUpdate, kLateUpdateHook);
 
     phase_ = 9;
     for (auto* m : std::vector<RuntimeModule*>(moduleOrder_)) m->OnCanvasUpdate();
 
     phase_ = 10;
     for (auto* m : std::vector<RuntimeModule*>(moduleOrder_)) m->OnDraw();
-    RunUpdates(&Component::OnGUI);
+    RunUpdates(&Component::OnGUI, kOnGuiHook);
 
     phase_ = 11;
     routines_->ResumeEndOfFrame(t.frameCount);
@@ -187,9 +187,11 @@ void Runtime::RunStarts() {
     }
 }
 
-void Runtime::RunUpdates(void (Component::*hook)()) {
+void Runtime::RunUpdates(void (Component::*hook)(), uint8_t bit) {
     const size_t n = components_.size();  // components added during the pass wait for the next one
     for (size_t i = 0; i < n; ++i) {
+        // Most components have no such hook; their bytes are read in a row, not their objects.
+        if (!(componentHooks_[i] & bit)) continue;
         Component* c = components_[i];
         if (!c || !c->started_ || !c->enabled_ || c->PendingDestroy() || c->gameObject_->PendingDestroy()) continue;
         if (!c->gameObject_->activeInHierarchy()) continue;
@@ -197,7 +199,11 @@ void Runtime::RunUpdates(void (Component::*hook)()) {
     }
     if (deadComponents_ > 256 && deadComponents_ * 2 > components_.size()) {
         components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
-        for (size_t i = 0; i < components_.size(); ++i) components_[i]->runtimeSlot_ = i;
+        componentHooks_.resize(components_.size());
+        for (size_t i = 0; i < components_.size(); ++i) {
+            components_[i]->runtimeSlot_ = i;
+            componentHooks_[i] = components_[i]->frameHooks_;
+        }
         deadComponents_ = 0;
     }
 }
@@ -205,12 +211,14 @@ void Runtime::RunUpdates(void (Component::*hook)()) {
 void Runtime::RegisterComponent(Component* c) {
     c->runtimeSlot_ = components_.size();
     components_.push_back(c);
+    componentHooks_.push_back(c->frameHooks_);
     pendingStart_.emplace_back(c);
 }
 
 void Runtime::Unlist(Component* c) {
     if (c->runtimeSlot_ >= components_.size() || components_[c->runtimeSlot_] != c) return;
     components_[c->runtimeSlot_] = nullptr;
+    componentHooks_[c->runtimeSlot_] = 0;
     ++deadComponents_;
 }
 

@@ -144,7 +144,7 @@ public:
 
 private:
     void RunStarts();
-    void RunUpdates(void (Component::*hook)());
+    void RunUpdates(void (Component::*hook)(), uint8_t bit);
     void RunDestructions();
     void DestroyNow(GameObject* go);
     // What DestroyNow kills stays listed and owned until one sweep unlists and frees the lot.
@@ -173,6 +173,7 @@ private:
 
     std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; null where destroyed
+    std::vector<uint8_t> componentHooks_;  // each one's frame hooks, beside it; 0 where destroyed
     size_t deadComponents_ = 0;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<std::shared_ptr<ObjectLife>> deferredAwake_;

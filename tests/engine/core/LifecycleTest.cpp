@@ -39,6 +39,31 @@ public:
 };
 class MarkedMore : public Marked {};
 
+// Frame hooks reached every way a type can override them: inherited from a base that overrides, kept
+// out of reach, or overloaded.
+class Ticks : public Component {
+public:
+    int fixed = 0, updates = 0, late = 0, gui = 0;
+    void FixedUpdate() override { ++fixed; }
+    void Update() override { ++updates; }
+};
+class TicksToo : public Ticks {};
+class HiddenTicks : public Component {
+public:
+    int late = 0, gui = 0;
+
+private:
+    void LateUpdate() override { ++late; }
+    void OnGUI() override { ++gui; }
+};
+class OverloadedTicks : public Component {
+public:
+    int updates = 0;
+    void Update() override { ++updates; }
+    void Update(int times) { updates += times; }
+};
+class Still : public Component {};
+
 class LifecycleTest : public ::testing::Test {
 protected:
     void SetUp() override { g_trace.clear(); }
@@ -152,4 +177,22 @@ TEST_F(LifecycleTest, SetParentKeepsWorldPose) {
     EXPECT_EQ(c->transform()->GetSiblingIndex(), 1);
     c->transform()->SetAsFirstSibling();
     EXPECT_EQ(a->transform()->GetChild(0), c->transform());
+}
+
+TEST_F(LifecycleTest, EveryOverriddenFrameHookRunsAndOnlyThoseAreCalled) {
+    static_assert(FrameHooksOf<Still>() == 0);
+    static_assert(FrameHooksOf<TicksToo>() == (kFixedUpdateHook | kUpdateHook));
+    static_assert(FrameHooksOf<HiddenTicks>() == (kLateUpdateHook | kOnGuiHook));
+    auto* go = GameObject::Create("Ticking");
+    auto* inherited = go->AddComponent<TicksToo>();
+    auto* hidden = go->AddComponent<HiddenTicks>();
+    auto* overloaded = go->AddComponent<OverloadedTicks>();
+    go->AddComponent<Still>();
+    h.Step();
+    h.Step();
+    EXPECT_GT(inherited->fixed, 0);
+    EXPECT_EQ(inherited->updates, 2);
+    EXPECT_EQ(hidden->late, 2);
+    EXPECT_EQ(hidden->gui, 2);
+    EXPECT_EQ(overloaded->updates, 2);
 }
