@@ -82,27 +82,17 @@ private:
 };
 
 // The frame hooks `T` overrides. `&T::Update` names Component's own function exactly when no class from
-// Component down to T overrides it; an override out of reach (private) or overloaded counts as overriding.
+// Component down to T overrides it; an override out of reach (private) or overloaded fails the test and so
+// counts as overriding.
 template <class T>
 constexpr uint8_t FrameHooksOf() {
-    uint8_t hooks = 0;
-    if constexpr (!requires { &T::FixedUpdate; })
-        hooks |= kFixedUpdateHook;
-    else if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
-        hooks |= kFixedUpdateHook;
-    if constexpr (!requires { &T::Update; })
-        hooks |= kUpdateHook;
-    else if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>)
-        hooks |= kUpdateHook;
-    if constexpr (!requires { &T::LateUpdate; })
-        hooks |= kLateUpdateHook;
-    else if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
-        hooks |= kLateUpdateHook;
-    if constexpr (!requires { &T::OnGUI; })
-        hooks |= kOnGuiHook;
-    else if constexpr (!std::is_same_v<decltype(&T::OnGUI), void (Component::*)()>)
-        hooks |= kOnGuiHook;
-    return hooks;
+    using Own = void (Component::*)();
+    constexpr bool fixed = requires { requires std::is_same_v<decltype(&T::FixedUpdate), Own>; };
+    constexpr bool update = requires { requires std::is_same_v<decltype(&T::Update), Own>; };
+    constexpr bool late = requires { requires std::is_same_v<decltype(&T::LateUpdate), Own>; };
+    constexpr bool gui = requires { requires std::is_same_v<decltype(&T::OnGUI), Own>; };
+    return static_cast<uint8_t>((fixed ? 0 : kFixedUpdateHook) | (update ? 0 : kUpdateHook) |
+                                (late ? 0 : kLateUpdateHook) | (gui ? 0 : kOnGuiHook));
 }
 
 }  // namespace engine

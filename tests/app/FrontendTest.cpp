@@ -13,15 +13,13 @@
 #include "engine/testing/Harness.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiQuery.h"
+#include "tests/app/GameScriptSupport.h"
 
 using namespace brevalto::app;
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-};
+using brevalto::app::testing::Outcome;
 
 // These tests drive the demo, whatever the game installed.
 bool g_demoInstalled = false;
@@ -36,16 +34,7 @@ void UseDemo() {
 Outcome Script(const std::string& script, FrontendOptions o = {}) {
     // Each test may run in a process of its own: install the demo once, keeping what a test added.
     if (!g_demoInstalled) UseDemo();
-    engine::testing::TempDir dir;
-    o.script = "-";
-    o.fast = true;
-    o.dataDir = dir.path();
-    std::istringstream in(script);
-    std::ostringstream out;
-    engine::logging::SetEcho(false);
-    const int status = RunSession(o, in, out);
-    engine::logging::SetEcho(true);
-    return {status, out.str()};
+    return brevalto::app::testing::PlayScript(script, std::move(o));
 }
 
 bool Has(const std::string& s, const std::string& part) {

@@ -20,25 +20,32 @@ struct Outcome {
     std::string out;
 };
 
+// A script played fast on whatever hooks are installed, from a data folder of its own, the log kept off the
+// terminal.
+inline Outcome PlayScript(const std::string& script, FrontendOptions o = {}) {
+    engine::testing::TempDir dir;
+    o.script = "-";
+    o.fast = true;
+    o.dataDir = dir.path();
+    std::istringstream in(script);
+    std::ostringstream out;
+    engine::logging::SetEcho(false);
+    const int status = RunSession(o, in, out);
+    engine::logging::SetEcho(true);
+    return {status, out.str()};
+}
+
 inline Outcome GameScript(const std::string& script) {
     EnsureGameHooks();
     Hooks::Clear();
     InstallGameHooks();
-    engine::testing::TempDir dir;
-    FrontendOptions o;
-    o.script = "-";
-    o.fast = true;
-    o.seed = 1;
-    o.dataDir = dir.path();
-    std::istringstream in(script);
-    std::ostringstream out;
     engine::RunStaticResets();
-    engine::logging::SetEcho(false);
-    const int status = RunSession(o, in, out);
-    engine::logging::SetEcho(true);
+    FrontendOptions o;
+    o.seed = 1;
+    Outcome r = PlayScript(script, o);
     Hooks::Clear();
     InstallDemo();
-    return {status, out.str()};
+    return r;
 }
 
 }  // namespace brevalto::app::testing

@@ -18,6 +18,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiQuery.h"
+#include "tests/app/GameScriptSupport.h"
 
 using namespace brevalto::app;
 
@@ -86,28 +87,16 @@ void InstallMarksRoom() {
     command("bring", [] { Move("FarPrice", 0, -400); });
 }
 
-struct Outcome {
-    int status;
-    std::string out;
-};
+using brevalto::app::testing::Outcome;
 
 Outcome Play(const std::string& script) {
     EnsureGameHooks();
     Hooks::Clear();
     InstallMarksRoom();
-    engine::testing::TempDir dir;
-    FrontendOptions o;
-    o.script = "-";
-    o.fast = true;
-    o.dataDir = dir.path();
-    std::istringstream in(script);
-    std::ostringstream out;
-    engine::logging::SetEcho(false);
-    const int status = RunSession(o, in, out);
-    engine::logging::SetEcho(true);
+    Outcome r = brevalto::app::testing::PlayScript(script);
     Hooks::Clear();
     InstallDemo();
-    return {status, out.str()};
+    return r;
 }
 
 bool Has(const std::string& s, const std::string& part) {
