@@ -215,15 +215,11 @@ void Runtime::RegisterComponent(Component* c) {
     pendingStart_.emplace_back(c);
 }
 
-void Runtime::Unlist(Component* c) {
+void Runtime::ForgetComponent(Component* c) {
     if (c->runtimeSlot_ >= components_.size() || components_[c->runtimeSlot_] != c) return;
     components_[c->runtimeSlot_] = nullptr;
     componentHooks_[c->runtimeSlot_] = 0;
     ++deadComponents_;
-}
-
-void Runtime::ForgetComponent(Component* c) {
-    Unlist(c);
 }
 
 GameObject* Runtime::NewObject(std::string name, Transform* parent) {
@@ -349,7 +345,7 @@ void Runtime::DestroyComponentNow(Component* c) {
     }
     if (c->awoken_) c->OnDestroy();
     c->MarkDead();
-    Unlist(c);
+    ForgetComponent(c);
     c->gameObject_->RemoveComponentNow(c);
 }
 
@@ -361,7 +357,7 @@ void Runtime::DestroyNow(GameObject* go) {
 
 void Runtime::Unlist(Killed& killed) {
     // Before the objects are freed.
-    for (Component* c : killed.components) Unlist(c);
+    for (Component* c : killed.components) ForgetComponent(c);
     for (GameObject* g : killed.objects) objects_.erase(g);
     killed = {};
 }

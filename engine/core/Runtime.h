@@ -111,7 +111,8 @@ public:
     void DetachRoot(GameObject* go);
     int RootSiblingIndex(GameObject* go) const;
     void RegisterComponent(Component* c);
-    // Drops a component freed outside the destroy path (a plain transform replaced by a rect transform).
+    // Unlists a component: one destroyed, or one freed outside the destroy path (a plain transform replaced
+    // by a rect transform).
     void ForgetComponent(Component* c);
     void Destroy(Object* o, double delay);
     void DestroyImmediate(Object* o);
@@ -154,7 +155,6 @@ private:
     };
     void DestroyTree(GameObject* go, Killed& killed);
     void Unlist(Killed& killed);
-    void Unlist(Component* c);
     void MarkPending(Object* o);
     void DestroyComponentNow(Component* c);
     void DeliverPause(bool paused);
